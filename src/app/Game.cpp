@@ -1,0 +1,37 @@
+#include "app/Game.h"
+
+#include "BuildSettings.h"
+#include "config/GameConfig.h"
+#include "platform/Input.h"
+#include "platform/Physics.h"
+#include "platform/Random.h"
+#include "platform/Time.h"
+#include "platform/Tween.h"
+#include "platform/World.h"
+#include "scenes/Layers.h"
+#include "scenes/Scenes.h"
+
+namespace vel {
+
+Game::Game(const Options& options, Device& device) : engine(device) {
+  Time::Reset();
+  Random::Seed(options.seed);
+  Application::quitRequested = false;
+  Application::persistentDataPath = options.dataDir;
+  Application::identifier = VELLORIN_BUNDLE_IDENTIFIER;
+  GameConfig::Initialize(Application::identifier);
+  RegisterLayers();
+  RegisterScenes();
+  SceneManager::LoadScene(std::string(GameConfig::LOADING_SCENE));
+}
+
+Game::~Game() {
+  World::Reset();
+  Tweens::Reset();
+  Physics::Reset();
+  Input::Reset();
+}
+
+long Game::FrameCount() const { return Time::frameCount; }
+
+}  // namespace vel

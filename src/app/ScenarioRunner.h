@@ -1,0 +1,35 @@
+#pragma once
+#include <iosfwd>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace vel {
+
+class Game;
+class HeadlessDevice;
+
+// Replays a scenario script against the headless game, one command a line.
+// Exit codes: 0 all went well, 1 an expectation or wait failed, 2 the script
+// itself is wrong (unknown command or malformed line).
+class ScenarioRunner {
+ public:
+  ScenarioRunner(Game& game, HeadlessDevice& device, std::ostream& out, std::ostream& err);
+  int Run(std::istream& script);
+
+  // Compares a dumped field with an expected value; on a mismatch fills why.
+  static bool Compare(const nlohmann::json& state, const std::string& field, const std::string& op,
+                      const std::string& expected, std::string& why);
+
+ private:
+  enum class Step { OK, FAILED, BAD_LINE, QUIT };
+  Step Execute(const std::string& line, std::string& message);
+  void RunFrames(long count);
+
+  Game& game;
+  HeadlessDevice& device;
+  std::ostream& out;
+  std::ostream& err;
+};
+
+}  // namespace vel

@@ -1,0 +1,26 @@
+#include "app/StateDump.h"
+
+#include <cmath>
+
+#include "core/GlobalManager.h"
+#include "core/Manager.h"
+#include "platform/Scene.h"
+#include "platform/Time.h"
+
+namespace vel {
+
+nlohmann::json DumpState() {
+  nlohmann::json state;
+  state["frame"] = Time::frameCount;
+  state["time"] = std::round(Time::unscaledTime * 1000.0) / 1000.0;
+  const bool hasGlobal = GlobalManager::Exists();
+  state["gameState"] = hasGlobal ? std::string(Name(GlobalManager::Instance().gameState)) : "NONE";
+  Scene* active = SceneManager::GetActiveScene();
+  state["scene"] = active ? active->Name() : "";
+  state["globalManagersInitialized"] = hasGlobal && GlobalManager::Instance().AllGlobalManagersInitialized();
+  state["localManagersInitialized"] = Manager::Exists() && Manager::Instance().AllLocalManagersInitialized();
+  state["timeScale"] = Time::timeScale;
+  return state;
+}
+
+}  // namespace vel

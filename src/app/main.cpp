@@ -1,0 +1,100 @@
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "BuildSettings.h"
+#include "app/CommandLine.h"
+#include "app/Game.h"
+#include "app/ScenarioRunner.h"
+#include "app/StateDump.h"
+#include "platform/headless/HeadlessDevice.h"
+#include "platform/sdl/SdlDevice.h"
+
+namespace {
+
+volatile std::sig_atomic_t stopSignal = 0;
+extern "C" void OnStopSignal(int) { stopSignal = 1; }
+
+bool PrepareDataDir(const std::string& dir) {
+  std::error_code error;
+  std::filesystem::create_directories(dir, error);
+  if (error || !std::filesystem::is_directory(dir)) {
+    std::cerr << "vellorin: cannot use the data folder " << dir << ": " << error.message() << '\n';
+    return false;
+  }
+  std::filesystem::permissions(dir, std::filesystem::perms::owner_all, std::filesystem::perm_options::replace, error);
+  return true;
+}
+
+int RunHeadless(const vel::Options& options) {
+  vel::HeadlessDevice device;
+  vel::Game game(options, device);
+  if (!options.script.empty()) {
+    std::ifstream script(options.script);
+    if (!script) {
+      std::cerr << "vellorin: cannot read the script " << options.script << '\n';
+      return 2;
+    }
+    vel::ScenarioRunner runner(game, device, std::cout, std::cerr);
+    return runner.Run(script);
+  }
+  const long frames = options.frames.value_or(600);
+  for (long i = 0; i < frames && !game.QuitRequested() && !stopSignal; ++i) game.Frame();
+  std::cout << vel::DumpState().dump() << '\n';
+  return 0;
+}
+
+int RunWindow(const vel::Options& options) {
+  std::string error;
+  auto device = vel::SdlDevice::Open({options.width, options.height, options.fullscreen, "Vellorin"}, error);
+  if (!device) {
+    std::cerr << "vellorin: " << error << '\n';
+    return 1;
+  }
+  vel::Game game(options, *device);
+  const long frames = options.frames.value_or(-1);
+  for (long i = 0; frames < 0 || i < frames; ++i) {
+    if (stopSignal) device->RequestQuit();
+    if (!options.screenshot.empty() && i == frames - 1) device->CaptureNextFrame(options.screenshot);
+    game.Frame();
+    if (game.QuitRequested()) break;
+  }
+  if (!options.screenshot.empty()) {
+    if (!device->LastCaptureSucceeded()) {
+      std::cerr << "vellorin: could not write the screenshot " << options.screenshot << '\n';
+      return 1;
+    }
+    std::cout << "screenshot written to " << options.screenshot << '\n';
+  }
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const vel::ParseResult parsed = vel::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+  if (!parsed.error.empty()) {
+    std::cerr << "vellorin: " << parsed.error << "\n\n" << vel::Usage();
+    return 2;
+  }
+  const vel::Options& options = parsed.options;
+  if (options.help) {
+    std::cout << vel::Usage();
+    return 0;
+  }
+  if (options.version) {
+    std::cout << "vellorin " << VELLORIN_VERSION << '\n';
+    return 0;
+  }
+  if (!options.screenshot.empty() && !options.frames) {
+    std::cerr << "vellorin: --screenshot needs --frames N\n\n" << vel::Usage();
+    return 2;
+  }
+  std::signal(SIGINT, OnStopSignal);
+  std::signal(SIGTERM, OnStopSignal);
+  if (!PrepareDataDir(options.dataDir)) return 1;
+  return options.headless ? RunHeadless(options) : RunWindow(options);
+}

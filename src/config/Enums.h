@@ -1,0 +1,110 @@
+#pragma once
+#include <string_view>
+
+namespace vel {
+
+enum class GAMESTATE : int {
+  NONE = 0,
+  INITIALIZING = 1,
+  LOADING_MAIN_MENU = 2,
+  MAIN_MENU = 3,
+  LOADING_GAMEPLAY = 4,
+  TUTORIAL = 5,
+  PLAYING = 6,
+  GAME_END = 7,
+  LOADING_CONTINUE_MENU = 8,
+  CONTINUE_MENU = 9,
+  PLAYING_CONTINUE = 10,
+  LOADING_GAMEEND_MENU = 11,
+  GAMEEND_MENU = 12,
+  LOADING_GIFT_MENU = 13,
+  GIFT_MENU = 14,
+  OPENING_GIFT = 15,
+  OPENING_GIFT_WITH_VIDEO = 16,
+  SETTINGS_MENU = 17,
+  LOADING_SCREENRECORD_MENU = 18,
+  SCREENRECORD_MENU = 19,
+  LOADING_NOTIFICATION_MENU = 20,
+  NOTIFICATION_MENU = 21,
+  LOADING_INVENTORY_MENU = 22,
+  INVENTORY_MENU = 23,
+  LOADING_EXITGAME_MENU = 24,
+  EXITGAME_MENU = 25,
+  PAUSED = 26,
+  RETURNING_TO_GAMEPLAY = 27,
+  AD = 28,
+  CROSSPROMO_AD = 29,
+  LOADING_SETTINGS_MENU = 30,
+  // 31 and 32 are reserved and never entered.
+  AD_CONSENT = 33,
+  LOADING_NEXT_LEVEL = 34,
+  LOADING_PLAY_AGAIN = 35,
+};
+
+enum class DIRECTION : int {
+  NONE = 0,
+  UP = 1,
+  UP_RIGHT = 2,
+  RIGHT = 3,
+  DOWN_RIGHT = 4,
+  DOWN = 5,
+  DOWN_LEFT = 6,
+  LEFT = 7,
+  UP_LEFT = 8,
+  CENTER = 9,
+};
+
+enum class ORIENTATION : int { NONE = 0, HORIZONTAL = 1, VERTICAL = 2 };
+
+enum class GAME_MODE : int { NONE = 0, MODE_1 = 1 };
+
+enum class GAME_CONTINUE : int { NONE = 0, WITH_SOFT_CURRENCY = 1, WITH_REWARDED_VIDEO = 2 };
+
+enum class INGAME_OBJECT : int {
+  NONE = 0,
+  PAVEMENT_END_UP = 1,
+  PAVEMENT_MIDDLE = 2,
+  ROAD_START = 3,
+  ROAD_MIDDLE = 4,
+  ROAD_END = 5,
+  CAR_GREEN = 6,
+  CAR_RED = 7,
+  CAR_WHITE = 8,
+  CAR_TAXI = 9,
+  COLLECTIBLE_SUPERMODE = 10,
+  COLLECTIBLE_COIN = 11,
+  PARK = 12,
+  RIVER = 13,
+  ROAD_SINGLE = 14,
+  COLLECTIBLE_DOUBLEPOINTS = 15,
+  COLLECTIBLE_DRONE = 16,
+  PAVEMENT_END_DOWN = 17,
+  DELIVERY_ITEM_POSTPACKAGES = 18,
+  DELIVERY_ITEM_FASTFOOD = 19,
+  DELIVERY_ITEM_DOGS = 20,
+  PAVEMENT_DEMO = 21,
+};
+
+enum class INVENTORY_CATEGORY : int { BALLS = 0 };
+
+enum class INVENTORY_OBJECT : int {
+  NONE = 0,
+  BALL_COMMON_1 = 1,
+  BALL_COMMON_2 = 2,
+  BALL_RARE_1 = 3,
+  BALL_RARE_2 = 4,
+  BALL_LEGENDARY_1 = 5,
+};
+
+enum class UI_OBJECT : int { NONE = 0, SCROLL_VIEW_ITEM = 1, SCORE_INCREASE = 2, SPEECH_BUBBLE = 3 };
+
+enum class POWERUP : int { NONE = 0, SUPER_POWER = 1, DOUBLE_POINTS = 2, DRONE = 3 };
+
+// Names as they are written in dumps and logs.
+std::string_view Name(GAMESTATE value);
+std::string_view Name(INGAME_OBJECT value);
+std::string_view Name(POWERUP value);
+std::string_view Name(GAME_CONTINUE value);
+std::string_view Name(DIRECTION value);
+
+}  // namespace vel

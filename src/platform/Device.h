@@ -1,0 +1,24 @@
+#pragma once
+#include <vector>
+
+#include "platform/Input.h"
+
+namespace vel {
+
+// What the engine needs of the machine it runs on. The headless device and
+// the SDL device both implement all of it.
+class Device {
+ public:
+  virtual ~Device() = default;
+  // Input and life-cycle events since the last frame.
+  virtual void PollEvents(std::vector<InputEvent>& events) = 0;
+  // Real seconds the frame took.
+  virtual double FrameSeconds() = 0;
+  // Draws the world; the headless device draws nothing.
+  virtual void Render() = 0;
+  // Work after the frame is drawn, such as capturing the screen.
+  virtual void EndFrame() {}
+  virtual bool IsHeadless() const = 0;
+};
+
+}  // namespace vel

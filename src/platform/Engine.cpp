@@ -1,0 +1,68 @@
+#include "platform/Engine.h"
+
+#include <algorithm>
+
+#include "platform/Physics.h"
+#include "platform/Routine.h"
+#include "platform/Scene.h"
+#include "platform/Time.h"
+#include "platform/Tween.h"
+#include "platform/World.h"
+
+namespace vel {
+
+void Engine::HandleEvent(const InputEvent& event) {
+  using K = InputEvent::Kind;
+  switch (event.kind) {
+    case K::BACKGROUND:
+      Application::OnPause.Raise(true);
+      break;
+    case K::FOREGROUND:
+      Application::OnPause.Raise(false);
+      break;
+    case K::QUIT:
+      Application::OnQuit.Raise();
+      Application::quitRequested = true;
+      break;
+    case K::RESIZE:
+      Screen::width = std::max(1, event.width);
+      Screen::height = std::max(1, event.height);
+      Screen::OnResized.Raise();
+      break;
+    default:
+      Input::Apply(event);
+      TouchRecognizer::Dispatch(event);
+      break;
+  }
+}
+
+void Engine::Frame() {
+  Input::BeginFrame();
+  events.clear();
+  device.PollEvents(events);
+  const double real = std::clamp(device.FrameSeconds(), 0.0, MAX_FRAME_SECONDS);
+
+  ++Time::frameCount;
+  Time::unscaledDeltaTime = static_cast<float>(real);
+  Time::deltaTime = static_cast<float>(real * Time::timeScale);
+  Time::unscaledTime += real;
+  Time::realtimeSinceStartup += real;
+  Time::time += Time::deltaTime;
+
+  for (const InputEvent& event : events) HandleEvent(event);
+
+  World::RunUpdate();
+  Physics::Step();
+  Routines::Tick(Time::deltaTime, Time::unscaledDeltaTime);
+  SceneManager::Tick();
+  Tweens::Tick(Time::deltaTime, Time::unscaledDeltaTime);
+  World::RunLateUpdate();
+  device.Render();
+  device.EndFrame();
+  OnEndOfFrame.Raise();
+  World::FlushDestroyed();
+}
+
+bool Engine::QuitRequested() const { return Application::quitRequested; }
+
+}  // namespace vel

@@ -1,0 +1,28 @@
+#pragma once
+#include <vector>
+
+#include "platform/Device.h"
+#include "platform/Event.h"
+
+namespace vel {
+
+// Runs one frame in the fixed order: input, time, updates, trigger contacts,
+// routines, scene loading, tweens, after-frame updates, render, end of frame.
+class Engine {
+ public:
+  explicit Engine(Device& device) : device(device) {}
+  void Frame();
+  bool QuitRequested() const;
+  Device& GetDevice() const { return device; }
+
+  // Longest frame the game is allowed to see, so a stall does not teleport it.
+  static constexpr double MAX_FRAME_SECONDS = 0.1;
+  static inline Event<> OnEndOfFrame;
+
+ private:
+  void HandleEvent(const InputEvent& event);
+  Device& device;
+  std::vector<InputEvent> events;
+};
+
+}  // namespace vel

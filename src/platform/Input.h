@@ -1,0 +1,89 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "platform/Event.h"
+
+namespace vel {
+
+// What a device reports; the engine turns these into the frame's input state.
+struct InputEvent {
+  enum class Kind { TOUCH_DOWN, TOUCH_MOVE, TOUCH_UP, BACK_DOWN, BACK_UP, BACKGROUND, FOREGROUND, QUIT, RESIZE };
+  Kind kind;
+  glm::vec2 position{0.0f};  // pixels, origin bottom-left
+  int width = 0, height = 0;  // RESIZE
+};
+
+// The finger and the back key as seen by this frame.
+class Input {
+ public:
+  static bool TouchDown() { return touchDown; }
+  static bool TouchUp() { return touchUp; }
+  static bool Touching() { return touching; }
+  static glm::vec2 TouchPosition() { return position; }
+  static bool BackKeyUp() { return backUp; }
+
+  static void BeginFrame();
+  static void Apply(const InputEvent& event);
+  static void Reset();
+
+ private:
+  static inline bool touchDown = false, touchUp = false, touching = false, backUp = false;
+  static inline glm::vec2 position{0.0f};
+};
+
+struct ScreenRect {
+  float x = 0, y = 0, width = 0, height = 0;
+  bool Contains(glm::vec2 p) const { return p.x >= x && p.y >= y && p.x <= x + width && p.y <= y + height; }
+};
+
+// Reports a finger entering its screen area and leaving it (lifted or moved
+// out). Recognisers are asked in order of priority, highest first.
+class TouchRecognizer {
+ public:
+  TouchRecognizer(ScreenRect area, int priority);
+  ~TouchRecognizer();
+  TouchRecognizer(const TouchRecognizer&) = delete;
+  TouchRecognizer& operator=(const TouchRecognizer&) = delete;
+
+  ScreenRect area;
+  int priority;
+  std::function<void()> onTouchEntered;
+  std::function<void()> onTouchExited;
+
+  bool Enabled() const { return enabled; }
+  void SetEnabled(bool value);
+  // Forgets a touch in progress without reporting it.
+  void Reset() { tracking = false; }
+  bool Tracking() const { return tracking; }
+
+  static void Dispatch(const InputEvent& event);
+
+ private:
+  bool enabled = true;
+  bool tracking = false;
+  static inline std::vector<TouchRecognizer*> all;
+};
+
+// The app's life cycle as the device reports it.
+struct Application {
+  static inline Event<bool> OnPause;  // true: went to the background
+  static inline Event<> OnQuit;
+  static inline bool quitRequested = false;
+  static void Quit() { quitRequested = true; }
+  // Folder for files that outlive the app (saves, the share picture).
+  static inline std::string persistentDataPath;
+  static inline std::string identifier;  // the package identifier
+};
+
+struct Screen {
+  static inline int width = 540;
+  static inline int height = 960;
+  static inline bool neverSleep = false;
+  static inline Event<> OnResized;
+};
+
+}  // namespace vel

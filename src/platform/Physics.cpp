@@ -1,0 +1,138 @@
+#include "platform/Physics.h"
+
+#include <algorithm>
+#include <set>
+
+#include <glm/common.hpp>
+
+#include "platform/SceneObject.h"
+
+namespace vel {
+
+namespace {
+std::vector<std::string> layerNames{"Default"};
+std::vector<BoxCollider*> colliders;
+std::set<std::pair<BoxCollider*, BoxCollider*>> contacts;
+
+bool Overlaps(const BoxCollider::Bounds& a, const BoxCollider::Bounds& b) {
+  return a.min.x <= b.max.x && a.max.x >= b.min.x && a.min.y <= b.max.y && a.max.y >= b.min.y &&
+         a.min.z <= b.max.z && a.max.z >= b.min.z;
+}
+
+bool HasRigidbody(const BoxCollider& c) {
+  for (const Transform* t = &c.GetTransform(); t; t = t->Parent()) {
+    if (t->Object().GetComponent<Rigidbody>()) return true;
+  }
+  return false;
+}
+}  // namespace
+
+int Layers::NameToLayer(const std::string& name) {
+  auto it = std::find(layerNames.begin(), layerNames.end(), name);
+  return it == layerNames.end() ? -1 : static_cast<int>(it - layerNames.begin());
+}
+
+int Layers::Register(const std::string& name) {
+  const int existing = NameToLayer(name);
+  if (existing >= 0) return existing;
+  layerNames.push_back(name);
+  return static_cast<int>(layerNames.size()) - 1;
+}
+
+std::string Layers::LayerToName(int layer) {
+  return layer >= 0 && layer < static_cast<int>(layerNames.size()) ? layerNames[layer] : std::string();
+}
+
+void Layers::Reset() { layerNames = {"Default"}; }
+
+BoxCollider::Bounds BoxCollider::WorldBounds() const {
+  const glm::mat4 m = GetTransform().LocalToWorld();
+  const glm::vec3 half = size * 0.5f;
+  Bounds b{glm::vec3(1e30f), glm::vec3(-1e30f)};
+  for (int i = 0; i < 8; ++i) {
+    const glm::vec3 corner = center + glm::vec3(i & 1 ? half.x : -half.x, i & 2 ? half.y : -half.y,
+                                                i & 4 ? half.z : -half.z);
+    const glm::vec3 w = glm::vec3(m * glm::vec4(corner, 1.0f));
+    b.min = glm::min(b.min, w);
+    b.max = glm::max(b.max, w);
+  }
+  return b;
+}
+
+void BoxCollider::OnEnable() { Physics::Add(this); }
+void BoxCollider::OnDisable() { Physics::Remove(this); }
+
+void Physics::Add(BoxCollider* c) { colliders.push_back(c); }
+
+void Physics::Remove(BoxCollider* c) {
+  std::erase(colliders, c);
+  std::erase_if(contacts, [c](const auto& p) { return p.first == c || p.second == c; });
+}
+
+void Physics::Step() {
+  std::vector<BoxCollider*> movers;
+  for (BoxCollider* c : colliders) {
+    if (HasRigidbody(*c)) movers.push_back(c);
+  }
+  std::vector<std::pair<BoxCollider*, BoxCollider*>> began;
+  std::set<std::pair<BoxCollider*, BoxCollider*>> now;
+  for (BoxCollider* mover : movers) {
+    const auto moverBounds = mover->WorldBounds();
+    for (BoxCollider* other : colliders) {
+      if (other == mover || &other->Object() == &mover->Object()) continue;
+      // A pair of two movers is tested once.
+      if (HasRigidbody(*other) && other < mover) continue;
+      if (!Overlaps(moverBounds, other->WorldBounds())) continue;
+      auto key = std::make_pair(mover, other);
+      now.insert(key);
+      if (!contacts.count(key)) began.push_back(key);
+    }
+  }
+  std::vector<std::pair<BoxCollider*, BoxCollider*>> ended;
+  for (const auto& key : contacts) {
+    if (!now.count(key)) ended.push_back(key);
+  }
+  contacts = std::move(now);
+
+  // Callbacks may disable colliders; each report checks the pair is still live.
+  auto report = [](BoxCollider* self, BoxCollider* other, bool enter) {
+    if (!self->IsActiveAndEnabled() || !other->IsActiveAndEnabled()) return;
+    // The collider's own object hears the contact, and so does the body it
+    // belongs to when that sits higher up.
+    std::vector<Component*> targets;
+    for (const auto& c : self->Object().Components()) targets.push_back(c.get());
+    if (!self->Object().GetComponent<Rigidbody>()) {
+      for (Transform* t = self->GetTransform().Parent(); t; t = t->Parent()) {
+        if (!t->Object().GetComponent<Rigidbody>()) continue;
+        for (const auto& c : t->Object().Components()) targets.push_back(c.get());
+        break;
+      }
+    }
+    for (Component* c : targets) {
+      if (!c->IsActiveAndEnabled()) continue;
+      if (enter) {
+        c->OnTriggerEnter(*other);
+      } else {
+        c->OnTriggerExit(*other);
+      }
+    }
+  };
+  for (auto [a, b] : began) {
+    if (!contacts.count({a, b})) continue;
+    report(a, b, true);
+    report(b, a, true);
+  }
+  for (auto [a, b] : ended) {
+    report(a, b, false);
+    report(b, a, false);
+  }
+}
+
+void Physics::Reset() {
+  colliders.clear();
+  contacts.clear();
+}
+
+std::size_t Physics::ColliderCount() { return colliders.size(); }
+
+}  // namespace vel

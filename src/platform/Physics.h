@@ -1,0 +1,60 @@
+#pragma once
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <glm/vec3.hpp>
+
+#include "platform/Component.h"
+
+namespace vel {
+
+// Named physics layers, numbered in the order they are first registered
+// (0 is "Default").
+class Layers {
+ public:
+  static int NameToLayer(const std::string& name);  // -1 when unknown
+  static int Register(const std::string& name);
+  static std::string LayerToName(int layer);
+  static void Reset();
+};
+
+// An axis-aligned box volume in the object's space. Only trigger contacts
+// exist: when a box starts touching another, OnTriggerEnter runs once on the
+// components of both objects; it runs again only after they have separated.
+class BoxCollider : public Component {
+ public:
+  BoxCollider() = default;
+  BoxCollider(glm::vec3 center, glm::vec3 size) : center(center), size(size) {}
+  glm::vec3 center{0.0f};
+  glm::vec3 size{1.0f};
+  bool isTrigger = true;
+
+  struct Bounds {
+    glm::vec3 min, max;
+  };
+  Bounds WorldBounds() const;
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+};
+
+// Marks an object whose colliders look for contacts with every other collider.
+// Static scenery needs none, which keeps the pair test small.
+class Rigidbody : public Component {};
+
+class Physics {
+ public:
+  // Finds contacts that began this frame and reports them.
+  static void Step();
+  static void Reset();
+  static std::size_t ColliderCount();
+
+ private:
+  friend class BoxCollider;
+  static void Add(BoxCollider* collider);
+  static void Remove(BoxCollider* collider);
+};
+
+}  // namespace vel

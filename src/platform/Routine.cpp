@@ -1,0 +1,145 @@
+#include "platform/Routine.h"
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+namespace vel {
+
+namespace {
+
+struct Entry {
+  std::uint64_t id;
+  const void* owner;
+  Routine::Handle root;
+  bool stopped = false;
+};
+
+std::vector<std::unique_ptr<Entry>> entries;
+std::uint64_t nextId = 1;
+int tickDepth = 0;
+
+Routine::Handle Leaf(Routine::Handle h) {
+  while (h.promise().wait == Routine::Wait::CHILD && h.promise().child) h = h.promise().child;
+  return h;
+}
+
+// Resumes the entry's innermost routine and keeps going while routines finish
+// or start children, until one of them waits or the root ends.
+// Returns false when the root has finished.
+bool Drive(Entry& entry) {
+  Routine::Handle leaf = Leaf(entry.root);
+  while (true) {
+    leaf.promise().wait = Routine::Wait::NONE;
+    leaf.resume();
+    if (entry.stopped) return false;
+    if (leaf.done()) {
+      if (leaf == entry.root) return false;
+      // The child frame belongs to the parent's awaited temporary; only unlink it.
+      Routine::Handle parent = leaf.promise().parent;
+      parent.promise().child = {};
+      leaf = parent;
+      continue;
+    }
+    if (leaf.promise().wait == Routine::Wait::CHILD) {
+      leaf = leaf.promise().child;
+      continue;
+    }
+    return true;
+  }
+}
+
+bool Ready(Routine::Handle leaf, double scaledDelta, double realDelta) {
+  auto& p = leaf.promise();
+  if (p.waitFrame == Time::frameCount && p.wait != Routine::Wait::NONE) return false;
+  switch (p.wait) {
+    case Routine::Wait::NONE:
+    case Routine::Wait::FRAME:
+      return true;
+    case Routine::Wait::SECONDS:
+      p.remaining -= scaledDelta;
+      return p.remaining <= 1e-6;
+    case Routine::Wait::REAL_SECONDS:
+      p.remaining -= realDelta;
+      return p.remaining <= 1e-6;
+    case Routine::Wait::UNTIL:
+      return p.until();
+    case Routine::Wait::CHILD:
+      return false;
+  }
+  return true;
+}
+
+void Free(Entry& entry) {
+  if (entry.root) entry.root.destroy();
+  entry.root = {};
+}
+
+void Compact() {
+  for (auto& e : entries) {
+    if (e->stopped) Free(*e);
+  }
+  std::erase_if(entries, [](const std::unique_ptr<Entry>& e) { return e->stopped; });
+}
+
+}  // namespace
+
+RoutineHandle Routines::Start(const void* owner, Routine routine) {
+  Routine::Handle root = routine.Take();
+  if (!root) return {};
+  entries.push_back(std::make_unique<Entry>(Entry{nextId++, owner, root}));
+  Entry* entry = entries.back().get();
+  const RoutineHandle handle{entry->id};
+  ++tickDepth;
+  const bool running = Drive(*entry);
+  --tickDepth;
+  if (!running) entry->stopped = true;
+  if (tickDepth == 0) Compact();
+  return handle;
+}
+
+void Routines::Stop(RoutineHandle handle) {
+  for (auto& e : entries) {
+    if (e->id == handle.id && !e->stopped) {
+      // A routine may stop itself while it runs; its frame is freed after it suspends.
+      e->stopped = true;
+    }
+  }
+  if (tickDepth == 0) Compact();
+}
+
+void Routines::StopOwner(const void* owner) {
+  for (auto& e : entries) {
+    if (e->owner == owner) e->stopped = true;
+  }
+  if (tickDepth == 0) Compact();
+}
+
+bool Routines::IsRunning(RoutineHandle handle) {
+  return std::any_of(entries.begin(), entries.end(),
+                     [&](const auto& e) { return e->id == handle.id && !e->stopped; });
+}
+
+void Routines::Tick(double scaledDelta, double realDelta) {
+  ++tickDepth;
+  const std::size_t count = entries.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    Entry& e = *entries[i];
+    if (e.stopped) continue;
+    if (!Ready(Leaf(e.root), scaledDelta, realDelta)) continue;
+    if (!Drive(e)) e.stopped = true;
+  }
+  --tickDepth;
+  if (tickDepth == 0) Compact();
+}
+
+std::size_t Routines::Count() {
+  return static_cast<std::size_t>(std::count_if(entries.begin(), entries.end(), [](const auto& e) { return !e->stopped; }));
+}
+
+void Routines::Reset() {
+  for (auto& e : entries) Free(*e);
+  entries.clear();
+}
+
+}  // namespace vel

@@ -1,0 +1,67 @@
+#include "platform/SceneObject.h"
+
+#include "platform/World.h"
+
+namespace vel {
+
+SceneObject::~SceneObject() = default;
+
+SceneObject& SceneObject::Create(std::string name, Transform* parent) {
+  return World::CreateObject(std::move(name), parent);
+}
+
+void SceneObject::Destroy(SceneObject& object) { World::Destroy(object); }
+
+bool SceneObject::ActiveInHierarchy() const {
+  for (const Transform* t = &transform; t; t = t->Parent()) {
+    if (!t->Object().activeSelf) return false;
+  }
+  return true;
+}
+
+void SceneObject::SetActive(bool active) {
+  if (active == activeSelf || destroyed) return;
+  if (active) {
+    activeSelf = true;
+    World::EnableTree(*this);
+  } else {
+    World::DisableTree(*this);
+    activeSelf = false;
+  }
+}
+
+Scene* SceneObject::GetScene() const {
+  const Transform* t = &transform;
+  while (t->Parent()) t = t->Parent();
+  return t->Object().scene;
+}
+
+SceneObject* SceneObject::FindChild(const std::string& childName) const {
+  for (Transform* child : transform.Children()) {
+    if (child->Object().name == childName) return &child->Object();
+  }
+  return nullptr;
+}
+
+void SceneObject::Attach(std::unique_ptr<Component> component) {
+  component->owner = this;
+  components.push_back(std::move(component));
+  World::EnableComponent(*components.back());
+}
+
+void SceneObject::HierarchyChanged(bool wasActiveInHierarchy, Scene* oldScene) {
+  if (transform.Parent()) {
+    if (scene) std::erase(scene->roots, this);
+    scene = nullptr;
+  } else if (!scene && !destroyed) {
+    // A detached object stays in the scene its tree belonged to.
+    scene = oldScene ? oldScene : SceneManager::CreationScene();
+    scene->roots.push_back(this);
+  }
+  if (destroyed) return;
+  const bool nowActive = ActiveInHierarchy();
+  if (wasActiveInHierarchy && !nowActive) World::DisableTree(*this);
+  if (!wasActiveInHierarchy && nowActive) World::EnableTree(*this);
+}
+
+}  // namespace vel

@@ -1,0 +1,298 @@
+#include "platform/Tween.h"
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "platform/SceneObject.h"
+#include "platform/World.h"
+#include "platform/render/Mesh.h"
+#include "platform/ui/Canvas.h"
+
+namespace vel {
+
+// One running tween. Its start values are taken when it starts moving, after
+// its delay, so chained tweens begin from where the previous one left off.
+struct TweenRunner : TweenDesc {
+  using TweenDesc::id;
+  SceneObject* owner = nullptr;
+  float duration = 0;
+  float delay = 0;
+  Ease ease = Ease::LINEAR;
+  enum class Loop { NONE, PING_PONG, REPEAT } loop = Loop::NONE;
+  int loopsLeft = 0;  // <= 0 with a loop set: for ever
+  bool ignoreTimeScale = false;
+  bool paused = false;
+  bool started = false;
+  bool backwards = false;
+  bool dead = false;
+  float passed = 0;
+  std::function<void()> begin;        // captures the start values
+  std::function<void(float)> apply;   // applies the eased progress
+  std::function<void()> onStart;
+  std::function<void(float)> onUpdate;
+  std::function<void()> onComplete;
+};
+
+namespace {
+std::vector<std::unique_ptr<TweenRunner>> tweens;
+int nextId = 1;
+int tickDepth = 0;
+bool hookedDestroy = false;
+
+TweenRunner& Self(TweenDesc& d) { return static_cast<TweenRunner&>(d); }
+
+TweenRunner& Make(SceneObject* owner, float duration) {
+  if (!hookedDestroy) {
+    hookedDestroy = true;
+    World::OnObjectDestroyed.Add(&tweens, [](SceneObject& o) { Tweens::Cancel(o); });
+  }
+  tweens.push_back(std::make_unique<TweenRunner>());
+  TweenRunner& t = *tweens.back();
+  t.id = nextId++;
+  t.owner = owner;
+  t.duration = std::max(0.0f, duration);
+  return t;
+}
+
+template <class V>
+V Mix(const V& a, const V& b, float k) {
+  return a + (b - a) * k;
+}
+
+void Compact() {
+  if (tickDepth == 0) std::erase_if(tweens, [](const auto& t) { return t->dead; });
+}
+
+void Finish(TweenRunner& t, bool callOnComplete) {
+  if (t.dead) return;
+  t.dead = true;
+  if (callOnComplete && t.onComplete) {
+    auto callback = std::move(t.onComplete);
+    callback();
+  }
+}
+
+// Advances one tween by dt; returns true when it has ended.
+void Advance(TweenRunner& t, float dt) {
+  if (t.delay > 0) {
+    t.delay -= dt;
+    if (t.delay > 0) return;
+    dt = -t.delay;
+    t.delay = 0;
+  }
+  if (!t.started) {
+    t.started = true;
+    if (t.begin) t.begin();
+    if (t.onStart) t.onStart();
+    if (t.dead) return;
+  }
+  t.passed += dt;
+  const float progress = t.duration > 0 ? std::min(t.passed / t.duration, 1.0f) : 1.0f;
+  const float eased = Evaluate(t.ease, t.backwards ? 1.0f - progress : progress);
+  if (t.apply) t.apply(eased);
+  if (t.onUpdate) t.onUpdate(eased);
+  if (t.dead || progress < 1.0f) return;
+
+  switch (t.loop) {
+    case TweenRunner::Loop::PING_PONG:
+      if (t.backwards && t.loopsLeft > 0 && --t.loopsLeft == 0) break;
+      t.backwards = !t.backwards;
+      t.passed = 0;
+      return;
+    case TweenRunner::Loop::REPEAT:
+      if (t.loopsLeft > 0 && --t.loopsLeft == 0) break;
+      t.passed = 0;
+      return;
+    case TweenRunner::Loop::NONE:
+      break;
+  }
+  Finish(t, true);
+}
+}  // namespace
+
+TweenDesc& TweenDesc::SetEase(Ease e) {
+  Self(*this).ease = e;
+  return *this;
+}
+TweenDesc& TweenDesc::SetDelay(float seconds) {
+  Self(*this).delay = std::max(0.0f, seconds);
+  return *this;
+}
+TweenDesc& TweenDesc::SetLoopPingPong(int count) {
+  Self(*this).loop = TweenRunner::Loop::PING_PONG;
+  Self(*this).loopsLeft = count;
+  return *this;
+}
+TweenDesc& TweenDesc::SetRepeat(int count) {
+  Self(*this).loop = TweenRunner::Loop::REPEAT;
+  Self(*this).loopsLeft = count;
+  return *this;
+}
+TweenDesc& TweenDesc::SetIgnoreTimeScale(bool ignore) {
+  Self(*this).ignoreTimeScale = ignore;
+  return *this;
+}
+TweenDesc& TweenDesc::SetOnStart(std::function<void()> callback) {
+  Self(*this).onStart = std::move(callback);
+  return *this;
+}
+TweenDesc& TweenDesc::SetOnUpdate(std::function<void(float)> callback) {
+  Self(*this).onUpdate = std::move(callback);
+  return *this;
+}
+TweenDesc& TweenDesc::SetOnComplete(std::function<void()> callback) {
+  Self(*this).onComplete = std::move(callback);
+  return *this;
+}
+
+TweenDesc& Tweens::Move(SceneObject& object, glm::vec3 to, float duration) {
+  TweenRunner& t = Make(&object, duration);
+  auto from = std::make_shared<glm::vec3>();
+  Transform* tr = &object.transform;
+  t.begin = [=] { *from = tr->Position(); };
+  t.apply = [=](float k) { tr->SetPosition(Mix(*from, to, k)); };
+  return t;
+}
+
+TweenDesc& Tweens::MoveLocal(SceneObject& object, glm::vec3 to, float duration) {
+  TweenRunner& t = Make(&object, duration);
+  auto from = std::make_shared<glm::vec3>();
+  Transform* tr = &object.transform;
+  t.begin = [=] { *from = tr->localPosition; };
+  t.apply = [=](float k) { tr->localPosition = Mix(*from, to, k); };
+  return t;
+}
+
+TweenDesc& Tweens::MoveLocalAxis(SceneObject& object, int axis, float to, float duration) {
+  TweenRunner& t = Make(&object, duration);
+  auto from = std::make_shared<float>();
+  Transform* tr = &object.transform;
+  axis = std::clamp(axis, 0, 2);
+  t.begin = [=] { *from = tr->localPosition[axis]; };
+  t.apply = [=](float k) { tr->localPosition[axis] = Mix(*from, to, k); };
+  return t;
+}
+
+TweenDesc& Tweens::Rotate(SceneObject& object, glm::vec3 eulerTo, float duration) {
+  TweenRunner& t = Make(&object, duration);
+  auto from = std::make_shared<glm::vec3>();
+  Transform* tr = &object.transform;
+  t.begin = [=] { *from = tr->LocalEulerAngles(); };
+  t.apply = [=](float k) { tr->SetLocalEulerAngles(Mix(*from, eulerTo, k)); };
+  return t;
+}
+
+TweenDesc& Tweens::RotateBy(SceneObject& object, glm::vec3 eulerBy, float duration) {
+  TweenRunner& t = Make(&object, duration);
+  auto from = std::make_shared<glm::quat>();
+  Transform* tr = &object.transform;
+  t.begin = [=] { *from = tr->localRotation; };
+  t.apply = [=](float k) { tr->localRotation = *from * Transform::EulerToQuat(eulerBy * k); };
+  return t;
+}
+
+TweenDesc& Tweens::Scale(SceneObject& object, glm::vec3 to, float duration) {
+  TweenRunner& t = Make(&object, duration);
+  auto from = std::make_shared<glm::vec3>();
+  Transform* tr = &object.transform;
+  t.begin = [=] { *from = tr->localScale; };
+  t.apply = [=](float k) { tr->localScale = Mix(*from, to, k); };
+  return t;
+}
+
+TweenDesc& Tweens::ColorTo(SceneObject& object, Color to, float duration) {
+  TweenRunner& t = Make(&object, duration);
+  auto from = std::make_shared<Color>();
+  Color* target = nullptr;
+  if (auto* g = object.GetComponent<Graphic>()) {
+    target = &g->color;
+  } else if (auto* r = object.GetComponent<MeshRenderer>()) {
+    target = &r->tint;
+  }
+  if (!target) return t;
+  t.begin = [=] { *from = *target; };
+  t.apply = [=](float k) { *target = Color::Lerp(*from, to, k); };
+  return t;
+}
+
+TweenDesc& Tweens::Value(SceneObject* owner, float from, float to, float duration,
+                         std::function<void(float)> apply) {
+  TweenRunner& t = Make(owner, duration);
+  t.apply = [=, apply = std::move(apply)](float k) { apply(Mix(from, to, k)); };
+  return t;
+}
+
+TweenDesc& Tweens::Value(SceneObject* owner, glm::vec3 from, glm::vec3 to, float duration,
+                         std::function<void(glm::vec3)> apply) {
+  TweenRunner& t = Make(owner, duration);
+  t.apply = [=, apply = std::move(apply)](float k) { apply(Mix(from, to, k)); };
+  return t;
+}
+
+TweenDesc& Tweens::Value(SceneObject* owner, Color from, Color to, float duration,
+                         std::function<void(Color)> apply) {
+  TweenRunner& t = Make(owner, duration);
+  t.apply = [=, apply = std::move(apply)](float k) { apply(Color::Lerp(from, to, k)); };
+  return t;
+}
+
+TweenDesc& Tweens::DelayedCall(SceneObject* owner, float delay, std::function<void()> callback) {
+  TweenRunner& t = Make(owner, 0.0f);
+  t.delay = std::max(0.0f, delay);
+  t.onComplete = std::move(callback);
+  return t;
+}
+
+void Tweens::Cancel(SceneObject& object, bool callOnComplete) {
+  for (auto& t : tweens) {
+    if (t->owner == &object) Finish(*t, callOnComplete);
+  }
+  Compact();
+}
+
+void Tweens::Cancel(int id, bool callOnComplete) {
+  for (auto& t : tweens) {
+    if (t->id == id) Finish(*t, callOnComplete);
+  }
+  Compact();
+}
+
+bool Tweens::IsTweening(const SceneObject& object) {
+  return std::any_of(tweens.begin(), tweens.end(), [&](const auto& t) { return !t->dead && t->owner == &object; });
+}
+
+bool Tweens::IsTweening(int id) {
+  return std::any_of(tweens.begin(), tweens.end(), [&](const auto& t) { return !t->dead && t->id == id; });
+}
+
+void Tweens::PauseAll() {
+  for (auto& t : tweens) t->paused = true;
+}
+
+void Tweens::ResumeAll() {
+  for (auto& t : tweens) t->paused = false;
+}
+
+void Tweens::Tick(float scaledDelta, float realDelta) {
+  ++tickDepth;
+  const std::size_t count = tweens.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    TweenRunner& t = *tweens[i];
+    if (t.dead || t.paused) continue;
+    Advance(t, t.ignoreTimeScale ? realDelta : scaledDelta);
+  }
+  --tickDepth;
+  Compact();
+}
+
+std::size_t Tweens::Count() {
+  return static_cast<std::size_t>(std::count_if(tweens.begin(), tweens.end(), [](const auto& t) { return !t->dead; }));
+}
+
+void Tweens::Reset() {
+  tweens.clear();
+  tickDepth = 0;
+}
+
+}  // namespace vel

@@ -1,0 +1,161 @@
+#include "platform/World.h"
+
+#include <algorithm>
+
+#include "platform/Routine.h"
+
+namespace vel {
+
+namespace {
+int iterationDepth = 0;
+}
+
+SceneObject& World::CreateObject(std::string name, Transform* parent) {
+  objects.push_back(std::unique_ptr<SceneObject>(new SceneObject(std::move(name))));
+  ++createdCount;
+  SceneObject& object = *objects.back();
+  if (parent) {
+    parent->children.push_back(&object.transform);
+    object.transform.parent = parent;
+  } else {
+    object.scene = SceneManager::CreationScene();
+    object.scene->roots.push_back(&object);
+  }
+  return object;
+}
+
+bool World::IsLive(const SceneObject& object) {
+  if (object.IsDestroyed() || !object.ActiveInHierarchy()) return false;
+  const Scene* scene = object.GetScene();
+  return scene && scene->IsLoaded();
+}
+
+void World::EnableComponent(Component& c) {
+  if (c.live || !c.enabledSelf || !IsLive(*c.owner)) return;
+  if (!c.awoken) {
+    c.awoken = true;
+    c.Awake();
+    // Awake may have destroyed or disabled the object (a duplicate manager).
+    if (!c.enabledSelf || !IsLive(*c.owner)) return;
+  }
+  c.live = true;
+  updateList.push_back(&c);
+  c.OnEnable();
+}
+
+void World::DisableComponent(Component& c) {
+  if (!c.live) return;
+  c.live = false;
+  std::replace(updateList.begin(), updateList.end(), &c, static_cast<Component*>(nullptr));
+  Routines::StopOwner(&c);
+  c.OnDisable();
+}
+
+void World::EnableTree(SceneObject& object) {
+  if (!IsLive(object)) return;
+  // Index loop: a callback may add components to this object.
+  for (std::size_t i = 0; i < object.components.size(); ++i) EnableComponent(*object.components[i]);
+  const auto children = object.transform.Children();
+  for (Transform* child : children) EnableTree(child->Object());
+}
+
+void World::DisableTree(SceneObject& object) {
+  for (std::size_t i = 0; i < object.components.size(); ++i) DisableComponent(*object.components[i]);
+  const auto children = object.transform.Children();
+  for (Transform* child : children) DisableTree(child->Object());
+}
+
+void World::Destroy(SceneObject& object) {
+  if (object.destroyed) return;
+  DisableTree(object);
+  DestroyTree(object);
+  object.transform.SetParent(nullptr, true);
+  if (object.scene) std::erase(object.scene->roots, &object);
+  object.scene = nullptr;
+}
+
+void World::DestroyTree(SceneObject& object) {
+  object.destroyed = true;
+  for (auto& c : object.components) {
+    if (c->awoken) c->OnDestroy();
+  }
+  OnObjectDestroyed.Raise(object);
+  const auto children = object.transform.Children();
+  for (Transform* child : children) DestroyTree(child->Object());
+}
+
+void World::DontDestroyOnLoad(SceneObject& object) {
+  SceneObject* root = &object;
+  while (root->transform.Parent()) root = &root->transform.Parent()->Object();
+  Scene* persistent = SceneManager::PersistentScene();
+  if (root->scene == persistent) return;
+  if (root->scene) std::erase(root->scene->roots, root);
+  root->scene = persistent;
+  persistent->roots.push_back(root);
+}
+
+void World::RunUpdate() {
+  ++iterationDepth;
+  const std::size_t count = updateList.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    Component* c = updateList[i];
+    if (!c) continue;
+    if (!c->started) {
+      c->started = true;
+      c->Start();
+      if (!c->live) continue;
+    }
+    c->Update();
+  }
+  --iterationDepth;
+}
+
+void World::RunLateUpdate() {
+  ++iterationDepth;
+  const std::size_t count = updateList.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    Component* c = updateList[i];
+    if (c && c->started) c->LateUpdate();
+  }
+  --iterationDepth;
+  if (iterationDepth == 0) std::erase(updateList, nullptr);
+}
+
+void World::FlushDestroyed() {
+  if (freeing) return;
+  freeing = true;
+  std::erase(updateList, nullptr);
+  // Unique pointers to destroyed objects are released; children were marked
+  // destroyed with their parent and go in the same pass.
+  std::vector<std::unique_ptr<SceneObject>> dead;
+  for (auto& object : objects) {
+    if (object->destroyed) dead.push_back(std::move(object));
+  }
+  std::erase(objects, nullptr);
+  // Unhook dead children from their dead parents before freeing either.
+  for (auto& object : dead) {
+    object->transform.children.clear();
+    object->transform.parent = nullptr;
+  }
+  dead.clear();
+  freeing = false;
+}
+
+void World::Reset() {
+  for (auto& object : objects) {
+    if (!object->destroyed && !object->transform.Parent()) Destroy(*object);
+  }
+  FlushDestroyed();
+  objects.clear();
+  updateList.clear();
+  createdCount = 0;
+  Routines::Reset();
+  SceneManager::Reset();
+}
+
+std::size_t World::ObjectCount() {
+  return static_cast<std::size_t>(
+      std::count_if(objects.begin(), objects.end(), [](const auto& o) { return !o->destroyed; }));
+}
+
+}  // namespace vel

@@ -1,0 +1,22 @@
+#include "platform/headless/HeadlessDevice.h"
+
+#include "platform/Clock.h"
+
+namespace vel {
+
+HeadlessDevice::HeadlessDevice(double stepSeconds, double startUnixSeconds)
+    : step(stepSeconds), startUnix(startUnixSeconds) {
+  UtcClock::SetSource([this] { return ClockNow(); });
+}
+
+HeadlessDevice::~HeadlessDevice() { UtcClock::UseSystemClock(); }
+
+double HeadlessDevice::ClockNow() const { return startUnix + elapsed + clockOffset; }
+
+void HeadlessDevice::PollEvents(std::vector<InputEvent>& out) {
+  elapsed += step;
+  out.insert(out.end(), pending.begin(), pending.end());
+  pending.clear();
+}
+
+}  // namespace vel

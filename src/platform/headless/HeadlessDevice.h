@@ -1,0 +1,36 @@
+#pragma once
+#include <vector>
+
+#include "platform/Device.h"
+
+namespace vel {
+
+// A device with no window: fixed frame steps, input injected by the caller and
+// a UTC clock that only moves when told to (or with the frames).
+class HeadlessDevice : public Device {
+ public:
+  // startUnixSeconds is what the UTC clock reads at frame 0.
+  explicit HeadlessDevice(double stepSeconds = 1.0 / 60.0, double startUnixSeconds = 1767225600.0);
+  ~HeadlessDevice() override;
+
+  void PollEvents(std::vector<InputEvent>& out) override;
+  double FrameSeconds() override { return step; }
+  void Render() override {}
+  bool IsHeadless() const override { return true; }
+
+  // Queues an event for the next frame.
+  void Push(InputEvent event) { pending.push_back(event); }
+  void TouchDown(float x, float y) { Push({InputEvent::Kind::TOUCH_DOWN, {x, y}}); }
+  void TouchUp(float x, float y) { Push({InputEvent::Kind::TOUCH_UP, {x, y}}); }
+  void AdvanceClock(double seconds) { clockOffset += seconds; }
+  double ClockNow() const;
+
+ private:
+  double step;
+  double startUnix;
+  double clockOffset = 0;
+  double elapsed = 0;
+  std::vector<InputEvent> pending;
+};
+
+}  // namespace vel

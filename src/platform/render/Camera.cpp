@@ -1,0 +1,30 @@
+#include "platform/render/Camera.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "platform/SceneObject.h"
+#include "platform/World.h"
+
+namespace vel {
+
+glm::mat4 Camera::ViewMatrix() const {
+  const Transform& t = GetTransform();
+  const glm::vec3 eye = t.Position();
+  return glm::lookAtLH(eye, eye + t.Forward(), t.Up());
+}
+
+glm::mat4 Camera::ProjectionMatrix(float aspect) const {
+  return glm::perspectiveLH_NO(glm::radians(fieldOfView), aspect, nearClip, farClip);
+}
+
+glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world, int screenWidth, int screenHeight) const {
+  const float aspect = screenHeight > 0 ? static_cast<float>(screenWidth) / screenHeight : 1.0f;
+  const glm::vec4 clip = ProjectionMatrix(aspect) * ViewMatrix() * glm::vec4(world, 1.0f);
+  if (clip.w == 0.0f) return glm::vec3(0.0f);
+  const glm::vec3 ndc = glm::vec3(clip) / clip.w;
+  return {(ndc.x * 0.5f + 0.5f) * screenWidth, (ndc.y * 0.5f + 0.5f) * screenHeight, clip.w};
+}
+
+Camera* Camera::Main() { return World::FindObjectOfType<Camera>(); }
+
+}  // namespace vel

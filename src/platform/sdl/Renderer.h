@@ -1,0 +1,25 @@
+#pragma once
+#include <memory>
+#include <string>
+
+namespace vel {
+
+// Draws the world through the main camera, lit, and the UI canvases on top,
+// with OpenGL 3.3 core. Needs a current GL context.
+class Renderer {
+ public:
+  Renderer();
+  ~Renderer();
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+
+  // Compiles shaders and loads fonts; false with a reason when it cannot.
+  bool Init(std::string& error);
+  void Draw(int width, int height);
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl;
+};
+
+}  // namespace vel

@@ -1,0 +1,182 @@
+#include "platform/sdl/SdlDevice.h"
+
+#include <SDL.h>
+#include <GL/gl.h>
+#include <stb/stb_image_write.h>
+
+#include <vector>
+
+#include "platform/sdl/Renderer.h"
+
+namespace vel {
+
+struct SdlDevice::Impl {
+  SDL_Window* window = nullptr;
+  SDL_GLContext context = nullptr;
+  Renderer renderer;
+  Uint64 lastCounter = 0;
+  bool mouseDown = false;
+  bool spaceDown = false;
+  bool inBackground = false;
+  bool sizeAnnounced = false;
+  int width = 0, height = 0;  // drawable pixels
+
+  ~Impl() {
+    if (context) SDL_GL_DeleteContext(context);
+    if (window) SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  }
+
+  // Window coordinates (top-left origin) to drawable pixels (bottom-left origin).
+  glm::vec2 ToPixels(float x, float y) const {
+    int ww = 1, wh = 1;
+    SDL_GetWindowSize(window, &ww, &wh);
+    const float sx = static_cast<float>(width) / static_cast<float>(ww > 0 ? ww : 1);
+    const float sy = static_cast<float>(height) / static_cast<float>(wh > 0 ? wh : 1);
+    return {x * sx, static_cast<float>(height) - y * sy};
+  }
+};
+
+std::unique_ptr<SdlDevice> SdlDevice::Open(const WindowOptions& options, std::string& error) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    error = std::string("cannot start SDL video: ") + SDL_GetError();
+    return nullptr;
+  }
+  std::unique_ptr<SdlDevice> device(new SdlDevice());
+  device->impl = std::make_unique<Impl>();
+  Impl& d = *device->impl;
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  d.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                              options.height, flags);
+  if (!d.window) {
+    error = std::string("cannot open a window: ") + SDL_GetError();
+    return nullptr;
+  }
+  d.context = SDL_GL_CreateContext(d.window);
+  if (!d.context) {
+    error = std::string("cannot create an OpenGL 3.3 context: ") + SDL_GetError();
+    return nullptr;
+  }
+  SDL_GL_MakeCurrent(d.window, d.context);
+  SDL_GL_SetSwapInterval(1);
+  SDL_GL_GetDrawableSize(d.window, &d.width, &d.height);
+  if (!d.renderer.Init(error)) return nullptr;
+  d.lastCounter = SDL_GetPerformanceCounter();
+  return device;
+}
+
+SdlDevice::~SdlDevice() = default;
+
+void SdlDevice::PollEvents(std::vector<InputEvent>& events) {
+  using K = InputEvent::Kind;
+  Impl& d = *impl;
+  if (!d.sizeAnnounced) {
+    // The engine learns the window's size with the first frame.
+    d.sizeAnnounced = true;
+    events.push_back({K::RESIZE, {}, d.width, d.height});
+  }
+  auto background = [&](bool toBackground) {
+    if (toBackground == d.inBackground) return;
+    d.inBackground = toBackground;
+    events.push_back({toBackground ? K::BACKGROUND : K::FOREGROUND});
+  };
+  const glm::vec2 centre(d.width * 0.5f, d.height * 0.5f);
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    switch (e.type) {
+      case SDL_QUIT:
+        events.push_back({K::QUIT});
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP:
+        // Touches arrive as finger events; SDL's mouse copies of them are dropped.
+        if (e.button.button != SDL_BUTTON_LEFT || e.button.which == SDL_TOUCH_MOUSEID) break;
+        d.mouseDown = e.type == SDL_MOUSEBUTTONDOWN;
+        events.push_back({d.mouseDown ? K::TOUCH_DOWN : K::TOUCH_UP,
+                          d.ToPixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y))});
+        break;
+      case SDL_MOUSEMOTION:
+        if (d.mouseDown && e.motion.which != SDL_TOUCH_MOUSEID) {
+          events.push_back({K::TOUCH_MOVE, d.ToPixels(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y))});
+        }
+        break;
+      case SDL_FINGERDOWN:
+      case SDL_FINGERUP:
+      case SDL_FINGERMOTION: {
+        const glm::vec2 p(e.tfinger.x * d.width, (1.0f - e.tfinger.y) * d.height);
+        const K kind = e.type == SDL_FINGERDOWN ? K::TOUCH_DOWN : e.type == SDL_FINGERUP ? K::TOUCH_UP : K::TOUCH_MOVE;
+        events.push_back({kind, p});
+        break;
+      }
+      case SDL_KEYDOWN:
+      case SDL_KEYUP: {
+        const bool down = e.type == SDL_KEYDOWN;
+        if (e.key.repeat) break;
+        const SDL_Keycode key = e.key.keysym.sym;
+        if (key == SDLK_SPACE && d.spaceDown != down) {
+          d.spaceDown = down;
+          events.push_back({down ? K::TOUCH_DOWN : K::TOUCH_UP, centre});
+        } else if (key == SDLK_ESCAPE || key == SDLK_BACKSPACE || key == SDLK_AC_BACK) {
+          events.push_back({down ? K::BACK_DOWN : K::BACK_UP});
+        }
+        break;
+      }
+      case SDL_WINDOWEVENT:
+        switch (e.window.event) {
+          case SDL_WINDOWEVENT_FOCUS_LOST:
+          case SDL_WINDOWEVENT_MINIMIZED:
+          case SDL_WINDOWEVENT_HIDDEN:
+            background(true);
+            break;
+          case SDL_WINDOWEVENT_FOCUS_GAINED:
+          case SDL_WINDOWEVENT_RESTORED:
+          case SDL_WINDOWEVENT_SHOWN:
+            background(false);
+            break;
+          case SDL_WINDOWEVENT_SIZE_CHANGED:
+            SDL_GL_GetDrawableSize(d.window, &d.width, &d.height);
+            events.push_back({K::RESIZE, {}, d.width, d.height});
+            break;
+          default:
+            break;
+        }
+        break;
+      default:
+        break;
+    }
+  }
+  if (quitPending) {
+    quitPending = false;
+    events.push_back({K::QUIT});
+  }
+}
+
+double SdlDevice::FrameSeconds() {
+  const Uint64 now = SDL_GetPerformanceCounter();
+  const double seconds = static_cast<double>(now - impl->lastCounter) / static_cast<double>(SDL_GetPerformanceFrequency());
+  impl->lastCounter = now;
+  return seconds;
+}
+
+void SdlDevice::Render() {
+  Impl& d = *impl;
+  d.renderer.Draw(d.width, d.height);
+  if (!capturePath.empty()) {
+    std::vector<unsigned char> pixels(static_cast<std::size_t>(d.width) * d.height * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, d.width, d.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    // GL rows run bottom-up; PNG rows top-down.
+    stbi_flip_vertically_on_write(1);
+    captureOk = stbi_write_png(capturePath.c_str(), d.width, d.height, 4, pixels.data(), d.width * 4) != 0;
+    capturePath.clear();
+  }
+  SDL_GL_SwapWindow(d.window);
+}
+
+}  // namespace vel

@@ -1,0 +1,47 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Device.h"
+
+namespace vel {
+
+struct WindowOptions {
+  int width = 540;
+  int height = 960;
+  bool fullscreen = false;
+  std::string title = "Vellorin";
+};
+
+// The real device: an SDL2 window with an OpenGL 3.3 core context. The left
+// mouse button, touch and the space bar are the finger; Escape and Backspace
+// are the back button; losing focus or minimising sends the app to the
+// background; closing the window quits.
+class SdlDevice : public Device {
+ public:
+  // Returns null and fills error when no window can be opened.
+  static std::unique_ptr<SdlDevice> Open(const WindowOptions& options, std::string& error);
+  ~SdlDevice() override;
+
+  void PollEvents(std::vector<InputEvent>& events) override;
+  double FrameSeconds() override;
+  void Render() override;
+  bool IsHeadless() const override { return false; }
+
+  // Captures the next rendered frame into a PNG file.
+  void CaptureNextFrame(std::string path) { capturePath = std::move(path); }
+  bool LastCaptureSucceeded() const { return captureOk; }
+  // Asks the loop to quit, as closing the window does (signals use it).
+  void RequestQuit() { quitPending = true; }
+
+ private:
+  SdlDevice() = default;
+  struct Impl;
+  std::unique_ptr<Impl> impl;
+  std::string capturePath;
+  bool captureOk = false;
+  bool quitPending = false;
+};
+
+}  // namespace vel

@@ -1,0 +1,92 @@
+#include "ads/AdConsentManager.h"
+#include "ads/AdManager.h"
+#include "ads/AnalyticsManager.h"
+#include "config/GameConfig.h"
+#include "core/GlobalManager.h"
+#include "core/LoadingManager.h"
+#include "data/DataManager.h"
+#include "data/LocalizationManager.h"
+#include "data/StorageManager.h"
+#include "platform/Scene.h"
+#include "scenes/Palette.h"
+#include "scenes/Scenes.h"
+#include "scenes/UiBuild.h"
+#include "services/AchievementsManager.h"
+#include "services/AudioManager.h"
+#include "services/HardwareManager.h"
+#include "services/LeaderboardsManager.h"
+#include "services/NotificationManager.h"
+#include "services/QualityManager.h"
+#include "services/SocialManager.h"
+#include "ui/CanvasConfig.h"
+
+namespace vel {
+
+namespace {
+
+template <class T>
+T& AddManager(const char* name) {
+  return SceneObject::Create(name).AddComponent<T>();
+}
+
+void BuildGlobalManagers(LoadingManager*& loading) {
+  // Hardware first: the others read the screen metrics in their Init.
+  AddManager<HardwareManager>("HardwareManager");
+  AddManager<GlobalManager>("GlobalManager");
+  loading = &AddManager<LoadingManager>("LoadingManager");
+  AddManager<StorageManager>("StorageManager");
+  AddManager<LocalizationManager>("LocalizationManager");
+  AddManager<AnalyticsManager>("AnalyticsManager");
+  AddManager<AdManager>("AdManager");
+  AddManager<AudioManager>("AudioManager");
+  AddManager<LeaderboardsManager>("LeaderboardsManager");
+  AddManager<AchievementsManager>("AchievementsManager");
+  AddManager<DataManager>("DataManager");
+  AddManager<QualityManager>("QualityManager");
+  AddManager<NotificationManager>("NotificationManager");
+  AddManager<SocialManager>("SocialManager");
+  AddManager<AdConsentManager>("AdConsentManager");
+}
+
+void BuildLoadingCanvas(LoadingManager& loading) {
+  using namespace ui_build;
+  SceneObject& canvas = MakeCanvas("LoadingCanvas", 10, {1080, 1920}, 0.0f);
+  auto& config = canvas.AddComponent<CanvasConfig>();
+  config.canvas = canvas.GetComponent<Canvas>();
+  config.canvasRectTransform = canvas.GetComponent<RectTransform>();
+  config.canvasScaler = canvas.GetComponent<CanvasScaler>();
+  loading.canvasEventSystem = &canvas.AddComponent<UIEventSystem>();
+
+  AddImage(MakeFullRect("Background", canvas), palette::LOADING_BACKGROUND);
+  AddText(MakeRect("Title", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 260}, {900, 160}), "VELLORIN", 130,
+          palette::WHITE)
+      .bold = true;
+  AddText(MakeRect("Tagline", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 150}, {900, 70}),
+          "Street courier", 52, palette::LOADING_TAGLINE);
+
+  constexpr float barHeight = 34;
+  auto& track = MakeRect("ProgressTrack", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -40},
+                         {LoadingManager::progressBarMax + 16, barHeight + 16});
+  AddImage(track, palette::LOADING_TRACK).cornerRadius = (barHeight + 16) / 2;
+  auto& bar = MakeRect("ProgressBar", track.Object(), {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {8, 0},
+                       {LoadingManager::progressBarMax, barHeight});
+  AddImage(bar, palette::LOADING_BAR).cornerRadius = barHeight / 2;
+  loading.progressBar = &bar;
+  auto& label = MakeRect("ProgressLabel", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -120}, {400, 70});
+  loading.progressLabel = &AddText(label, "0%", 56, palette::WHITE);
+
+  auto& overlay = MakeFullRect("Overlay", canvas);
+  loading.overlayRect = &AddImage(overlay, Color::From(GameConfig::COLOR_TRANSITION_TRANSPARENT));
+}
+
+}  // namespace
+
+void BuildLoadingScene(SceneBuild& build) {
+  build.AddStep([] {
+    LoadingManager* loading = nullptr;
+    BuildGlobalManagers(loading);
+    BuildLoadingCanvas(*loading);
+  });
+}
+
+}  // namespace vel

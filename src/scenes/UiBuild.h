@@ -1,0 +1,20 @@
+#pragma once
+#include <string>
+
+#include <glm/vec2.hpp>
+
+#include "platform/SceneObject.h"
+#include "platform/ui/Canvas.h"
+
+namespace vel::ui_build {
+
+// Shorthands for laying out canvases in code.
+SceneObject& MakeCanvas(const std::string& name, int sortingOrder, glm::vec2 referenceResolution, float match);
+RectTransform& MakeRect(const std::string& name, SceneObject& parent, glm::vec2 anchorMin, glm::vec2 anchorMax,
+                        glm::vec2 pivot, glm::vec2 position, glm::vec2 size);
+// Stretched over the whole parent.
+RectTransform& MakeFullRect(const std::string& name, SceneObject& parent);
+Image& AddImage(RectTransform& rect, Color color);
+Text& AddText(RectTransform& rect, const std::string& text, float fontSize, Color color);
+
+}  // namespace vel::ui_build

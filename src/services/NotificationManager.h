@@ -1,0 +1,12 @@
+#pragma once
+#include "core/GenericSingleton.h"
+
+namespace vel {
+
+// Local reminder notifications; ready when it starts.
+class NotificationManager : public GenericSingleton<NotificationManager> {
+ protected:
+  void Start() override { initialized = true; }
+};
+
+}  // namespace vel

@@ -1,0 +1,12 @@
+#pragma once
+#include "core/GenericSingleton.h"
+
+namespace vel {
+
+// Screen recording support; none exists on this platform.
+class ScreenRecordingManager : public GenericSingleton<ScreenRecordingManager> {
+ protected:
+  void Init() override { initialized = true; }
+};
+
+}  // namespace vel
