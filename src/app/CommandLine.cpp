@@ -38,8 +38,10 @@ std::string Usage() {
 }
 
 std::string DefaultDataDir() {
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/') return std::string(xdg) + "/vellorin";
-  if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/vellorin";
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/')
+    return std::string(xdg) + "/vellorin";
+  if (const char* home = std::getenv("HOME"); home && *home)
+    return std::string(home) + "/.local/share/vellorin";
   return "./vellorin-data";
 }
 
@@ -70,7 +72,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       if (!value(o.script) || o.script.empty()) return fail("--script needs a file name");
     } else if (arg == "--frames") {
       long frames = 0;
-      if (!value(v) || !ParseNumber(v, frames) || frames < 0) return fail("--frames needs a whole number >= 0");
+      if (!value(v) || !ParseNumber(v, frames) || frames < 0)
+        return fail("--frames needs a whole number >= 0");
       o.frames = frames;
     } else if (arg == "--seed") {
       if (!value(v) || !ParseNumber(v, o.seed)) return fail("--seed needs a whole number >= 0");
@@ -78,7 +81,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     } else if (arg == "--data-dir") {
       if (!value(o.dataDir) || o.dataDir.empty()) return fail("--data-dir needs a folder");
     } else if (arg == "--size") {
-      if (!value(v) || !ParseSize(v, o.width, o.height)) return fail("--size needs WIDTHxHEIGHT, e.g. 540x960");
+      if (!value(v) || !ParseSize(v, o.width, o.height))
+        return fail("--size needs WIDTHxHEIGHT, e.g. 540x960");
     } else if (arg == "--screenshot") {
       if (!value(o.screenshot) || o.screenshot.empty()) return fail("--screenshot needs a file name");
     } else {

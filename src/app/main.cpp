@@ -25,7 +25,8 @@ bool PrepareDataDir(const std::string& dir) {
     std::cerr << "vellorin: cannot use the data folder " << dir << ": " << error.message() << '\n';
     return false;
   }
-  std::filesystem::permissions(dir, std::filesystem::perms::owner_all, std::filesystem::perm_options::replace, error);
+  std::filesystem::permissions(dir, std::filesystem::perms::owner_all, std::filesystem::perm_options::replace,
+                               error);
   return true;
 }
 

@@ -8,16 +8,18 @@
 
 namespace vel {
 
-std::int64_t HelperManager::UnixTimeNow() { return static_cast<std::int64_t>(std::trunc(UtcClock::NowSeconds())); }
+std::int64_t HelperManager::UnixTimeNow() {
+  return static_cast<std::int64_t>(std::trunc(UtcClock::NowSeconds()));
+}
 
 std::int32_t HelperManager::Color32ToARGB(Color32 c) {
-  const std::uint32_t argb = (std::uint32_t{c.a} << 24) | (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) |
-                             std::uint32_t{c.b};
+  const std::uint32_t argb = (std::uint32_t{c.a} << 24) | (std::uint32_t{c.r} << 16) |
+                             (std::uint32_t{c.g} << 8) | std::uint32_t{c.b};
   return static_cast<std::int32_t>(argb);
 }
 
 glm::vec2 HelperManager::WorldToAnchoredCanvasPosition(glm::vec3 position, DIRECTION centerPosition,
-                                                        const Camera& camera, float canvasScale) {
+                                                       const Camera& camera, float canvasScale) {
   const glm::vec3 screen =
       camera.WorldToScreenPoint(position, HardwareManager::ScreenWidth, HardwareManager::ScreenHeight);
   // The game only ever measures from the centre; other anchors are measured

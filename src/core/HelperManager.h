@@ -18,8 +18,8 @@ struct HelperManager {
   // (a << 24) | (r << 16) | (g << 8) | b as a signed 32-bit value.
   static std::int32_t Color32ToARGB(Color32 color);
   // A world point as a canvas position relative to the screen centre.
-  static glm::vec2 WorldToAnchoredCanvasPosition(glm::vec3 position, DIRECTION centerPosition, const Camera& camera,
-                                                 float canvasScale);
+  static glm::vec2 WorldToAnchoredCanvasPosition(glm::vec3 position, DIRECTION centerPosition,
+                                                 const Camera& camera, float canvasScale);
 };
 
 }  // namespace vel

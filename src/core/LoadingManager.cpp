@@ -38,7 +38,8 @@ Routine LoadingManager::WaitForManagers() {
 }
 
 void LoadingManager::SetProgress(float progress) {
-  if (progressLabel) progressLabel->text = std::to_string(static_cast<int>(std::ceil(progress * 100.0f))) + "%";
+  if (progressLabel)
+    progressLabel->text = std::to_string(static_cast<int>(std::ceil(progress * 100.0f))) + "%";
   if (progressBar) progressBar->sizeDelta.x = progress * progressBarMax;
 }
 

@@ -15,9 +15,7 @@ class Event {
  public:
   using Handler = std::function<void(Args...)>;
 
-  void Add(const void* owner, Handler handler) {
-    entries.push_back({owner, std::move(handler), true});
-  }
+  void Add(const void* owner, Handler handler) { entries.push_back({owner, std::move(handler), true}); }
 
   void Remove(const void* owner) {
     for (auto& entry : entries) {

@@ -4,9 +4,7 @@
 
 namespace vel {
 
-void Input::BeginFrame() {
-  touchDown = touchUp = backUp = false;
-}
+void Input::BeginFrame() { touchDown = touchUp = backUp = false; }
 
 void Input::Apply(const InputEvent& event) {
   using K = InputEvent::Kind;
@@ -51,8 +49,9 @@ void TouchRecognizer::Dispatch(const InputEvent& event) {
   using K = InputEvent::Kind;
   if (event.kind != K::TOUCH_DOWN && event.kind != K::TOUCH_MOVE && event.kind != K::TOUCH_UP) return;
   auto ordered = all;
-  std::stable_sort(ordered.begin(), ordered.end(),
-                   [](const TouchRecognizer* a, const TouchRecognizer* b) { return a->priority > b->priority; });
+  std::stable_sort(ordered.begin(), ordered.end(), [](const TouchRecognizer* a, const TouchRecognizer* b) {
+    return a->priority > b->priority;
+  });
   for (TouchRecognizer* r : ordered) {
     // A callback may destroy or disable recognisers.
     if (std::find(all.begin(), all.end(), r) == all.end() || !r->enabled) continue;

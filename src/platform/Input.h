@@ -11,9 +11,19 @@ namespace vel {
 
 // What a device reports; the engine turns these into the frame's input state.
 struct InputEvent {
-  enum class Kind { TOUCH_DOWN, TOUCH_MOVE, TOUCH_UP, BACK_DOWN, BACK_UP, BACKGROUND, FOREGROUND, QUIT, RESIZE };
+  enum class Kind {
+    TOUCH_DOWN,
+    TOUCH_MOVE,
+    TOUCH_UP,
+    BACK_DOWN,
+    BACK_UP,
+    BACKGROUND,
+    FOREGROUND,
+    QUIT,
+    RESIZE
+  };
   Kind kind;
-  glm::vec2 position{0.0f};  // pixels, origin bottom-left
+  glm::vec2 position{0.0f};   // pixels, origin bottom-left
   int width = 0, height = 0;  // RESIZE
 };
 

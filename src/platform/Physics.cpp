@@ -50,8 +50,8 @@ BoxCollider::Bounds BoxCollider::WorldBounds() const {
   const glm::vec3 half = size * 0.5f;
   Bounds b{glm::vec3(1e30f), glm::vec3(-1e30f)};
   for (int i = 0; i < 8; ++i) {
-    const glm::vec3 corner = center + glm::vec3(i & 1 ? half.x : -half.x, i & 2 ? half.y : -half.y,
-                                                i & 4 ? half.z : -half.z);
+    const glm::vec3 corner =
+        center + glm::vec3(i & 1 ? half.x : -half.x, i & 2 ? half.y : -half.y, i & 4 ? half.z : -half.z);
     const glm::vec3 w = glm::vec3(m * glm::vec4(corner, 1.0f));
     b.min = glm::min(b.min, w);
     b.max = glm::max(b.max, w);

@@ -134,7 +134,8 @@ void Routines::Tick(double scaledDelta, double realDelta) {
 }
 
 std::size_t Routines::Count() {
-  return static_cast<std::size_t>(std::count_if(entries.begin(), entries.end(), [](const auto& e) { return !e->stopped; }));
+  return static_cast<std::size_t>(
+      std::count_if(entries.begin(), entries.end(), [](const auto& e) { return !e->stopped; }));
 }
 
 void Routines::Reset() {

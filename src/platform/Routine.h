@@ -73,8 +73,10 @@ class Routine {
 
 struct NextFrame {
   bool await_ready() const noexcept { return false; }
-  void await_suspend(Routine::Handle h) const noexcept { h.promise().wait = Routine::Wait::FRAME;
-    h.promise().waitFrame = Time::frameCount; }
+  void await_suspend(Routine::Handle h) const noexcept {
+    h.promise().wait = Routine::Wait::FRAME;
+    h.promise().waitFrame = Time::frameCount;
+  }
   void await_resume() const noexcept {}
 };
 

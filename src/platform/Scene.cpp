@@ -37,7 +37,9 @@ static std::vector<SceneManager::PendingUnload>& Unloads() {
   return unloads;
 }
 
-void SceneManager::Register(const std::string& name, SceneBuilder builder) { builders[name] = std::move(builder); }
+void SceneManager::Register(const std::string& name, SceneBuilder builder) {
+  builders[name] = std::move(builder);
+}
 
 bool SceneManager::IsRegistered(const std::string& name) { return builders.count(name) > 0; }
 

@@ -74,7 +74,8 @@ class SceneObject {
     for (const auto& c : components) {
       if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
     }
-    for (Transform* child : transform.Children()) child->Object().GetComponentsInChildren(out, includeInactive);
+    for (Transform* child : transform.Children())
+      child->Object().GetComponentsInChildren(out, includeInactive);
   }
 
   const std::vector<std::unique_ptr<Component>>& Components() const { return components; }

@@ -58,17 +58,13 @@ void Transform::SetPosition(const glm::vec3& world) {
   localPosition = parent ? parent->InverseTransformPoint(world) : world;
 }
 
-glm::quat Transform::Rotation() const {
-  return parent ? parent->Rotation() * localRotation : localRotation;
-}
+glm::quat Transform::Rotation() const { return parent ? parent->Rotation() * localRotation : localRotation; }
 
 void Transform::SetRotation(const glm::quat& world) {
   localRotation = parent ? glm::inverse(parent->Rotation()) * world : world;
 }
 
-glm::vec3 Transform::LossyScale() const {
-  return parent ? parent->LossyScale() * localScale : localScale;
-}
+glm::vec3 Transform::LossyScale() const { return parent ? parent->LossyScale() * localScale : localScale; }
 
 glm::quat Transform::EulerToQuat(const glm::vec3& degrees) {
   const glm::vec3 r = glm::radians(degrees);

@@ -27,8 +27,8 @@ struct TweenRunner : TweenDesc {
   bool backwards = false;
   bool dead = false;
   float passed = 0;
-  std::function<void()> begin;        // captures the start values
-  std::function<void(float)> apply;   // applies the eased progress
+  std::function<void()> begin;       // captures the start values
+  std::function<void(float)> apply;  // applies the eased progress
   std::function<void()> onStart;
   std::function<void(float)> onUpdate;
   std::function<void()> onComplete;
@@ -259,7 +259,8 @@ void Tweens::Cancel(int id, bool callOnComplete) {
 }
 
 bool Tweens::IsTweening(const SceneObject& object) {
-  return std::any_of(tweens.begin(), tweens.end(), [&](const auto& t) { return !t->dead && t->owner == &object; });
+  return std::any_of(tweens.begin(), tweens.end(),
+                     [&](const auto& t) { return !t->dead && t->owner == &object; });
 }
 
 bool Tweens::IsTweening(int id) {
@@ -287,7 +288,8 @@ void Tweens::Tick(float scaledDelta, float realDelta) {
 }
 
 std::size_t Tweens::Count() {
-  return static_cast<std::size_t>(std::count_if(tweens.begin(), tweens.end(), [](const auto& t) { return !t->dead; }));
+  return static_cast<std::size_t>(
+      std::count_if(tweens.begin(), tweens.end(), [](const auto& t) { return !t->dead; }));
 }
 
 void Tweens::Reset() {

@@ -5,7 +5,8 @@
 namespace vel {
 
 void RegisterLayers() {
-  for (const char* name : {"Danger", "Collectible", "FallCollider", "PickupArea", "DeliveryArea", "Screenshot"}) {
+  for (const char* name :
+       {"Danger", "Collectible", "FallCollider", "PickupArea", "DeliveryArea", "Screenshot"}) {
     Layers::Register(name);
   }
 }

@@ -58,8 +58,8 @@ void BuildLoadingCanvas(LoadingManager& loading) {
   loading.canvasEventSystem = &canvas.AddComponent<UIEventSystem>();
 
   AddImage(MakeFullRect("Background", canvas), palette::LOADING_BACKGROUND);
-  AddText(MakeRect("Title", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 260}, {900, 160}), "VELLORIN", 130,
-          palette::WHITE)
+  AddText(MakeRect("Title", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 260}, {900, 160}),
+          "VELLORIN", 130, palette::WHITE)
       .bold = true;
   AddText(MakeRect("Tagline", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 150}, {900, 70}),
           "Street courier", 52, palette::LOADING_TAGLINE);
@@ -72,7 +72,8 @@ void BuildLoadingCanvas(LoadingManager& loading) {
                        {LoadingManager::progressBarMax, barHeight});
   AddImage(bar, palette::LOADING_BAR).cornerRadius = barHeight / 2;
   loading.progressBar = &bar;
-  auto& label = MakeRect("ProgressLabel", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -120}, {400, 70});
+  auto& label =
+      MakeRect("ProgressLabel", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -120}, {400, 70});
   loading.progressLabel = &AddText(label, "0%", 56, palette::WHITE);
 
   auto& overlay = MakeFullRect("Overlay", canvas);

@@ -2,7 +2,8 @@
 
 namespace vel::ui_build {
 
-SceneObject& MakeCanvas(const std::string& name, int sortingOrder, glm::vec2 referenceResolution, float match) {
+SceneObject& MakeCanvas(const std::string& name, int sortingOrder, glm::vec2 referenceResolution,
+                        float match) {
   SceneObject& object = SceneObject::Create(name);
   object.AddComponent<Canvas>().sortingOrder = sortingOrder;
   auto& scaler = object.AddComponent<CanvasScaler>();
@@ -14,8 +15,8 @@ SceneObject& MakeCanvas(const std::string& name, int sortingOrder, glm::vec2 ref
   return object;
 }
 
-RectTransform& MakeRect(const std::string& name, SceneObject& parent, glm::vec2 anchorMin, glm::vec2 anchorMax,
-                        glm::vec2 pivot, glm::vec2 position, glm::vec2 size) {
+RectTransform& MakeRect(const std::string& name, SceneObject& parent, glm::vec2 anchorMin,
+                        glm::vec2 anchorMax, glm::vec2 pivot, glm::vec2 position, glm::vec2 size) {
   SceneObject& object = SceneObject::Create(name, &parent.transform);
   auto& rect = object.AddComponent<RectTransform>();
   rect.SetAnchors(anchorMin, anchorMax);

@@ -9,9 +9,10 @@
 namespace vel::ui_build {
 
 // Shorthands for laying out canvases in code.
-SceneObject& MakeCanvas(const std::string& name, int sortingOrder, glm::vec2 referenceResolution, float match);
-RectTransform& MakeRect(const std::string& name, SceneObject& parent, glm::vec2 anchorMin, glm::vec2 anchorMax,
-                        glm::vec2 pivot, glm::vec2 position, glm::vec2 size);
+SceneObject& MakeCanvas(const std::string& name, int sortingOrder, glm::vec2 referenceResolution,
+                        float match);
+RectTransform& MakeRect(const std::string& name, SceneObject& parent, glm::vec2 anchorMin,
+                        glm::vec2 anchorMax, glm::vec2 pivot, glm::vec2 position, glm::vec2 size);
 // Stretched over the whole parent.
 RectTransform& MakeFullRect(const std::string& name, SceneObject& parent);
 Image& AddImage(RectTransform& rect, Color color);

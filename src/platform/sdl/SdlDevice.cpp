@@ -1,7 +1,7 @@
 #include "platform/sdl/SdlDevice.h"
 
-#include <SDL.h>
 #include <GL/gl.h>
+#include <SDL.h>
 #include <stb/stb_image_write.h>
 
 #include <vector>
@@ -52,8 +52,8 @@ std::unique_ptr<SdlDevice> SdlDevice::Open(const WindowOptions& options, std::st
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  d.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                              options.height, flags);
+  d.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                              options.width, options.height, flags);
   if (!d.window) {
     error = std::string("cannot open a window: ") + SDL_GetError();
     return nullptr;
@@ -103,14 +103,17 @@ void SdlDevice::PollEvents(std::vector<InputEvent>& events) {
         break;
       case SDL_MOUSEMOTION:
         if (d.mouseDown && e.motion.which != SDL_TOUCH_MOUSEID) {
-          events.push_back({K::TOUCH_MOVE, d.ToPixels(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y))});
+          events.push_back(
+              {K::TOUCH_MOVE, d.ToPixels(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y))});
         }
         break;
       case SDL_FINGERDOWN:
       case SDL_FINGERUP:
       case SDL_FINGERMOTION: {
         const glm::vec2 p(e.tfinger.x * d.width, (1.0f - e.tfinger.y) * d.height);
-        const K kind = e.type == SDL_FINGERDOWN ? K::TOUCH_DOWN : e.type == SDL_FINGERUP ? K::TOUCH_UP : K::TOUCH_MOVE;
+        const K kind = e.type == SDL_FINGERDOWN ? K::TOUCH_DOWN
+                       : e.type == SDL_FINGERUP ? K::TOUCH_UP
+                                                : K::TOUCH_MOVE;
         events.push_back({kind, p});
         break;
       }
@@ -159,7 +162,8 @@ void SdlDevice::PollEvents(std::vector<InputEvent>& events) {
 
 double SdlDevice::FrameSeconds() {
   const Uint64 now = SDL_GetPerformanceCounter();
-  const double seconds = static_cast<double>(now - impl->lastCounter) / static_cast<double>(SDL_GetPerformanceFrequency());
+  const double seconds =
+      static_cast<double>(now - impl->lastCounter) / static_cast<double>(SDL_GetPerformanceFrequency());
   impl->lastCounter = now;
   return seconds;
 }
