@@ -1,0 +1,39 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "platform/audio/AudioBackend.h"
+
+namespace vel {
+
+// Voices on the sound card through OpenAL: one source per voice, one buffer
+// per clip (16-bit mono, shared by every voice that plays it). Delayed starts
+// are run by Advance, so they are as exact as the frame.
+class OpenAlAudioBackend : public AudioBackend {
+ public:
+  // Opens the default device; null with the reason when there is none.
+  static std::unique_ptr<OpenAlAudioBackend> Open(std::string& error);
+  ~OpenAlAudioBackend() override;
+  OpenAlAudioBackend(const OpenAlAudioBackend&) = delete;
+  OpenAlAudioBackend& operator=(const OpenAlAudioBackend&) = delete;
+
+  std::unique_ptr<AudioVoice> CreateVoice(std::string name) override;
+  void Advance(double realSeconds) override;
+
+  std::string DeviceName() const;
+  // The first error OpenAL reported, with the step that met it; empty if none.
+  const std::string& FirstError() const { return firstError; }
+
+ private:
+  OpenAlAudioBackend();
+  class Voice;
+  struct Impl;
+  friend class Voice;
+  unsigned BufferFor(const std::shared_ptr<const AudioClip>& clip);
+  void Check(const char* step);
+
+  std::unique_ptr<Impl> impl;
+  std::string firstError;
+};
+
+}  // namespace vel

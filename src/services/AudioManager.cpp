@@ -1,0 +1,174 @@
+#include "services/AudioManager.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "data/DataManager.h"
+#include "platform/Random.h"
+#include "platform/audio/AudioSource.h"
+
+namespace vel {
+
+namespace {
+
+constexpr float PITCH_MIN = 0.9f;
+constexpr float PITCH_MAX = 1.1f;
+
+// Uniform in [0.9, 1.1): the random source's range includes its top.
+float VariedPitch() { return std::min(Random::Range(PITCH_MIN, PITCH_MAX), std::nextafter(PITCH_MAX, 0.0f)); }
+
+AudioSource* PickOne(const std::vector<AudioSource*>& variants) {
+  if (variants.empty()) return nullptr;
+  return variants[static_cast<std::size_t>(Random::Range(0, static_cast<int>(variants.size())))];
+}
+
+}  // namespace
+
+void AudioManager::Init() {
+  audioMixerSnapshotNormal.TransitionTo(0);
+  initialized = true;
+}
+
+void AudioManager::OnEnable() {
+  DataManager::OnDataManagerInitialized.Add(this, [this] { OnDataManagerInitialized(); });
+}
+
+void AudioManager::OnDisable() { DataManager::OnDataManagerInitialized.Remove(this); }
+
+void AudioManager::OnDataManagerInitialized() {
+  const DataManager& data = DataManager::Instance();
+  musicEnabled = data.GetSettingsMusicEnabled();
+  soundEnabled = data.GetSettingsSoundEnabled();
+}
+
+const std::vector<AudioSource*>* AudioManager::VariantsOf(SOUND sound) const {
+  switch (sound) {
+    case SOUND::WHOOSH:
+      return &soundfxWoosh;
+    case SOUND::PLAYER_HIT_CAR:
+      return &soundfxPlayerHitCar;
+    case SOUND::CREAK:
+      return &soundfxBridgeCreak;
+    case SOUND::YELL:
+      return &soundfxYells;
+    default:
+      return nullptr;
+  }
+}
+
+AudioSource* AudioManager::SingleSourceOf(SOUND sound) const {
+  switch (sound) {
+    case SOUND::BUTTON_CLICK:
+      return soundfxButtonClick;
+    case SOUND::BACK_BUTTON_CLICK:
+      return soundfxBackButtonClick;
+    case SOUND::SCROLLVIEW_TICK:
+      return soundfxScrollViewTick;
+    case SOUND::COUNTDOWN:
+      return soundfxCountdown;
+    case SOUND::COIN_PICKUP:
+      return soundfxCoin;
+    case SOUND::EXPLOSION:
+      return soundfxExplosion;
+    case SOUND::POPUP_APPEAR:
+      return soundfxPopupAppear;
+    case SOUND::POPUP_DISAPPEAR:
+      return soundfxPopupDisappear;
+    case SOUND::HIGHSCORE:
+      return soundfxHighscore;
+    case SOUND::SCORE:
+      return soundfxScore;
+    case SOUND::TRAFFIC:
+      return soundfxTraffic;
+    case SOUND::PLAYER_HIT_GROUND:
+      return soundfxPlayerHitGround;
+    case SOUND::DRONE:
+      return soundfxDrone;
+    case SOUND::PICKUP_ITEM:
+      return soundfxPickupItem;
+    case SOUND::PLAYER_HIT_WATER:
+      return soundfxPlayerHitWater;
+    case SOUND::FIRE:
+      return soundfxFire;
+    case SOUND::POWERUP_PICKUP:
+      return soundfxPickupPowerup;
+    default:
+      // NONE, CAMERA, COIN_HIT_COUNTER, GIFT, BUTTON_TOGGLE, BUY_ITEM, ERROR and
+      // COMBO_1 to COMBO_5 have no source.
+      return nullptr;
+  }
+}
+
+void AudioManager::PlaySound(SOUND sound, float delay, bool checkIfPlaying) {
+  if (!soundEnabled) return;
+  const std::vector<AudioSource*>* variants = VariantsOf(sound);
+  AudioSource* source = variants ? PickOne(*variants) : SingleSourceOf(sound);
+  if (!source) return;
+  if (checkIfPlaying && source->IsPlaying()) source->Stop();
+  if (sound == SOUND::EXPLOSION || sound == SOUND::SCORE) source->SetPitch(VariedPitch());
+  if (delay > 0) {
+    source->PlayDelayed(delay);
+  } else {
+    source->Play();
+  }
+}
+
+void AudioManager::StopSound(SOUND sound) {
+  // Every variant, not one picked at random: the one playing is the one to stop.
+  if (const std::vector<AudioSource*>* variants = VariantsOf(sound)) {
+    for (AudioSource* source : *variants) {
+      if (source) source->Stop();
+    }
+  } else if (AudioSource* source = SingleSourceOf(sound)) {
+    source->Stop();
+  }
+}
+
+void AudioManager::PlayPowerupCombo(int level, bool crashIntoCar) {
+  if (!soundEnabled) return;
+  const int index = std::min(level, 5);
+  if (index >= 0 && index < static_cast<int>(soundfxCombo.size()) && soundfxCombo[index])
+    soundfxCombo[index]->Play();
+  if (crashIntoCar && soundfxExplosion) {
+    soundfxExplosion->SetPitch(VariedPitch());
+    soundfxExplosion->Play();
+  }
+}
+
+void AudioManager::SetMusic(bool enabled) {
+  musicEnabled = enabled;
+  if (enabled) {
+    PlayMusic(MUSIC::TRACK_1, 0);
+  } else {
+    StopMusic();
+  }
+}
+
+void AudioManager::SetSound(bool enabled) {
+  soundEnabled = enabled;
+  if (enabled) {
+    PlaySound(SOUND::TRAFFIC, 0, true);
+  } else {
+    StopSound(SOUND::TRAFFIC);
+  }
+}
+
+void AudioManager::PlayMusic(MUSIC music, std::uint64_t delay) {
+  if (!musicEnabled || music != MUSIC::TRACK_1 || !musicTrack1) return;
+  if (activeMusic) activeMusic->Stop();
+  const auto& clip = musicTrack1->Clip();
+  const int rate = clip && clip->sampleRate > 0 ? clip->sampleRate : 44100;
+  if (delay > 0) {
+    musicTrack1->PlayDelayed(static_cast<double>(delay) / rate);
+  } else {
+    musicTrack1->Play();
+  }
+  activeMusic = musicTrack1;
+}
+
+void AudioManager::StopMusic() {
+  if (activeMusic && activeMusic->IsPlaying()) activeMusic->Stop();
+  activeMusic = nullptr;
+}
+
+}  // namespace vel
