@@ -1,19 +1,214 @@
 #include "data/DataManager.h"
 
+#include <algorithm>
+
+#include "config/GameConfig.h"
+#include "core/HelperManager.h"
+#include "data/SaveKeys.h"
 #include "data/StorageManager.h"
+#include "services/HardwareManager.h"
 
 namespace vel {
 
 void DataManager::OnEnable() {
   StorageManager::OnStorageManagerInitialized.Add(this, [this] { OnStorageManagerInitialized(); });
+  HardwareManager::OnGameWentToBackground.Add(this, [this] { OnGameWentToBackground(); });
+  HardwareManager::OnGameQuit.Add(this, [this] { OnGameQuit(); });
 }
 
-void DataManager::OnDisable() { StorageManager::OnStorageManagerInitialized.Remove(this); }
+void DataManager::OnDisable() {
+  StorageManager::OnStorageManagerInitialized.Remove(this);
+  HardwareManager::OnGameWentToBackground.Remove(this);
+  HardwareManager::OnGameQuit.Remove(this);
+}
 
 void DataManager::OnStorageManagerInitialized() {
   if (initialized) return;
+  currencyStringBuilder.clear();
+  StorageManager& store = StorageManager::Instance();
+  store.LoadSaveFile();
+  if (store.HasLong(save_keys::PREVIOUS_BOOTUP_TIME)) {
+    firstBoot = false;
+    previousBootupTime = store.LoadLong(save_keys::PREVIOUS_BOOTUP_TIME);
+    bootups = store.LoadInt(save_keys::BOOTUPS) + 1;
+  } else {
+    firstBoot = true;
+    previousBootupTime = HelperManager::UnixTimeNow();
+    bootups = 1;
+  }
+  if (!firstBoot) LoadAll();
+  LoadWallets();
+  store.ClearLoadedSaveFileData();
+  store.SaveLong(save_keys::PREVIOUS_BOOTUP_TIME, previousBootupTime);
+  store.SaveInt(save_keys::BOOTUPS, bootups);
   initialized = true;
   OnDataManagerInitialized.Raise();
+}
+
+void DataManager::LoadAll() {
+  namespace k = save_keys;
+  const StorageManager& store = StorageManager::Instance();
+  previousInterstitialAdTime = store.LoadLong(k::PREVIOUS_INTERSTITIAL_AD_TIME);
+  previousRewardedAdTime = store.LoadLong(k::PREVIOUS_REWARDED_AD_TIME);
+  previousCrosspromoAdTime = store.LoadLong(k::PREVIOUS_CROSSPROMO_AD_TIME);
+  gameTotalPlayedGames = store.LoadInt(k::TOTAL_PLAYER_GAMES);
+  gamePlayerOpenedGifts = store.LoadInt(k::PLAYER_OPENED_GIFTS);
+  previousGiftOpenedTime = store.LoadLong(k::PREVIOUS_GIFT_OPENED_TIME);
+  settingsMusicEnabled = store.LoadBool(k::MUSIC_ENABLED);
+  settingsSoundEnabled = store.LoadBool(k::SOUND_ENABLED);
+  settingsVibrationEnabled = store.LoadBool(k::VIBRATION_ENABLED);
+  cameraPermissionRequested = store.LoadBool(k::CAMERA_PERMISSION_REQUESTED);
+  settingsCameraEnabled = store.LoadBool(k::CAMERA_ENABLED);
+  microphonePermissionRequested = store.LoadBool(k::MICROPHONE_PERMISSION_REQUESTED);
+  settingsMicrophoneEnabled = store.LoadBool(k::MICROPHONE_ENABLED);
+  notificationsPermissionRequested = store.LoadBool(k::NOTIFICATIONS_PERMISSION_REQUESTED);
+  settingsNotificationsEnabled = store.LoadBool(k::NOTIFICATIONS_ENABLED);
+  settingsTargetedAdsEnabled = store.LoadBool(k::TARGETED_ADS_ENABLED);
+  settingsGiftNotificationId = store.LoadInt(k::GIFT_NOTIFICATION_ID);
+  settingsComebackNotificationId = store.LoadInt(k::COMEBACK_NOTIFICATION_ID);
+  giftsBeforeNotificationPermission = store.LoadInt(k::GIFTS_BEFORE_NOTIFICATION_PERMISSION);
+  notificationsTimesDeclined = store.LoadInt(k::NOTIFICATIONS_TIMES_DECLINED);
+  settingsGooglePlayGamesFirstLogInDisplayed = store.LoadBool(k::GOOGLE_PLAY_LOG_IN_DISPLAYED);
+  settingsGooglePlayGamesPlayerIsLoggedIn = store.LoadBool(k::GOOGLE_PLAY_LOGGED_IN);
+}
+
+void DataManager::LoadWallets() {
+  StorageManager& store = StorageManager::Instance();
+  walletCount = static_cast<int>(playerWallets.size());
+  for (Wallet& wallet : playerWallets) {
+    const std::string& key = WalletKey(wallet);
+    if (store.HasInt(key)) {
+      wallet.amount = store.LoadInt(key);
+    } else {
+      wallet.amount = wallet.defaultAmount;
+      store.SaveInt(key, wallet.amount);
+    }
+  }
+}
+
+void DataManager::OnGameWentToBackground() {
+  if (StorageManager::Instance().initialized && initialized) SaveAllData();
+}
+
+void DataManager::OnGameQuit() {
+  if (StorageManager::Instance().initialized && initialized) SaveAllData();
+}
+
+void DataManager::SaveAllData() {
+  namespace k = save_keys;
+  StorageManager& store = StorageManager::Instance();
+  store.SaveLong(k::PREVIOUS_INTERSTITIAL_AD_TIME, previousInterstitialAdTime);
+  store.SaveLong(k::PREVIOUS_REWARDED_AD_TIME, previousRewardedAdTime);
+  store.SaveLong(k::PREVIOUS_CROSSPROMO_AD_TIME, previousCrosspromoAdTime);
+  store.SaveInt(k::TOTAL_PLAYER_GAMES, gameTotalPlayedGames);
+  store.SaveInt(k::PLAYER_OPENED_GIFTS, gamePlayerOpenedGifts);
+  store.SaveLong(k::PREVIOUS_GIFT_OPENED_TIME, previousGiftOpenedTime);
+  store.SaveBool(k::MUSIC_ENABLED, settingsMusicEnabled);
+  store.SaveBool(k::SOUND_ENABLED, settingsSoundEnabled);
+  store.SaveBool(k::CAMERA_PERMISSION_REQUESTED, cameraPermissionRequested);
+  store.SaveBool(k::CAMERA_ENABLED, settingsCameraEnabled);
+  store.SaveBool(k::VIBRATION_ENABLED, settingsVibrationEnabled);
+  store.SaveBool(k::TARGETED_ADS_ENABLED, settingsTargetedAdsEnabled);
+  store.SaveBool(k::MICROPHONE_PERMISSION_REQUESTED, microphonePermissionRequested);
+  store.SaveBool(k::MICROPHONE_ENABLED, settingsMicrophoneEnabled);
+  store.SaveBool(k::NOTIFICATIONS_PERMISSION_REQUESTED, notificationsPermissionRequested);
+  store.SaveBool(k::NOTIFICATIONS_ENABLED, settingsNotificationsEnabled);
+  store.SaveInt(k::GIFT_NOTIFICATION_ID, settingsGiftNotificationId);
+  store.SaveInt(k::COMEBACK_NOTIFICATION_ID, settingsComebackNotificationId);
+  store.SaveInt(k::GIFTS_BEFORE_NOTIFICATION_PERMISSION, giftsBeforeNotificationPermission);
+  store.SaveInt(k::NOTIFICATIONS_TIMES_DECLINED, notificationsTimesDeclined);
+  store.SaveBool(k::GOOGLE_PLAY_LOG_IN_DISPLAYED, settingsGooglePlayGamesFirstLogInDisplayed);
+  store.SaveBool(k::GOOGLE_PLAY_LOGGED_IN, settingsGooglePlayGamesPlayerIsLoggedIn);
+  for (const Wallet& wallet : playerWallets) store.SaveInt(WalletKey(wallet), wallet.amount);
+}
+
+void DataManager::SetPreviousGiftOpenedTime(Time time) {
+  previousGiftOpenedTime = time;
+  StorageManager::Instance().SaveLong(save_keys::PREVIOUS_GIFT_OPENED_TIME, previousGiftOpenedTime);
+}
+
+void DataManager::AddOpenedGift() {
+  StorageManager& store = StorageManager::Instance();
+  ++gamePlayerOpenedGifts;
+  store.SaveInt(save_keys::PLAYER_OPENED_GIFTS, gamePlayerOpenedGifts);
+  previousGiftOpenedTime = HelperManager::UnixTimeNow();
+  store.SaveLong(save_keys::PREVIOUS_GIFT_OPENED_TIME, previousGiftOpenedTime);
+  giftsBeforeNotificationPermission = std::max(0, giftsBeforeNotificationPermission - 1);
+}
+
+DataManager::Time DataManager::GetGiftInterval() const {
+  const int opened = gamePlayerOpenedGifts;
+  if (opened <= 0) return 0;
+  if (opened == 1) return 60;
+  if (opened == 2) return 120;
+  if (opened == 3) return 180;
+  if (opened == 4) return 300;
+  if (opened <= 6) return 600;
+  if (opened <= 8) return 1200;
+  if (opened <= 10) return 1800;
+  return 3600;
+}
+
+DataManager::Time DataManager::GetTimeUntilNextGift() const {
+  return GetGiftInterval() + previousGiftOpenedTime - HelperManager::UnixTimeNow();
+}
+
+const std::string& DataManager::WalletKey(const Wallet& wallet) {
+  currencyStringBuilder.clear();
+  currencyStringBuilder.append(GameConfig::SAVE_WALLET_PREFIX);
+  currencyStringBuilder.append(GameConfig::SAVE_SEPARATOR);
+  currencyStringBuilder.append(std::to_string(static_cast<int>(wallet.currency)));
+  return currencyStringBuilder;
+}
+
+Wallet* DataManager::GetCurrencyWallet(Currency::TYPE type) {
+  if (walletCount == 1) return &playerWallets[static_cast<std::size_t>(defaultWalletIndex)];
+  if (type == Currency::TYPE::NONE) return nullptr;
+  for (Wallet& wallet : playerWallets) {
+    if (wallet.currency == type) return &wallet;
+  }
+  return nullptr;
+}
+
+int DataManager::GetCurrencyAmount(Currency::TYPE type) {
+  const Wallet* wallet = GetCurrencyWallet(type);
+  return wallet ? wallet->amount : 0;
+}
+
+Wallet& DataManager::ChangingWallet(Currency::TYPE type) {
+  if (Wallet* wallet = GetCurrencyWallet(type)) return *wallet;
+  return playerWallets.front();
+}
+
+void DataManager::ChangeCurrency(int delta, Currency::TYPE type, bool saveToDisk) {
+  Wallet& wallet = ChangingWallet(type);
+  const int oldAmount = wallet.amount;
+  const int newAmount = oldAmount + delta;
+  wallet.amount = newAmount;
+  if (saveToDisk) StorageManager::Instance().SaveInt(WalletKey(wallet), newAmount);
+  OnCurrencyAmountUpdated.Raise(type, newAmount, oldAmount);
+}
+
+void DataManager::AddCurrency(int amount, Currency::TYPE type, bool saveToDisk) {
+  ChangeCurrency(amount, type, saveToDisk);
+}
+
+void DataManager::RemoveCurrency(int amount, Currency::TYPE type, bool saveToDisk) {
+  ChangeCurrency(-amount, type, saveToDisk);
+}
+
+Currency DataManager::GetCurrency(Currency::TYPE type) const {
+  if (type == Currency::TYPE::COINS) return GetDefaultCurrency();
+  if (type == Currency::TYPE::NONE) return {};
+  for (const Currency& currency : currencies) {
+    if (currency.type == type) return currency;
+  }
+  return {};
+}
+
+Currency DataManager::GetDefaultCurrency() const {
+  const auto index = static_cast<std::size_t>(defaultCurrencyIndex);
+  return index < currencies.size() ? currencies[index] : Currency{};
 }
 
 }  // namespace vel
