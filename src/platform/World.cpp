@@ -89,9 +89,13 @@ void World::DontDestroyOnLoad(SceneObject& object) {
   while (root->transform.Parent()) root = &root->transform.Parent()->Object();
   Scene* persistent = SceneManager::PersistentScene();
   if (root->scene == persistent) return;
+  const bool wasLive = IsLive(*root);
   if (root->scene) std::erase(root->scene->roots, root);
   root->scene = persistent;
   persistent->roots.push_back(root);
+  // A tree taken out of a scene still being built would otherwise miss that
+  // scene's activation and never wake.
+  if (!wasLive) EnableTree(*root);
 }
 
 void World::RunUpdate() {

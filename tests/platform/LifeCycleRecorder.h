@@ -1,0 +1,36 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/Component.h"
+
+namespace vel::test {
+
+// Writes "tag.Callback" into a shared log for every life-cycle callback, and
+// runs an optional action from its Update.
+class LifeCycleRecorder : public Component {
+ public:
+  LifeCycleRecorder(std::vector<std::string>& log, std::string tag) : log(log), tag(std::move(tag)) {}
+
+  std::function<void()> onUpdate;
+
+ protected:
+  void Awake() override { Write("Awake"); }
+  void OnEnable() override { Write("OnEnable"); }
+  void Start() override { Write("Start"); }
+  void Update() override {
+    Write("Update");
+    if (onUpdate) onUpdate();
+  }
+  void LateUpdate() override { Write("LateUpdate"); }
+  void OnDisable() override { Write("OnDisable"); }
+  void OnDestroy() override { Write("OnDestroy"); }
+
+ private:
+  void Write(const char* callback) { log.push_back(tag + "." + callback); }
+  std::vector<std::string>& log;
+  std::string tag;
+};
+
+}  // namespace vel::test

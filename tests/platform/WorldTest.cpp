@@ -1,0 +1,257 @@
+#include "platform/World.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "FrameFixture.h"
+#include "LifeCycleRecorder.h"
+#include "platform/Scene.h"
+
+namespace vel {
+namespace {
+
+using test::LifeCycleRecorder;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+class WorldTest : public test::FrameFixture {
+ protected:
+  LifeCycleRecorder& Record(SceneObject& object, const std::string& tag) {
+    return object.AddComponent<LifeCycleRecorder>(log, tag);
+  }
+  std::vector<std::string> Take() { return std::exchange(log, {}); }
+
+  std::vector<std::string> log;
+};
+
+TEST_F(WorldTest, ComponentsRunTheirLifeCycleInOrder) {
+  SceneObject& object = SceneObject::Create("Object");
+  LifeCycleRecorder& a = Record(object, "a");
+  Record(object, "b");
+  EXPECT_THAT(Take(), ElementsAre("a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable"));
+
+  Step();
+  EXPECT_THAT(Take(),
+              ElementsAre("a.Start", "a.Update", "b.Start", "b.Update", "a.LateUpdate", "b.LateUpdate"));
+  Step();
+  EXPECT_THAT(Take(), ElementsAre("a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate"));
+
+  a.SetEnabled(false);
+  EXPECT_THAT(Take(), ElementsAre("a.OnDisable"));
+  Step();
+  EXPECT_THAT(Take(), ElementsAre("b.Update", "b.LateUpdate"));
+
+  // Awake and Start happen once in a component's life.
+  a.SetEnabled(true);
+  EXPECT_THAT(Take(), ElementsAre("a.OnEnable"));
+  Step();
+  EXPECT_THAT(Take(), testing::UnorderedElementsAre("a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate"));
+
+  SceneObject::Destroy(object);
+  EXPECT_THAT(Take(), ElementsAre("a.OnDisable", "b.OnDisable", "a.OnDestroy", "b.OnDestroy"));
+  EXPECT_TRUE(object.IsDestroyed());
+  Step();
+  EXPECT_THAT(Take(), IsEmpty());
+  EXPECT_EQ(0u, World::ObjectCount());
+}
+
+TEST_F(WorldTest, StartWaitsForTheFirstFrameTheComponentIsEnabled) {
+  SceneObject& object = SceneObject::Create("Object");
+  LifeCycleRecorder& a = Record(object, "a");
+  a.SetEnabled(false);
+  Step(2);
+  EXPECT_THAT(Take(), ElementsAre("a.Awake", "a.OnEnable", "a.OnDisable"));
+  a.SetEnabled(true);
+  Step();
+  EXPECT_THAT(Take(), ElementsAre("a.OnEnable", "a.Start", "a.Update", "a.LateUpdate"));
+}
+
+TEST_F(WorldTest, ActivityFollowsTheWholeParentChain) {
+  SceneObject& root = SceneObject::Create("Root");
+  SceneObject& middle = SceneObject::Create("Middle", &root.transform);
+  SceneObject& leaf = SceneObject::Create("Leaf", &middle.transform);
+  LifeCycleRecorder& m = Record(middle, "m");
+  LifeCycleRecorder& l = Record(leaf, "l");
+  Take();
+
+  root.SetActive(false);
+  EXPECT_THAT(Take(), ElementsAre("m.OnDisable", "l.OnDisable"));
+  EXPECT_TRUE(leaf.ActiveSelf());
+  EXPECT_FALSE(leaf.ActiveInHierarchy());
+  EXPECT_FALSE(l.IsActiveAndEnabled());
+  EXPECT_TRUE(l.Enabled());
+  Step();
+  EXPECT_THAT(Take(), IsEmpty());
+
+  // An object switched off itself stays off when its parent comes back.
+  leaf.SetActive(false);
+  root.SetActive(true);
+  EXPECT_THAT(Take(), ElementsAre("m.OnEnable"));
+  EXPECT_TRUE(m.IsActiveAndEnabled());
+  EXPECT_FALSE(leaf.ActiveInHierarchy());
+
+  leaf.SetActive(true);
+  EXPECT_THAT(Take(), ElementsAre("l.OnEnable"));
+  EXPECT_TRUE(l.IsActiveAndEnabled());
+}
+
+TEST_F(WorldTest, ComponentOnAnInactiveObjectAwakesWhenTheObjectIsShown) {
+  SceneObject& object = SceneObject::Create("Object");
+  object.SetActive(false);
+  Record(object, "a");
+  Step();
+  EXPECT_THAT(Take(), IsEmpty());
+  object.SetActive(true);
+  EXPECT_THAT(Take(), ElementsAre("a.Awake", "a.OnEnable"));
+}
+
+TEST_F(WorldTest, ReparentingUnderAnInactiveParentSwitchesTheChildOff) {
+  SceneObject& hidden = SceneObject::Create("Hidden");
+  hidden.SetActive(false);
+  SceneObject& object = SceneObject::Create("Object");
+  Record(object, "a");
+  Take();
+
+  object.SetParent(&hidden);
+  EXPECT_THAT(Take(), ElementsAre("a.OnDisable"));
+  EXPECT_FALSE(object.ActiveInHierarchy());
+  object.SetParent(nullptr);
+  EXPECT_THAT(Take(), ElementsAre("a.OnEnable"));
+  EXPECT_TRUE(object.ActiveInHierarchy());
+  EXPECT_EQ(SceneManager::GetActiveScene(), object.GetScene());
+}
+
+TEST_F(WorldTest, ChangesMadeDuringUpdateTakeEffectSafely) {
+  SceneObject& spawner = SceneObject::Create("Spawner");
+  SceneObject& victim = SceneObject::Create("Victim");
+  LifeCycleRecorder& s = Record(spawner, "s");
+  Record(victim, "v");
+  Step();
+  Take();
+
+  bool done = false;
+  s.onUpdate = [&] {
+    if (std::exchange(done, true)) return;
+    Record(SceneObject::Create("Spawned"), "n");
+    SceneObject::Destroy(victim);
+  };
+  Step();
+  // The new component wakes at once but starts with the next frame; the
+  // destroyed one gets no further Update.
+  EXPECT_THAT(Take(),
+              ElementsAre("s.Update", "n.Awake", "n.OnEnable", "v.OnDisable", "v.OnDestroy", "s.LateUpdate"));
+  EXPECT_EQ(2u, World::ObjectCount());
+  Step();
+  EXPECT_THAT(Take(), ElementsAre("s.Update", "n.Start", "n.Update", "s.LateUpdate", "n.LateUpdate"));
+}
+
+TEST_F(WorldTest, DestroyingAParentTakesItsChildrenAlong) {
+  SceneObject& root = SceneObject::Create("Root");
+  SceneObject& child = SceneObject::Create("Child", &root.transform);
+  Record(child, "c");
+  Take();
+  SceneObject::Destroy(root);
+  EXPECT_THAT(Take(), ElementsAre("c.OnDisable", "c.OnDestroy"));
+  EXPECT_TRUE(child.IsDestroyed());
+  Step();
+  EXPECT_EQ(0u, World::ObjectCount());
+  EXPECT_EQ(nullptr, World::FindObjectOfType<LifeCycleRecorder>());
+}
+
+TEST_F(WorldTest, FindObjectOfTypeSeesOnlyLiveObjects) {
+  SceneObject& hidden = SceneObject::Create("Hidden");
+  LifeCycleRecorder& h = Record(hidden, "h");
+  SceneObject& doomed = SceneObject::Create("Doomed");
+  Record(doomed, "d");
+  SceneObject& shown = SceneObject::Create("Shown");
+  LifeCycleRecorder& s = Record(shown, "s");
+  SceneObject& kept = SceneObject::Create("Kept");
+  LifeCycleRecorder& k = Record(kept, "k");
+  World::DontDestroyOnLoad(kept);
+
+  hidden.SetActive(false);
+  SceneObject::Destroy(doomed);
+  EXPECT_EQ(&s, World::FindObjectOfType<LifeCycleRecorder>());
+  EXPECT_THAT(World::FindObjectsOfType<LifeCycleRecorder>(), ElementsAre(&s, &k));
+
+  hidden.SetActive(true);
+  EXPECT_EQ(&h, World::FindObjectOfType<LifeCycleRecorder>());
+  EXPECT_EQ(nullptr, World::FindObjectOfType<BoxCollider>());
+}
+
+TEST_F(WorldTest, ComponentsInChildrenSkipInactiveBranchesUnlessAsked) {
+  SceneObject& root = SceneObject::Create("Root");
+  SceneObject& off = SceneObject::Create("Off", &root.transform);
+  SceneObject& on = SceneObject::Create("On", &root.transform);
+  LifeCycleRecorder& hiddenOne = Record(off, "off");
+  LifeCycleRecorder& shownOne = Record(on, "on");
+  off.SetActive(false);
+
+  EXPECT_EQ(&shownOne, root.GetComponentInChildren<LifeCycleRecorder>());
+  EXPECT_EQ(&hiddenOne, root.GetComponentInChildren<LifeCycleRecorder>(true));
+  std::vector<LifeCycleRecorder*> found;
+  root.GetComponentsInChildren(found, true);
+  EXPECT_THAT(found, ElementsAre(&hiddenOne, &shownOne));
+  root.SetActive(false);
+  EXPECT_EQ(nullptr, root.GetComponentInChildren<LifeCycleRecorder>());
+}
+
+class DontDestroyOnLoadTest : public WorldTest {
+ protected:
+  void SetUp() override {
+    WorldTest::SetUp();
+    SceneManager::Register("First", [this](SceneBuild& build) {
+      build.AddStep([this] {
+        Record(SceneObject::Create("Dropped"), "dropped");
+        SceneObject& parent = SceneObject::Create("KeptParent");
+        Record(SceneObject::Create("KeptChild", &parent.transform), "child");
+      });
+    });
+    first = SceneManager::LoadScene("First");
+    ASSERT_NE(nullptr, first);
+  }
+  Scene* first = nullptr;
+};
+
+TEST_F(DontDestroyOnLoadTest, KeptTreeOutlivesItsSceneAndKeepsRunning) {
+  SceneObject* child = first->Roots()[1]->FindChild("KeptChild");
+  ASSERT_NE(nullptr, child);
+  // Marking a child keeps its whole tree.
+  World::DontDestroyOnLoad(*child);
+  EXPECT_EQ(SceneManager::PersistentScene(), child->GetScene());
+  Step();
+  Take();
+
+  SceneManager::UnloadSceneAsync(first);
+  Step();
+  EXPECT_THAT(Take(), ElementsAre("dropped.Update", "child.Update", "dropped.OnDisable", "dropped.OnDestroy",
+                                  "child.LateUpdate"));
+  EXPECT_EQ(nullptr, SceneManager::GetSceneByName("First"));
+  EXPECT_FALSE(child->IsDestroyed());
+  Step();
+  EXPECT_THAT(Take(), ElementsAre("child.Update", "child.LateUpdate"));
+}
+
+TEST_F(DontDestroyOnLoadTest, ObjectMarkedWhileItsSceneIsBuiltWakesWithTheLoad) {
+  LifeCycleRecorder* early = nullptr;
+  SceneManager::Register("Second", [&](SceneBuild& build) {
+    build.AddStep([&] {
+      SceneObject& object = SceneObject::Create("Early");
+      early = &Record(object, "early");
+      World::DontDestroyOnLoad(object);
+    });
+  });
+  auto op = SceneManager::LoadSceneAsync("Second");
+  Step(3);
+  ASSERT_TRUE(op->IsDone());
+  ASSERT_NE(nullptr, early);
+  EXPECT_EQ(SceneManager::PersistentScene(), early->Object().GetScene());
+  EXPECT_TRUE(early->IsActiveAndEnabled());
+  EXPECT_THAT(log, testing::IsSupersetOf({"early.Awake", "early.OnEnable", "early.Update"}));
+}
+
+}  // namespace
+}  // namespace vel
