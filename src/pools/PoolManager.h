@@ -1,14 +1,57 @@
 #pragma once
+#include <array>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "config/CurrencyType.h"
+#include "config/Enums.h"
 #include "core/GenericSingleton.h"
 #include "platform/Event.h"
+#include "pools/PoolObject.h"
 
 namespace vel {
 
-// Registry of the object pools; builds them when the main scene is in place.
+// Registry of the object pools. Builds every pool once, when the main scene
+// is in place, and hands objects out by kind. Objects handed out are active
+// and parentless; they are lent, never destroyed, and give themselves back.
 class PoolManager : public GenericSingleton<PoolManager> {
  public:
-  static inline Event<> OnPoolsInitialized;
+  static constexpr int INGAME_OBJECT_COUNT = 22;
+  static constexpr int UI_OBJECT_COUNT = 4;
+  static constexpr int CURRENCY_SLOT_COUNT = 4;
+
+  // Scene settings.
+  std::vector<IngameObject> ingameObjects;
+  std::vector<UIObject> uiObjects;
+  std::vector<InventoryCategory> inventoryCategories;
+
+  // Built from the settings; -1 marks a kind without an entry.
+  std::vector<int> ingameObjectIndex;
+  std::vector<int> uiObjectIndex;
+  std::vector<std::vector<std::pair<int, int>>> inventoryObjectIndex;
+  std::vector<std::shared_ptr<IPool<SceneObject*>>> currencyObjects;
+
+  static inline Event<> OnObjectPoolsInitialized;
+  // Older name of the same event.
+  static inline Event<>& OnPoolsInitialized = OnObjectPoolsInitialized;
+
   bool PoolsBuilt() const { return poolsBuilt; }
+
+  SceneObject* GetInGameObject(INGAME_OBJECT type);
+  void ReturnInGameObject(INGAME_OBJECT type, SceneObject& object);
+  SceneObject* GetUIObject(UI_OBJECT type);
+  void ReturnUIObject(UI_OBJECT type, SceneObject& object);
+  SceneObject* GetCurrencyObject(CURRENCY_TYPE currency);
+  void ReturnCurrencyObject(CURRENCY_TYPE currency, SceneObject& object);
+
+  InventoryObject* GetInventoryObjectById(int categoryId, int itemId);
+  SceneObject* GetInventoryObjectGameObjectById(int categoryId, int itemId);
+  void ReturnInventoryObjectGameObjectById(int categoryId, int itemId, SceneObject& object);
+  InventoryCategory* GetInventoryCategoryById(int id);
+  InventoryCategory* GetInventoryCategoryByIndex(int index);
+  InventoryObject* GetInventoryObjectByIndex(int categoryIndex, int itemIndex);
+  SceneObject* GetInventoryObjectGameObjectByIndex(int categoryIndex, int itemIndex);
 
  protected:
   void OnEnable() override;
@@ -17,6 +60,11 @@ class PoolManager : public GenericSingleton<PoolManager> {
 
  private:
   void BuildPools();
+  void BuildInventory();
+  void BuildCurrencySymbols();
+  IPool<SceneObject*>* IngamePool(INGAME_OBJECT type) const;
+  IPool<SceneObject*>* UIPool(UI_OBJECT type) const;
+  IPool<SceneObject*>* CurrencyPool(CURRENCY_TYPE currency) const;
   bool poolsBuilt = false;
 };
 

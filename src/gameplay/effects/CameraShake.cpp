@@ -1,0 +1,48 @@
+#include "gameplay/effects/CameraShake.h"
+
+#include "platform/Random.h"
+#include "platform/SceneObject.h"
+#include "platform/Time.h"
+
+namespace vel {
+
+void CameraShake::Awake() { timeAtLastFrame = timeAtCurrentFrame = Time::realtimeSinceStartup; }
+
+void CameraShake::Update() {
+  timeAtCurrentFrame = Time::realtimeSinceStartup;
+  realFrameTime = static_cast<float>(timeAtCurrentFrame - timeAtLastFrame);
+  timeAtLastFrame = timeAtCurrentFrame;
+}
+
+void CameraShake::Shake(float duration, float amount) {
+  if (shakeRunning) {
+    // Undo the running shake first, so a new one never drifts the camera.
+    StopRoutine(shake);
+    shakeRunning = false;
+    GetTransform().localPosition = restPosition;
+  }
+  restPosition = GetTransform().localPosition;
+  shake = StartRoutine(ShakeRoutine(duration, amount));
+}
+
+Routine CameraShake::ShakeRoutine(float duration, float amount) {
+  shakeRunning = true;
+  float remaining = duration;
+  while (remaining > 0) {
+    GetTransform().localPosition = restPosition + Random::InsideUnitSphere() * amount;
+    remaining -= realFrameTime;
+    co_await NextFrame{};
+  }
+  GetTransform().localPosition = restPosition;
+  shakeRunning = false;
+}
+
+void CameraShake::OnFXExplosion() { Shake(0.2f, 0.5f); }
+
+void CameraShake::OnFXBlockFall() {
+  if (!shakeRunning) Shake(0.1f, 0.2f);
+}
+
+void CameraShake::OnFXMatch() { Shake(Random::Range(0.05f, 0.1f), Random::Range(0.05f, 0.1f)); }
+
+}  // namespace vel

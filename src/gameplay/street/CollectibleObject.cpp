@@ -1,0 +1,61 @@
+#include "gameplay/street/CollectibleObject.h"
+
+#include "platform/Random.h"
+#include "platform/SceneObject.h"
+#include "platform/Tween.h"
+#include "pools/PoolManager.h"
+
+namespace vel {
+
+namespace {
+constexpr float COIN_BOUNCE_INTERVAL = 2.0f;
+constexpr float COIN_BOUNCE_HEIGHT = 1.3f;
+constexpr float COIN_BOUNCE_TIME = 0.3f;
+constexpr float SPIN_TIME = 1.5f;
+
+float EvenSign() { return Random::Value() < 0.5f ? -1.0f : 1.0f; }
+}  // namespace
+
+void CollectibleObject::Awake() {
+  if (!collectibleTransform) collectibleTransform = &GetTransform();
+}
+
+void CollectibleObject::Activate() {
+  active = true;
+  if (!collectibleModelTransform) return;
+  SceneObject& model = collectibleModelTransform->Object();
+  Tweens::Cancel(model);
+  if (ingameObject == INGAME_OBJECT::COLLECTIBLE_COIN) {
+    collectibleModelTransform->SetLocalEulerAngles({90, 0, 0});
+    collectibleModelTransform->localPosition = {0, 0.1f, 0};
+    Tweens::DelayedCall(&model, COIN_BOUNCE_INTERVAL, [this] { BounceCoin(); });
+  } else {
+    Tweens::Rotate(model, {0, EvenSign() * 360.0f, 0}, SPIN_TIME)
+        .SetEase(Ease::IN_OUT_SINE)
+        .SetLoopPingPong(-1);
+  }
+}
+
+// One hop with a flip; it books the next one, so the coin hops every 2 s.
+void CollectibleObject::BounceCoin() {
+  SceneObject& model = collectibleModelTransform->Object();
+  Tweens::MoveLocalAxis(model, 1, COIN_BOUNCE_HEIGHT, COIN_BOUNCE_TIME)
+      .SetEase(Ease::IN_OUT_QUAD)
+      .SetLoopPingPong(1);
+  Tweens::RotateBy(model, {EvenSign() * 360.0f, 0, 0}, 2 * COIN_BOUNCE_TIME).SetEase(Ease::IN_OUT_QUAD);
+  Tweens::DelayedCall(&model, COIN_BOUNCE_INTERVAL, [this] { BounceCoin(); });
+}
+
+void CollectibleObject::ReturnToPool() {
+  active = false;
+  if (collectibleModelTransform) {
+    Tweens::Cancel(collectibleModelTransform->Object());
+    collectibleModelTransform->localRotation = {1, 0, 0, 0};
+    collectibleModelTransform->localPosition = glm::vec3(0.0f);
+  }
+  collectibleTransform->SetParent(nullptr, true);
+  PoolManager::Instance().ReturnInGameObject(ingameObject, collectibleTransform->Object());
+  collectibleTransform->Object().SetActive(false);
+}
+
+}  // namespace vel

@@ -1,0 +1,73 @@
+#pragma once
+#include <array>
+#include <vector>
+
+#include "config/Enums.h"
+#include "platform/Component.h"
+#include "platform/Routine.h"
+
+namespace vel {
+
+class BoxCollider;
+class CarObject;
+class CollectibleObject;
+class SceneObject;
+class Transform;
+
+// One pooled row of the street. According to its kind it shows a decoration,
+// runs a lane's traffic with the pickups between the cars, runs a river's
+// sinking bridge or shows the middle pavement's depot. It returns itself, with
+// its cars and pickups, to the pools when the street is discarded.
+class StreetObject : public Component {
+ public:
+  static constexpr float CAR_MIN_SPACING = 10.0f;
+  static constexpr float CAR_MAX_SPACING = 30.0f;
+  static constexpr float BRIDE_DOWN_POSITION = -1.4f;
+
+  INGAME_OBJECT ingameObject = INGAME_OBJECT::NONE;
+  Transform* deliveryItemReadyPosition = nullptr;      // middle pavement
+  Transform* deliveryItemDeliveredPosition = nullptr;  // end pavements
+  SceneObject* deliveryTruck = nullptr;                // end pavements
+  std::vector<CarObject*> cars;                        // spawn order: the last is the rearmost
+  Transform* carGroup = nullptr;
+  bool directionRightToLeft = false;
+  float carSpeed = 0;
+  SceneObject* bridge = nullptr;
+  Transform* bridgeTransform = nullptr;
+  BoxCollider* bridgeFallCollider = nullptr;
+  std::vector<CollectibleObject*> collectibleObjects;
+  std::vector<SceneObject*> props;
+  INGAME_OBJECT deliveryItemIngameObject = INGAME_OBJECT::NONE;
+  // Depots for parcels, fast food and dogs, in this order.
+  std::array<SceneObject*, 3> factories{};
+  SceneObject* activeFactory = nullptr;
+  bool initialized = false;
+
+  void Init(INGAME_OBJECT deliveryObjectType);
+  // Null when the pool gives nothing.
+  CarObject* CreateCar(INGAME_OBJECT type, bool positionCanBeOnScreen);
+  static INGAME_OBJECT GetRandomCar();
+  CollectibleObject* CreateCollectible(INGAME_OBJECT type);
+  static INGAME_OBJECT GetRandomCollectible();
+
+  bool IsLane() const;
+  bool IsRiver() const { return ingameObject == INGAME_OBJECT::RIVER; }
+  bool BridgeCycleRunning() const;
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+  void Update() override;
+
+ private:
+  void ShowRandomProp();
+  void ShowDepot();
+  void MoveTraffic();
+  void StartBridgeCycle();
+  void StopBridge();
+  void ReturnToPool();
+  Routine BridgeCycle();
+  RoutineHandle bridgeCycle;
+};
+
+}  // namespace vel

@@ -1,0 +1,20 @@
+#pragma once
+#include <cstddef>
+#include <span>
+
+namespace vel {
+
+// A store of reusable objects: objects are taken with Get and handed back
+// with Return instead of being made and destroyed.
+template <class T>
+class IPool {
+ public:
+  virtual ~IPool() = default;
+  virtual T Get() = 0;
+  virtual void Return(T object) = 0;
+  // Copies as many idle objects as fit into the array; returns how many.
+  virtual std::size_t CopyTo(std::span<T> array) const = 0;
+  virtual std::size_t Count() const = 0;
+};
+
+}  // namespace vel
