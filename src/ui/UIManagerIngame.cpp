@@ -1,0 +1,185 @@
+#include "config/GameConfig.h"
+#include "data/DataManager.h"
+#include "platform/Input.h"
+#include "platform/Tween.h"
+#include "platform/render/Camera.h"
+#include "pools/PoolManager.h"
+#include "ui/UIManager.h"
+
+namespace vel {
+
+namespace {
+
+constexpr glm::vec2 POWERUP_BAR_SIZE{250.0f, 100.0f};
+constexpr float SCORE_PULSE_TIME = 0.15f;
+constexpr float BONUS_PULSE_TIME = 0.2f;
+constexpr glm::vec3 PULSE_SCALE{1.2f, 1.2f, 1.0f};
+constexpr float SCORE_RISE = 200.0f;
+constexpr float SCORE_RISE_TIME = 0.5f;
+constexpr int COINS_PER_PICKUP = 2;
+
+void Show(SceneObject* object, bool on) {
+  if (object) object->SetActive(on);
+}
+
+// Centre of a rectangle relative to its canvas's centre.
+glm::vec2 CanvasCentreOf(const RectTransform& rect) {
+  const CanvasRect r = rect.Rect();
+  const Canvas* canvas = rect.GetCanvas();
+  const CanvasRect c = canvas ? canvas->Rect() : CanvasRect{};
+  return {r.x + r.width * 0.5f - c.width * 0.5f, r.y + r.height * 0.5f - c.height * 0.5f};
+}
+
+}  // namespace
+
+void UIManager::ShowIngameMenu() { Show(ingameHud, true); }
+
+void UIManager::HideIngameMenu() { Show(ingameHud, false); }
+
+void UIManager::OnScoreUpdated(std::int64_t score) {
+  if (!ingameScoreLabel) return;
+  ingameScoreLabel->text = std::to_string(score);
+  if (score <= 0) return;
+  SceneObject& label = ingameScoreLabel->Object();
+  Tweens::Cancel(label);
+  label.transform.localScale = GameConfig::VECTOR3_ONE;
+  Tweens::Scale(label, PULSE_SCALE, SCORE_PULSE_TIME).SetEase(Ease::IN_OUT_QUAD).SetLoopPingPong(1);
+}
+
+void UIManager::OnCurrencyAmountUpdated() {
+  if (!ingameCoinLabel || !DataManager::Exists()) return;
+  ingameCoinLabel->text = std::to_string(DataManager::Instance().GetCurrencyAmount(CURRENCY_TYPE::COINS));
+}
+
+glm::vec2 UIManager::CanvasPositionOf(glm::vec3 worldPosition) const {
+  const Camera* camera = Camera::Main();
+  if (!camera) return glm::vec2(0.0f);
+  const glm::vec3 screen = camera->WorldToScreenPoint(worldPosition, Screen::width, Screen::height);
+  const Canvas* canvas = flyingCurrencyGroup ? flyingCurrencyGroup->GetCanvas() : nullptr;
+  const float scale = canvas && canvas->scaleFactor > 0 ? canvas->scaleFactor : 1.0f;
+  return (glm::vec2(screen) - glm::vec2(Screen::width, Screen::height) * 0.5f) / scale;
+}
+
+void UIManager::PlaceOnFlyingGroup(SceneObject& object, glm::vec2 canvasPosition) {
+  if (flyingCurrencyGroup) object.SetParent(&flyingCurrencyGroup->Object(), false);
+  object.transform.localRotation = GameConfig::QUATERNION_IDENTITY;
+  object.transform.localScale = GameConfig::VECTOR3_ONE;
+  object.transform.localPosition = {canvasPosition.x, canvasPosition.y, 0};
+  if (auto* rect = object.GetComponent<RectTransform>()) {
+    rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    rect->anchoredPosition = canvasPosition;
+  }
+}
+
+void UIManager::CreateScoreIncrease(int score, glm::vec3 worldPosition) {
+  PoolManager& pools = PoolManager::Instance();
+  SceneObject* object = pools.GetUIObject(UI_OBJECT::SCORE_INCREASE);
+  if (!object) return;
+  Text* text = object->GetComponentInChildren<Text>();
+  if (!text) {
+    pools.ReturnUIObject(UI_OBJECT::SCORE_INCREASE, *object);
+    return;
+  }
+  textBuilder = "+" + std::to_string(score);
+  text->text = textBuilder;
+  PlaceOnFlyingGroup(*object, CanvasPositionOf(worldPosition));
+  auto* rect = object->GetComponent<RectTransform>();
+  const float fromY = rect ? rect->anchoredPosition.y : 0.0f;
+  Tweens::Value(object, fromY, fromY + SCORE_RISE, SCORE_RISE_TIME,
+                [rect](float y) {
+                  if (rect) rect->anchoredPosition.y = y;
+                })
+      .SetEase(Ease::IN_OUT_QUAD)
+      .SetOnComplete([object] {
+        object->SetParent(nullptr, true);
+        PoolManager::Instance().ReturnUIObject(UI_OBJECT::SCORE_INCREASE, *object);
+      });
+}
+
+void UIManager::CreateSpeechBubble(glm::vec3 worldPosition) {
+  SceneObject* bubble = PoolManager::Instance().GetUIObject(UI_OBJECT::SPEECH_BUBBLE);
+  if (!bubble) return;
+  PlaceOnFlyingGroup(*bubble, CanvasPositionOf(worldPosition));
+}
+
+void UIManager::CreateIngameFlyingCurrency(glm::vec3 worldPosition) {
+  const glm::vec2 from = CanvasPositionOf(worldPosition);
+  const glm::vec2 to = currencyAmountFlyToPosition ? CanvasCentreOf(*currencyAmountFlyToPosition) : from;
+  for (int i = 0; i < COINS_PER_PICKUP; ++i) {
+    SceneObject* coin = PoolManager::Instance().GetCurrencyObject(CURRENCY_TYPE::COINS);
+    if (!coin) continue;
+    PlaceOnFlyingGroup(*coin, from);
+    auto* rect = coin->GetComponent<RectTransform>();
+    coin->transform.localScale = GameConfig::VECTOR3_NEAR_ZERO;
+    Tweens::Scale(*coin, GameConfig::VECTOR3_ONE, GameConfig::TIME_FLYING_COINS_SCALE)
+        .SetEase(GameConfig::ANIMATION_FLYING_COINS_SCALE);
+    Tweens::Value(coin, glm::vec3(from, 0), glm::vec3(to, 0), GameConfig::TIME_FLYING_COINS_MOVEMENT,
+                  [rect, coin](glm::vec3 p) {
+                    coin->transform.localPosition = p;
+                    if (rect) rect->anchoredPosition = glm::vec2(p);
+                  })
+        .SetEase(GameConfig::ANIMATION_FLYING_COINS_MOVEMENT)
+        .SetOnComplete([coin] {
+          DataManager::Instance().AddCurrency(1, CURRENCY_TYPE::COINS, false);
+          coin->SetParent(nullptr, true);
+          PoolManager::Instance().ReturnCurrencyObject(CURRENCY_TYPE::COINS, *coin);
+        });
+  }
+}
+
+void UIManager::ShowIngameActivePowerup(POWERUP powerup, float duration) {
+  if (powerup == POWERUP::NONE) return;
+  const int icon = powerup == POWERUP::SUPER_POWER ? 1 : powerup == POWERUP::DRONE ? 0 : -1;
+  if (icon >= 0) {
+    for (int i = 0; i < static_cast<int>(ingamePowerupIcons.size()); ++i)
+      Show(ingamePowerupIcons[i], i == icon);
+  }
+  RectTransform* bar = ingameActivePowerupProgressBar;
+  if (bar) bar->sizeDelta = POWERUP_BAR_SIZE;
+  Show(ingameActivePowerup, true);
+  if (ingameActivePowerupProgressBarAnimationId) Tweens::Cancel(ingameActivePowerupProgressBarAnimationId);
+  ingameActivePowerupProgressBarAnimationId =
+      Tweens::Value(bar ? &bar->Object() : nullptr, 1.0f, 0.0f, duration,
+                    [bar](float v) {
+                      if (bar) bar->sizeDelta = {v * POWERUP_BAR_SIZE.x, POWERUP_BAR_SIZE.y};
+                    })
+          .SetOnComplete([this, bar] {
+            if (bar) bar->sizeDelta = {0, POWERUP_BAR_SIZE.y};
+            Show(ingameActivePowerup, false);
+            ingameActivePowerupProgressBarAnimationId = 0;
+          })
+          .Id();
+}
+
+void UIManager::HideActivePowerup() {
+  if (ingameActivePowerupProgressBarAnimationId &&
+      Tweens::IsTweening(ingameActivePowerupProgressBarAnimationId))
+    Tweens::Cancel(ingameActivePowerupProgressBarAnimationId);
+  ingameActivePowerupProgressBarAnimationId = 0;
+  if (ingameActivePowerupProgressBar) ingameActivePowerupProgressBar->sizeDelta = {0, POWERUP_BAR_SIZE.y};
+  Show(ingameActivePowerup, false);
+}
+
+void UIManager::ShowPowerupBonus(int bonus, POWERUP powerup) {
+  if (!ingamePowerupBonusLabel) return;
+  textBuilder.clear();
+  if (powerup == POWERUP::DRONE) textBuilder = "Drone bonus <color=#ffff00>+";
+  if (powerup == POWERUP::SUPER_POWER) textBuilder = "Crash bonus <color=#ffff00>+";
+  textBuilder += std::to_string(bonus);
+  textBuilder += "</color>";
+  ingamePowerupBonusLabel->text = textBuilder;
+  if (!ingamePowerupBonusMessage) return;
+  SceneObject& line = *ingamePowerupBonusMessage;
+  Tweens::Cancel(line);
+  line.transform.localScale = GameConfig::VECTOR3_ONE;
+  line.SetActive(true);
+  Tweens::Scale(line, PULSE_SCALE, BONUS_PULSE_TIME).SetEase(Ease::IN_OUT_QUAD).SetLoopPingPong(1);
+}
+
+void UIManager::HidePowerupBonus() {
+  if (!ingamePowerupBonusMessage) return;
+  Tweens::Cancel(*ingamePowerupBonusMessage);
+  ingamePowerupBonusMessage->SetActive(false);
+}
+
+}  // namespace vel
