@@ -93,7 +93,10 @@ std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(Scene* scene) {
 
 void SceneManager::Tick() {
   auto& loads = Loads();
-  for (auto& load : loads) {
+  // Index loop: a build step or an object waking in a new scene may start another load.
+  const std::size_t loadCount = loads.size();
+  for (std::size_t i = 0; i < loadCount; ++i) {
+    PendingLoad* load = loads[i].get();
     const std::size_t total = load->build.steps.size();
     if (load->nextStep < total) {
       Scene* previous = buildingScene;
@@ -115,10 +118,19 @@ void SceneManager::Tick() {
   auto pending = std::move(unloads);
   unloads.clear();
   for (auto& unload : pending) {
-    const auto roots = unload.scene->roots;
-    for (SceneObject* root : roots) World::Destroy(*root);
-    if (activeScene == unload.scene) activeScene = nullptr;
-    std::erase_if(scenes, [&](const auto& s) { return s.get() == unload.scene; });
+    // The same scene may have been asked to unload twice.
+    const bool present =
+        std::any_of(scenes.begin(), scenes.end(), [&](const auto& s) { return s.get() == unload.scene; });
+    if (present) {
+      const auto roots = unload.scene->roots;
+      for (SceneObject* root : roots) World::Destroy(*root);
+      if (activeScene == unload.scene) activeScene = nullptr;
+      for (auto& load : loads) {
+        if (load->scene == unload.scene) load->op->done = true;
+      }
+      std::erase_if(loads, [&](const auto& l) { return l->scene == unload.scene; });
+      std::erase_if(scenes, [&](const auto& s) { return s.get() == unload.scene; });
+    }
     unload.op->progress = 1.0f;
     unload.op->done = true;
   }
