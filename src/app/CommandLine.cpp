@@ -34,7 +34,9 @@ std::string Usage() {
          "  --data-dir DIR         where saves live (default $XDG_DATA_HOME/vellorin)\n"
          "  --size WxH             window size in pixels (default 540x960)\n"
          "  --fullscreen           open the window full screen\n"
-         "  --screenshot FILE      with a window: after --frames N, save what it shows as PNG and exit\n";
+         "  --screenshot FILE      with a window: after --frames N, save what it shows as PNG and exit\n"
+         "  --mute                 start without sound\n"
+         "  --export-sounds DIR    write every sound clip as a WAV file into DIR and exit\n";
 }
 
 std::string DefaultDataDir() {
@@ -83,6 +85,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     } else if (arg == "--size") {
       if (!value(v) || !ParseSize(v, o.width, o.height))
         return fail("--size needs WIDTHxHEIGHT, e.g. 540x960");
+    } else if (arg == "--mute") {
+      o.mute = true;
+    } else if (arg == "--export-sounds") {
+      if (!value(o.exportSounds) || o.exportSounds.empty()) return fail("--export-sounds needs a folder");
     } else if (arg == "--screenshot") {
       if (!value(o.screenshot) || o.screenshot.empty()) return fail("--screenshot needs a file name");
     } else {

@@ -19,6 +19,8 @@ struct Options {
   int width = 540;
   int height = 960;
   std::string screenshot;
+  bool mute = false;
+  std::string exportSounds;  // folder to write every sound clip to, then exit
 };
 
 struct ParseResult {

@@ -6,6 +6,7 @@
 #include "platform/Physics.h"
 #include "platform/Random.h"
 #include "platform/Time.h"
+#include "platform/audio/Audio.h"
 #include "platform/Tween.h"
 #include "platform/World.h"
 #include "scenes/Layers.h"
@@ -16,6 +17,7 @@ namespace vel {
 Game::Game(const Options& options, Device& device) : engine(device) {
   Time::Reset();
   Random::Seed(options.seed);
+  Audio::Use(options.mute ? nullptr : device.Audio());
   Application::quitRequested = false;
   Application::persistentDataPath = options.dataDir;
   Application::identifier = VELLORIN_BUNDLE_IDENTIFIER;
@@ -30,6 +32,13 @@ Game::~Game() {
   Tweens::Reset();
   Physics::Reset();
   Input::Reset();
+  Audio::Use(nullptr);
+}
+
+void Game::Frame() {
+  engine.Frame();
+  // Audio runs on real time: pausing the game does not hold back delayed sounds.
+  Audio::Advance(Time::unscaledDeltaTime);
 }
 
 long Game::FrameCount() const { return Time::frameCount; }

@@ -13,7 +13,7 @@ class Game {
   Game(const Game&) = delete;
   Game& operator=(const Game&) = delete;
 
-  void Frame() { engine.Frame(); }
+  void Frame();
   bool QuitRequested() const { return engine.QuitRequested(); }
   long FrameCount() const;
 

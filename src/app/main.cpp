@@ -10,6 +10,7 @@
 #include "app/Game.h"
 #include "app/ScenarioRunner.h"
 #include "app/StateDump.h"
+#include "art/sound/SoundExport.h"
 #include "platform/headless/HeadlessDevice.h"
 #include "platform/sdl/SdlDevice.h"
 
@@ -93,6 +94,15 @@ int main(int argc, char** argv) {
   if (!options.screenshot.empty() && !options.frames) {
     std::cerr << "vellorin: --screenshot needs --frames N\n\n" << vel::Usage();
     return 2;
+  }
+  if (!options.exportSounds.empty()) {
+    std::string error;
+    if (!vel::ExportSounds(vel::SoundSet::Shared(), options.exportSounds, error)) {
+      std::cerr << "vellorin: " << error << '\n';
+      return 1;
+    }
+    std::cout << "sounds written to " << options.exportSounds << '\n';
+    return 0;
   }
   std::signal(SIGINT, OnStopSignal);
   std::signal(SIGTERM, OnStopSignal);

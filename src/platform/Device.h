@@ -5,6 +5,8 @@
 
 namespace vel {
 
+class AudioBackend;
+
 // What the engine needs of the machine it runs on. The headless device and
 // the SDL device both implement all of it.
 class Device {
@@ -19,6 +21,8 @@ class Device {
   // Work after the frame is drawn, such as capturing the screen.
   virtual void EndFrame() {}
   virtual bool IsHeadless() const = 0;
+  // Where sounds go; null when the device has none, and the game runs silently.
+  virtual AudioBackend* Audio() { return nullptr; }
 };
 
 }  // namespace vel

@@ -1,6 +1,7 @@
 #include "ads/AdConsentManager.h"
 #include "ads/AdManager.h"
 #include "ads/AnalyticsManager.h"
+#include "art/sound/SoundSet.h"
 #include "config/GameConfig.h"
 #include "core/GlobalManager.h"
 #include "core/LoadingManager.h"
@@ -88,6 +89,7 @@ void BuildLoadingScene(SceneBuild& build) {
     BuildGlobalManagers(loading);
     BuildLoadingCanvas(*loading);
   });
+  build.AddStep([] { AudioManager::Instance().PrepareSources(SoundSet::Shared()); });
 }
 
 }  // namespace vel

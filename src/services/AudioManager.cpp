@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "art/sound/SoundSet.h"
 #include "data/DataManager.h"
 #include "platform/Random.h"
+#include "platform/SceneObject.h"
 #include "platform/audio/AudioSource.h"
 
 namespace vel {
@@ -169,6 +171,50 @@ void AudioManager::PlayMusic(MUSIC music, std::uint64_t delay) {
 void AudioManager::StopMusic() {
   if (activeMusic && activeMusic->IsPlaying()) activeMusic->Stop();
   activeMusic = nullptr;
+}
+
+AudioSource* AudioManager::AddSource(const std::string& name, const SoundAsset& asset) {
+  auto& source = SceneObject::Create(name, &GetTransform()).AddComponent<AudioSource>();
+  source.SetClip(asset.clip);
+  source.SetVolume(asset.volume);
+  source.SetLoop(asset.loop);
+  source.SetGroup(asset.group);
+  return &source;
+}
+
+std::vector<AudioSource*> AudioManager::AddSources(const std::string& name,
+                                                   const std::vector<SoundAsset>& assets) {
+  std::vector<AudioSource*> sources;
+  for (std::size_t i = 0; i < assets.size(); ++i)
+    sources.push_back(AddSource(name + "_" + std::to_string(i + 1), assets[i]));
+  return sources;
+}
+
+void AudioManager::PrepareSources(const SoundSet& sounds) {
+  audioMixerSnapshotNormal = sounds.normal;
+  musicTrack1 = AddSource("musicTrack1", sounds.musicTrack1);
+  soundfxButtonClick = AddSource("soundfxButtonClick", sounds.buttonClick);
+  soundfxBackButtonClick = AddSource("soundfxBackButtonClick", sounds.backButtonClick);
+  soundfxScrollViewTick = AddSource("soundfxScrollViewTick", sounds.scrollViewTick);
+  soundfxCountdown = AddSource("soundfxCountdown", sounds.countdown);
+  soundfxCoin = AddSource("soundfxCoin", sounds.coin);
+  soundfxExplosion = AddSource("soundfxExplosion", sounds.explosion);
+  soundfxPopupAppear = AddSource("soundfxPopupAppear", sounds.popupAppear);
+  soundfxPopupDisappear = AddSource("soundfxPopupDisappear", sounds.popupDisappear);
+  soundfxHighscore = AddSource("soundfxHighscore", sounds.highscore);
+  soundfxScore = AddSource("soundfxScore", sounds.score);
+  soundfxWoosh = AddSources("soundfxWoosh", sounds.woosh);
+  soundfxTraffic = AddSource("soundfxTraffic", sounds.traffic);
+  soundfxPlayerHitGround = AddSource("soundfxPlayerHitGround", sounds.playerHitGround);
+  soundfxDrone = AddSource("soundfxDrone", sounds.drone);
+  soundfxPickupItem = AddSource("soundfxPickupItem", sounds.pickupItem);
+  soundfxPlayerHitWater = AddSource("soundfxPlayerHitWater", sounds.playerHitWater);
+  soundfxPlayerHitCar = AddSources("soundfxPlayerHitCar", sounds.playerHitCar);
+  soundfxBridgeCreak = AddSources("soundfxBridgeCreak", sounds.bridgeCreak);
+  soundfxFire = AddSource("soundfxFire", sounds.fire);
+  soundfxPickupPowerup = AddSource("soundfxPickupPowerup", sounds.pickupPowerup);
+  soundfxYells = AddSources("soundfxYells", sounds.yells);
+  soundfxCombo = AddSources("soundfxCombo", sounds.combo);
 }
 
 }  // namespace vel

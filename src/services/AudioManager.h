@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "core/GenericSingleton.h"
@@ -8,6 +9,8 @@
 namespace vel {
 
 class AudioSource;
+struct SoundAsset;
+struct SoundSet;
 
 enum class SOUND : std::int32_t {
   NONE = 0,
@@ -92,6 +95,10 @@ class AudioManager : public GenericSingleton<AudioManager> {
   void PlayMusic(MUSIC music, std::uint64_t delay = 0);
   void StopMusic();
 
+  // Sets the scene up: one child source per sound, named after its field and
+  // prepared as the set says, and the set's normal mixer state.
+  void PrepareSources(const SoundSet& sounds);
+
  protected:
   void Init() override;
   void OnEnable() override;
@@ -103,6 +110,8 @@ class AudioManager : public GenericSingleton<AudioManager> {
   const std::vector<AudioSource*>* VariantsOf(SOUND sound) const;
   // The one source of a sound without variants; null for silent ids.
   AudioSource* SingleSourceOf(SOUND sound) const;
+  AudioSource* AddSource(const std::string& name, const SoundAsset& asset);
+  std::vector<AudioSource*> AddSources(const std::string& name, const std::vector<SoundAsset>& assets);
 };
 
 }  // namespace vel

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "platform/Device.h"
+#include "platform/audio/RecordingAudioBackend.h"
 
 namespace vel {
 
@@ -17,6 +18,8 @@ class HeadlessDevice : public Device {
   double FrameSeconds() override { return step; }
   void Render() override {}
   bool IsHeadless() const override { return true; }
+  // Records every sound the game asks for.
+  RecordingAudioBackend* Audio() override { return &audio; }
 
   // Queues an event for the next frame.
   void Push(InputEvent event) { pending.push_back(event); }
@@ -31,6 +34,7 @@ class HeadlessDevice : public Device {
   double clockOffset = 0;
   double elapsed = 0;
   std::vector<InputEvent> pending;
+  RecordingAudioBackend audio;
 };
 
 }  // namespace vel

@@ -4,8 +4,11 @@
 #include <SDL.h>
 #include <stb/stb_image_write.h>
 
+#include <iostream>
 #include <vector>
 
+#include "platform/audio/OpenAlAudioBackend.h"
+#include "platform/audio/RecordingAudioBackend.h"
 #include "platform/sdl/Renderer.h"
 
 namespace vel {
@@ -166,6 +169,18 @@ double SdlDevice::FrameSeconds() {
       static_cast<double>(now - impl->lastCounter) / static_cast<double>(SDL_GetPerformanceFrequency());
   impl->lastCounter = now;
   return seconds;
+}
+
+AudioBackend* SdlDevice::Audio() {
+  if (!audio) {
+    std::string error;
+    audio = OpenAlAudioBackend::Open(error);
+    if (!audio) {
+      std::cerr << "vellorin: " << error << "; playing without sound\n";
+      audio = std::make_unique<RecordingAudioBackend>(false);
+    }
+  }
+  return audio.get();
 }
 
 void SdlDevice::Render() {

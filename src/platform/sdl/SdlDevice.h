@@ -28,6 +28,9 @@ class SdlDevice : public Device {
   double FrameSeconds() override;
   void Render() override;
   bool IsHeadless() const override { return false; }
+  // The sound card through OpenAL, opened on first use; when it cannot be
+  // opened, says so once on standard error and hands out a silent stand-in.
+  AudioBackend* Audio() override;
 
   // Captures the next rendered frame into a PNG file.
   void CaptureNextFrame(std::string path) { capturePath = std::move(path); }
@@ -39,6 +42,7 @@ class SdlDevice : public Device {
   SdlDevice() = default;
   struct Impl;
   std::unique_ptr<Impl> impl;
+  std::unique_ptr<AudioBackend> audio;
   std::string capturePath;
   bool captureOk = false;
   bool quitPending = false;

@@ -1,0 +1,133 @@
+#include "art/sound/SoundRecipes.h"
+
+#include <array>
+#include <cmath>
+#include <numbers>
+
+namespace vel::sound {
+
+using namespace synth;
+
+namespace {
+
+using K = Biquad::Kind;
+constexpr double TWO_PI = 2 * std::numbers::pi;
+
+// White noise of a loop's length through a filter that wraps around the loop.
+Buffer LoopedNoise(double length, std::uint32_t seed, Biquad filter) {
+  Buffer out = Silence(length);
+  Noise noise(seed);
+  for (float& x : out) x = noise.Next();
+  filter.ProcessLoop(out);
+  return out;
+}
+
+// Scales by 1 + depth * sin(cycles * 2 pi * u) over the loop, u from 0 to 1:
+// whole cycles, so the loop's ends still meet.
+void Swell(Buffer& buffer, int cycles, float depth, double phase = 0) {
+  const double n = static_cast<double>(buffer.size());
+  for (std::size_t i = 0; i < buffer.size(); ++i)
+    buffer[i] *=
+        1.0f + depth * static_cast<float>(std::sin(TWO_PI * (cycles * static_cast<double>(i) / n + phase)));
+}
+
+const std::vector<Partial> ENGINE{{1, 1},     {2, 0.55f}, {3, 0.35f}, {4, 0.22f},
+                                  {5, 0.15f}, {6, 0.1f},  {8, 0.05f}};
+
+}  // namespace
+
+Buffer Traffic() {
+  // A street a little way off: a rumbling bed with cars passing now and then.
+  constexpr double LENGTH = 12.0;
+  Buffer out = LoopedNoise(LENGTH, 101, Biquad(K::LOWPASS, 150, 0.7f));
+  Swell(out, 3, 0.2f);
+  Buffer hiss = LoopedNoise(LENGTH, 102, Biquad(K::BANDPASS, 1100, 0.5f));
+  Swell(hiss, 2, 0.3f, 0.25);
+  MixInto(out, hiss, 0, 0.35f);
+
+  struct Pass {
+    double start, length;
+    float engine, gain;
+  };
+  constexpr std::array<Pass, 6> passes{{{0.3, 3.0, 92, 1},
+                                        {2.4, 2.6, 118, 0.8f},
+                                        {4.5, 3.4, 76, 1.1f},
+                                        {6.9, 2.2, 185, 0.6f},  // a scooter
+                                        {8.6, 3.0, 104, 0.9f},
+                                        {10.6, 3.1, 86, 1}}};  // runs over the end into the start
+  std::uint32_t seed = 110;
+  for (const Pass& p : passes) {
+    const auto half = static_cast<float>(p.length / 2);
+    // Pitch drops as the car goes by.
+    Add(out,
+        Tone{.start = p.start,
+             .length = p.length,
+             .frequency = p.engine * 1.05f,
+             .frequencyEnd = p.engine * 0.93f,
+             .gain = 0.09f * p.gain,
+             .attack = half,
+             .release = half,
+             .partials = ENGINE},
+        true);
+    Add(out,
+        NoiseBurst{.start = p.start,
+                   .length = p.length,
+                   .gain = 0.9f * p.gain,
+                   .attack = half,
+                   .release = half,
+                   .filter = K::BANDPASS,
+                   .frequency = 900,
+                   .frequencyEnd = 600,
+                   .q = 0.8f,
+                   .seed = ++seed},
+        true);
+  }
+  Normalize(out, 0.8f);
+  return out;
+}
+
+Buffer DroneBuzz() {
+  // Four small rotors: a buzzing tone pulsing at the blade rate, with air noise.
+  constexpr double LENGTH = 1.0;
+  Buffer out = Silence(LENGTH);
+  std::vector<Partial> buzz;
+  for (int h = 1; h <= 14; ++h) buzz.push_back({static_cast<float>(h), 1.0f / static_cast<float>(h)});
+  Add(out,
+      Tone{.length = LENGTH, .frequency = 140, .gain = 0.5f, .attack = 0, .release = 0, .partials = buzz});
+  Add(out,
+      Tone{.length = LENGTH, .frequency = 212, .gain = 0.2f, .attack = 0, .release = 0, .partials = buzz});
+  Buffer air = LoopedNoise(LENGTH, 120, Biquad(K::BANDPASS, 2200, 0.8f));
+  MixInto(out, air, 0, 0.6f);
+  Swell(out, 28, 0.35f);
+  Normalize(out, 0.75f);
+  return out;
+}
+
+Buffer FireCrackle() {
+  // A flame: a soft roar that breathes, and sharp little crackles.
+  constexpr double LENGTH = 2.0;
+  Buffer out = LoopedNoise(LENGTH, 130, Biquad(K::LOWPASS, 450, 0.8f));
+  Swell(out, 3, 0.3f);
+  Buffer hiss = LoopedNoise(LENGTH, 131, Biquad(K::HIGHPASS, 3500, 0.7f));
+  MixInto(out, hiss, 0, 0.12f);
+  Noise place(132);
+  for (int i = 0; i < 60; ++i) {
+    const double start = LENGTH * place.Unit();
+    const float loud = 0.3f + 0.9f * place.Unit() * place.Unit();
+    Add(out,
+        NoiseBurst{.start = start,
+                   .length = 0.012,
+                   .gain = 3 * loud,
+                   .attack = 0.0003f,
+                   .decay = 0.0025f,
+                   .release = 0.002f,
+                   .filter = K::HIGHPASS,
+                   .frequency = 1500 + 3000 * place.Unit(),
+                   .seed = 140 + static_cast<std::uint32_t>(i)},
+        true);
+  }
+  Normalize(out, 0.75f);
+  return out;
+}
+
+}  // namespace vel::sound

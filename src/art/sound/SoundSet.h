@@ -1,0 +1,56 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioMixer.h"
+
+namespace vel {
+
+// A prepared sound: its clip and how its source is set up.
+struct SoundAsset {
+  std::shared_ptr<const AudioClip> clip;
+  float volume = 1;
+  bool loop = false;
+  MixerGroup group = MixerGroup::EFFECTS;
+};
+
+// The game's whole sound set, made in code, and the mixer state it is
+// balanced for.
+struct SoundSet {
+  SoundAsset buttonClick;
+  SoundAsset backButtonClick;
+  SoundAsset scrollViewTick;
+  SoundAsset countdown;
+  SoundAsset coin;
+  SoundAsset explosion;
+  SoundAsset popupAppear;
+  SoundAsset popupDisappear;
+  SoundAsset highscore;
+  SoundAsset score;
+  std::vector<SoundAsset> woosh;
+  SoundAsset traffic;
+  SoundAsset playerHitGround;
+  SoundAsset drone;
+  SoundAsset pickupItem;
+  SoundAsset playerHitWater;
+  std::vector<SoundAsset> playerHitCar;
+  std::vector<SoundAsset> bridgeCreak;
+  SoundAsset fire;
+  SoundAsset pickupPowerup;
+  std::vector<SoundAsset> yells;
+  std::vector<SoundAsset> combo;
+  SoundAsset musicTrack1;
+  MixerSnapshot normal;
+
+  // Every asset once, in a fixed order.
+  std::vector<const SoundAsset*> All() const;
+
+  // Synthesizes the set; the same samples every time.
+  static SoundSet Synthesize();
+  // One set for the whole program, made on first use.
+  static const SoundSet& Shared();
+};
+
+}  // namespace vel

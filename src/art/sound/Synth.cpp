@@ -1,0 +1,191 @@
+#include "art/sound/Synth.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+
+namespace vel::synth {
+
+namespace {
+
+constexpr std::size_t TABLE_SIZE = 4096;
+constexpr float NYQUIST_GUARD = 0.45f * RATE;
+
+const std::array<float, TABLE_SIZE + 1>& SineTable() {
+  static const auto table = [] {
+    std::array<float, TABLE_SIZE + 1> t{};
+    for (std::size_t i = 0; i <= TABLE_SIZE; ++i)
+      t[i] = static_cast<float>(std::sin(2.0 * std::numbers::pi * static_cast<double>(i) / TABLE_SIZE));
+    return t;
+  }();
+  return table;
+}
+
+// Where sample i of an event starting at startSample lands, or -1 when it falls
+// off the end of a buffer that does not wrap.
+long Slot(std::size_t startSample, std::size_t i, std::size_t size, bool wrap) {
+  const std::size_t at = startSample + i;
+  if (at < size) return static_cast<long>(at);
+  return wrap && size > 0 ? static_cast<long>(at % size) : -1;
+}
+
+}  // namespace
+
+std::size_t Samples(double seconds) {
+  return static_cast<std::size_t>(std::lround(std::max(0.0, seconds) * RATE));
+}
+
+Buffer Silence(double seconds) { return Buffer(Samples(seconds), 0.0f); }
+
+float Sine(double phase) {
+  const double cycle = phase - std::floor(phase);
+  const double position = cycle * TABLE_SIZE;
+  const auto index = static_cast<std::size_t>(position);
+  const auto fraction = static_cast<float>(position - static_cast<double>(index));
+  const auto& table = SineTable();
+  return table[index] + (table[index + 1] - table[index]) * fraction;
+}
+
+float Noise::Next() {
+  state ^= state << 13;
+  state ^= state >> 17;
+  state ^= state << 5;
+  return static_cast<float>(state >> 8) * (2.0f / 16777216.0f) - 1.0f;
+}
+
+Biquad::Biquad(Kind kind, float frequency, float q) : kind(kind) { Set(frequency, q); }
+
+void Biquad::Set(float frequency, float q) {
+  const double f = std::clamp(frequency, 10.0f, NYQUIST_GUARD);
+  const double w0 = 2.0 * std::numbers::pi * f / RATE;
+  const double cosW = std::cos(w0);
+  const double alpha = std::sin(w0) / (2.0 * std::max(q, 0.05f));
+  double n0 = 0, n1 = 0, n2 = 0;
+  switch (kind) {
+    case Kind::LOWPASS:
+      n0 = n2 = (1 - cosW) / 2;
+      n1 = 1 - cosW;
+      break;
+    case Kind::HIGHPASS:
+      n0 = n2 = (1 + cosW) / 2;
+      n1 = -(1 + cosW);
+      break;
+    case Kind::BANDPASS:
+      n0 = alpha;
+      n2 = -alpha;
+      break;
+  }
+  const double a0 = 1 + alpha;
+  b0 = static_cast<float>(n0 / a0);
+  b1 = static_cast<float>(n1 / a0);
+  b2 = static_cast<float>(n2 / a0);
+  a1 = static_cast<float>(-2 * cosW / a0);
+  a2 = static_cast<float>((1 - alpha) / a0);
+}
+
+float Biquad::Process(float x) {
+  const float y = b0 * x + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
+  x2 = x1;
+  x1 = x;
+  y2 = y1;
+  y1 = y;
+  return y;
+}
+
+void Biquad::ProcessLoop(Buffer& buffer) {
+  for (float x : buffer) Process(x);
+  for (float& x : buffer) x = Process(x);
+}
+
+float Envelope(double t, double length, float attack, float decay, float release) {
+  float level = 1;
+  if (attack > 0 && t < attack) level *= static_cast<float>(t / attack);
+  if (decay > 0) level *= std::exp(-static_cast<float>(std::max(0.0, t - attack)) / decay);
+  if (release > 0 && t > length - release) level *= static_cast<float>(std::max(0.0, (length - t) / release));
+  return level;
+}
+
+void Add(Buffer& out, const Tone& tone, bool wrap) {
+  const std::size_t first = Samples(tone.start);
+  const std::size_t count = Samples(tone.length);
+  if (count == 0) return;
+  const double glide = tone.frequencyEnd > 0
+                           ? std::pow(static_cast<double>(tone.frequencyEnd) / tone.frequency, 1.0 / count)
+                           : 1.0;
+  double frequency = tone.frequency;
+  double phase = 0;
+  for (std::size_t i = 0; i < count; ++i) {
+    const long slot = Slot(first, i, out.size(), wrap);
+    if (slot < 0) break;
+    const double t = static_cast<double>(i) / RATE;
+    double f = frequency;
+    if (tone.vibratoDepth > 0) f *= 1.0 + tone.vibratoDepth * Sine(tone.vibratoRate * t);
+    float sample = 0;
+    for (const Partial& partial : tone.partials) {
+      if (f * partial.ratio >= NYQUIST_GUARD) continue;
+      sample += partial.gain * Sine(phase * partial.ratio);
+    }
+    out[static_cast<std::size_t>(slot)] +=
+        sample * tone.gain * Envelope(t, tone.length, tone.attack, tone.decay, tone.release);
+    phase += f / RATE;
+    frequency *= glide;
+  }
+}
+
+void Add(Buffer& out, const NoiseBurst& burst, bool wrap) {
+  constexpr std::size_t SWEEP_STEP = 16;  // samples between filter updates
+  const std::size_t first = Samples(burst.start);
+  const std::size_t count = Samples(burst.length);
+  if (count == 0) return;
+  const double sweep = burst.frequencyEnd > 0
+                           ? std::pow(static_cast<double>(burst.frequencyEnd) / burst.frequency, 1.0 / count)
+                           : 1.0;
+  const double sweepStep = std::pow(sweep, static_cast<double>(SWEEP_STEP));
+  double frequency = burst.frequency;
+  Biquad filter(burst.filter, burst.frequency, burst.q);
+  Noise noise(burst.seed);
+  for (std::size_t i = 0; i < count; ++i) {
+    const long slot = Slot(first, i, out.size(), wrap);
+    if (slot < 0) break;
+    if (sweep != 1.0 && i % SWEEP_STEP == 0) {
+      filter.Set(static_cast<float>(frequency), burst.q);
+      frequency *= sweepStep;
+    }
+    const double t = static_cast<double>(i) / RATE;
+    out[static_cast<std::size_t>(slot)] +=
+        filter.Process(noise.Next()) * burst.gain *
+        Envelope(t, burst.length, burst.attack, burst.decay, burst.release);
+  }
+}
+
+void MixInto(Buffer& out, const Buffer& in, double start, float gain, bool wrap) {
+  const std::size_t first = Samples(start);
+  for (std::size_t i = 0; i < in.size(); ++i) {
+    const long slot = Slot(first, i, out.size(), wrap);
+    if (slot < 0) break;
+    out[static_cast<std::size_t>(slot)] += in[i] * gain;
+  }
+}
+
+void Normalize(Buffer& buffer, float peak) {
+  float largest = 0;
+  for (float x : buffer) largest = std::max(largest, std::abs(x));
+  if (largest <= 0) return;
+  const float scale = peak / largest;
+  for (float& x : buffer) x *= scale;
+}
+
+void FadeEdges(Buffer& buffer, double in, double out) {
+  const std::size_t fadeIn = std::min(Samples(in), buffer.size());
+  const std::size_t fadeOut = std::min(Samples(out), buffer.size());
+  for (std::size_t i = 0; i < fadeIn; ++i) buffer[i] *= static_cast<float>(i) / static_cast<float>(fadeIn);
+  for (std::size_t i = 0; i < fadeOut; ++i)
+    buffer[buffer.size() - 1 - i] *= static_cast<float>(i) / static_cast<float>(fadeOut);
+}
+
+float NoteFrequency(int midiNote) {
+  return 440.0f * std::pow(2.0f, static_cast<float>(midiNote - 69) / 12.0f);
+}
+
+}  // namespace vel::synth
