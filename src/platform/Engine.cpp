@@ -21,8 +21,7 @@ void Engine::HandleEvent(const InputEvent& event) {
       Application::OnPause.Raise(false);
       break;
     case K::QUIT:
-      Application::OnQuit.Raise();
-      Application::quitRequested = true;
+      Application::Quit();
       break;
     case K::RESIZE:
       Screen::width = std::max(1, event.width);
@@ -60,7 +59,15 @@ void Engine::Frame() {
   device.Render();
   device.EndFrame();
   OnEndOfFrame.Raise();
+  AnnounceQuit();
   World::FlushDestroyed();
+}
+
+// The game hears of quitting once, whether the device or the game itself asked.
+void Engine::AnnounceQuit() {
+  if (!Application::quitRequested || quitAnnounced) return;
+  quitAnnounced = true;
+  Application::OnQuit.Raise();
 }
 
 bool Engine::QuitRequested() const { return Application::quitRequested; }

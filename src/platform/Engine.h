@@ -21,7 +21,9 @@ class Engine {
 
  private:
   void HandleEvent(const InputEvent& event);
+  void AnnounceQuit();
   Device& device;
+  bool quitAnnounced = false;
   std::vector<InputEvent> events;
 };
 

@@ -81,6 +81,7 @@ class TouchRecognizer {
 // The app's life cycle as the device reports it.
 struct Application {
   static inline Event<bool> OnPause;  // true: went to the background
+  // Raised once, at the end of the frame in which quitting was asked for.
   static inline Event<> OnQuit;
   static inline bool quitRequested = false;
   static void Quit() { quitRequested = true; }
