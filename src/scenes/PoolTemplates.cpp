@@ -1,0 +1,258 @@
+#include "scenes/PoolTemplates.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+
+#include "art/Primitives.h"
+#include "art/models/Models.h"
+#include "gameplay/items/DeliveryItemObject.h"
+#include "gameplay/street/CarObject.h"
+#include "gameplay/street/CollectibleObject.h"
+#include "gameplay/street/StreetObject.h"
+#include "platform/Physics.h"
+#include "platform/render/Mesh.h"
+#include "pools/PoolManager.h"
+#include "ui/UiTemplates.h"
+
+namespace vel {
+
+namespace {
+
+using K = INGAME_OBJECT;
+
+// Pool sizes cover everything levels 1 to 10 and the demo street can have out
+// at once, so play never clones: up to 7 lanes and 4 rivers or parks, at most
+// 6 lanes of 5 cars (any mix of kinds), a pickup per gap, and the conveyor's 6
+// items plus the held one and one hopping to its drop point.
+constexpr int ROWS_OF_A_KIND = 7;
+constexpr int CARS_OF_A_KIND = 30;
+constexpr int PICKUPS_OF_A_KIND = 30;
+constexpr int ITEMS_OF_A_KIND = 8;
+constexpr int UI_OBJECTS_OF_A_KIND = 8;
+
+// Trigger volumes, in the row's space (origin on its upper edge, x = 0 the
+// courier's path).
+constexpr glm::vec3 PATH_TRIGGER_SIZE{2.0f, 2.0f, 1.0f};
+constexpr glm::vec3 PICKUP_AREA_CENTER{0.0f, 1.0f, -2.5f};
+constexpr glm::vec3 DELIVERY_AREA_CENTER{0.0f, 1.0f, 2.5f};  // z mirrored for the lower pavement
+constexpr glm::vec3 DELIVERY_AREA_SIZE{2.0f, 2.0f, 3.0f};
+constexpr glm::vec3 FALL_TRIGGER_CENTER{0.0f, 0.75f, -1.25f};
+constexpr glm::vec3 FALL_TRIGGER_SIZE{2.6f, 1.5f, 2.3f};
+constexpr glm::vec3 PICKUP_TRIGGER_SIZE{1.0f, 1.2f, 1.0f};
+
+// Plain boxes for the rows until their models are in.
+SceneObject& Slab(const char* name, Transform* parent, glm::vec3 center, glm::vec3 size, glm::vec3 color) {
+  SceneObject& slab = SceneObject::Create(name, parent);
+  slab.transform.localPosition = center;
+  static std::map<std::tuple<float, float, float, float, float, float>, std::shared_ptr<Mesh>> meshes;
+  auto& mesh = meshes[{size.x, size.y, size.z, color.r, color.g, color.b}];
+  if (!mesh) mesh = MakeBox(size, color);
+  slab.AddComponent<MeshRenderer>(mesh);
+  return slab;
+}
+
+SceneObject& Row(const char* name, float depth, glm::vec3 color) {
+  SceneObject& root = SceneObject::Create(name);
+  Slab("Ground", &root.transform, {0, -0.25f, -depth / 2}, {48, 0.5f, depth}, color);
+  return root;
+}
+
+std::vector<SceneObject*> Props(SceneObject& root, float z) {
+  std::vector<SceneObject*> props;
+  for (float x : {-6.0f, 6.0f})
+    props.push_back(&Slab("Prop", &root.transform, {x, 0.5f, z}, glm::vec3(1), {0.3f, 0.6f, 0.3f}));
+  return props;
+}
+
+models::LaneModel BoxLane() {
+  SceneObject& root = Row("Lane", 2.5f, {0.3f, 0.3f, 0.33f});
+  return {&root, &SceneObject::Create("CarGroup", &root.transform)};
+}
+
+models::RiverModel BoxRiver() {
+  SceneObject& root = Row("River", 2.5f, {0.3f, 0.5f, 0.9f});
+  SceneObject& bridge = SceneObject::Create("Bridge", &root.transform);
+  Slab("Deck", &bridge.transform, {0, -0.1f, -1.25f}, {2.6f, 0.2f, 2.5f}, {0.6f, 0.4f, 0.2f});
+  return {&root, &bridge, Props(root, -1.25f)};
+}
+
+models::ParkModel BoxPark() {
+  SceneObject& root = Row("Park", 2.5f, {0.4f, 0.75f, 0.35f});
+  return {&root, Props(root, -1.25f)};
+}
+
+models::MiddlePavementModel BoxMiddlePavement() {
+  SceneObject& root = Row("MiddlePavement", 5.0f, {0.8f, 0.8f, 0.75f});
+  SceneObject& ready = SceneObject::Create("ReadyPosition", &root.transform);
+  ready.transform.localPosition = models::CONVEYOR_READY_POSITION;
+  std::array<SceneObject*, 3> depots{};
+  for (auto& depot : depots)
+    depot = &Slab("Depot", &root.transform, {10, 1, -2.5f}, {3, 2, 3}, {0.8f, 0.5f, 0.3f});
+  return {&root, &ready, depots, Props(root, -4.0f)};
+}
+
+models::EndPavementModel BoxEndPavement(K kind) {
+  const float side = kind == K::PAVEMENT_END_UP ? 1.0f : -1.0f;
+  SceneObject& root = SceneObject::Create("EndPavement");
+  Slab("Ground", &root.transform, {0, -0.25f, side * 6}, {48, 0.5f, 12}, {0.8f, 0.8f, 0.75f});
+  SceneObject& truck = Slab("Truck", &root.transform, models::DELIVERY_TRUCK_POSITION * glm::vec3(1, 1, side),
+                            {3, 2, 2}, {0.9f, 0.9f, 0.9f});
+  SceneObject& drop = SceneObject::Create("DropPoint", &root.transform);
+  drop.transform.localPosition = models::DROP_POINT * glm::vec3(1, 1, side);
+  return {&root, &truck, &drop, Props(root, side * 6)};
+}
+
+models::DemoPavementModel BoxDemoPavement() {
+  SceneObject& root = SceneObject::Create("DemoPavement");
+  Slab("Ground", &root.transform, {0, -0.25f, 6}, {48, 0.5f, 12}, {0.8f, 0.8f, 0.75f});
+  return {&root, Props(root, 6)};
+}
+
+BoxCollider& AddTrigger(SceneObject& parent, const char* layer, glm::vec3 center, glm::vec3 size) {
+  SceneObject& trigger = SceneObject::Create(layer, &parent.transform);
+  trigger.layer = Layers::NameToLayer(layer);
+  return trigger.AddComponent<BoxCollider>(center, size);
+}
+
+StreetObject& AddStreet(SceneObject& root, K kind, const std::vector<SceneObject*>& props) {
+  StreetObject& street = root.AddComponent<StreetObject>();
+  street.ingameObject = kind;
+  street.props = props;
+  return street;
+}
+
+SceneObject& BuildLaneRow(K kind) {
+  const models::LaneModel lane = BoxLane();
+  AddStreet(*lane.root, kind, {}).carGroup = &lane.carGroup->transform;
+  return *lane.root;
+}
+
+SceneObject& BuildRiverRow() {
+  const models::RiverModel river = BoxRiver();
+  StreetObject& street = AddStreet(*river.root, K::RIVER, river.props);
+  street.bridge = river.bridge;
+  street.bridgeTransform = &river.bridge->transform;
+  // On the row rather than the bridge, so that it stays where the courier runs
+  // while the deck sinks.
+  street.bridgeFallCollider =
+      &AddTrigger(*river.root, "FallCollider", FALL_TRIGGER_CENTER, FALL_TRIGGER_SIZE);
+  street.bridgeFallCollider->SetEnabled(false);
+  return *river.root;
+}
+
+SceneObject& BuildParkRow() {
+  const models::ParkModel park = BoxPark();
+  AddStreet(*park.root, K::PARK, park.props);
+  return *park.root;
+}
+
+SceneObject& BuildMiddlePavementRow() {
+  const models::MiddlePavementModel pavement = BoxMiddlePavement();
+  StreetObject& street = AddStreet(*pavement.root, K::PAVEMENT_MIDDLE, pavement.props);
+  street.deliveryItemReadyPosition = &pavement.readyPosition->transform;
+  street.factories = pavement.depots;
+  AddTrigger(*pavement.root, "PickupArea", PICKUP_AREA_CENTER, PATH_TRIGGER_SIZE);
+  return *pavement.root;
+}
+
+SceneObject& BuildEndPavementRow(K kind) {
+  const models::EndPavementModel pavement = BoxEndPavement(kind);
+  StreetObject& street = AddStreet(*pavement.root, kind, pavement.props);
+  street.deliveryTruck = pavement.deliveryTruck;
+  street.deliveryItemDeliveredPosition = &pavement.dropPoint->transform;
+  const float side = kind == K::PAVEMENT_END_UP ? 1.0f : -1.0f;
+  AddTrigger(*pavement.root, "DeliveryArea", DELIVERY_AREA_CENTER * glm::vec3(1, 1, side),
+             DELIVERY_AREA_SIZE);
+  return *pavement.root;
+}
+
+// The demo pavement is never initialised, so its look is chosen here.
+SceneObject& BuildDemoPavementRow() {
+  const models::DemoPavementModel pavement = BoxDemoPavement();
+  for (std::size_t k = 1; k < pavement.props.size(); ++k) pavement.props[k]->SetActive(false);
+  AddStreet(*pavement.root, K::PAVEMENT_DEMO, pavement.props);
+  return *pavement.root;
+}
+
+SceneObject& BuildCarObject(K kind) {
+  SceneObject& root = models::BuildCar(kind);
+  root.layer = Layers::NameToLayer("Danger");
+  const models::CarBounds bounds = models::GetCarBounds(kind);
+  root.AddComponent<BoxCollider>(bounds.center, bounds.size);
+  CarObject& car = root.AddComponent<CarObject>();
+  car.ingameObject = kind;
+  car.carTransform = &root.transform;
+  return root;
+}
+
+SceneObject& BuildCollectibleObject(K kind) {
+  const models::PickupModel pickup = models::BuildPickup(kind);
+  pickup.root->layer = Layers::NameToLayer("Collectible");
+  pickup.root->AddComponent<BoxCollider>(glm::vec3(0, models::PICKUP_HOVER_HEIGHT, 0), PICKUP_TRIGGER_SIZE);
+  CollectibleObject& collectible = pickup.root->AddComponent<CollectibleObject>();
+  collectible.ingameObject = kind;
+  collectible.collectibleTransform = &pickup.root->transform;
+  collectible.collectibleModelTransform = &pickup.model->transform;
+  return *pickup.root;
+}
+
+SceneObject& BuildDeliveryItemObject(K kind) {
+  const models::DeliveryItemModel model = models::BuildDeliveryItem(kind);
+  DeliveryItemObject& item = model.root->AddComponent<DeliveryItemObject>();
+  item.ingameObject = kind;
+  item.deliveryItemTransform = &model.root->transform;
+  for (SceneObject* variant : model.variants) item.items.push_back(&variant->transform);
+  return *model.root;
+}
+
+void AddIngame(PoolManager& pools, K kind, int size, SceneTemplate prefab) {
+  IngameObject entry;
+  entry.type = kind;
+  entry.poolSize = size;
+  entry.prefab = std::move(prefab);
+  pools.ingameObjects.push_back(std::move(entry));
+}
+
+void AddUI(PoolManager& pools, UI_OBJECT kind, int size, SceneTemplate prefab) {
+  UIObject entry;
+  entry.type = kind;
+  entry.poolSize = size;
+  entry.prefab = std::move(prefab);
+  pools.uiObjects.push_back(std::move(entry));
+}
+
+}  // namespace
+
+void BuildPoolTemplates(PoolManager& pools) {
+  pools.ingameObjects.clear();
+  AddIngame(pools, K::PAVEMENT_END_UP, 1,
+            []() -> SceneObject& { return BuildEndPavementRow(K::PAVEMENT_END_UP); });
+  AddIngame(pools, K::PAVEMENT_MIDDLE, 1, BuildMiddlePavementRow);
+  for (K lane : {K::ROAD_START, K::ROAD_MIDDLE, K::ROAD_END, K::ROAD_SINGLE}) {
+    AddIngame(pools, lane, ROWS_OF_A_KIND, [lane]() -> SceneObject& { return BuildLaneRow(lane); });
+  }
+  for (K car : {K::CAR_GREEN, K::CAR_RED, K::CAR_WHITE, K::CAR_TAXI}) {
+    AddIngame(pools, car, CARS_OF_A_KIND, [car]() -> SceneObject& { return BuildCarObject(car); });
+  }
+  for (K pickup : {K::COLLECTIBLE_SUPERMODE, K::COLLECTIBLE_COIN, K::COLLECTIBLE_DRONE}) {
+    AddIngame(pools, pickup, PICKUPS_OF_A_KIND,
+              [pickup]() -> SceneObject& { return BuildCollectibleObject(pickup); });
+  }
+  AddIngame(pools, K::PARK, ROWS_OF_A_KIND, BuildParkRow);
+  AddIngame(pools, K::RIVER, ROWS_OF_A_KIND, BuildRiverRow);
+  AddIngame(pools, K::PAVEMENT_END_DOWN, 1,
+            []() -> SceneObject& { return BuildEndPavementRow(K::PAVEMENT_END_DOWN); });
+  for (K item : {K::DELIVERY_ITEM_POSTPACKAGES, K::DELIVERY_ITEM_FASTFOOD, K::DELIVERY_ITEM_DOGS}) {
+    AddIngame(pools, item, ITEMS_OF_A_KIND,
+              [item]() -> SceneObject& { return BuildDeliveryItemObject(item); });
+  }
+  AddIngame(pools, K::PAVEMENT_DEMO, 1, BuildDemoPavementRow);
+
+  pools.uiObjects.clear();
+  AddUI(pools, UI_OBJECT::SCORE_INCREASE, UI_OBJECTS_OF_A_KIND, BuildScoreIncreaseTemplate);
+  AddUI(pools, UI_OBJECT::SPEECH_BUBBLE, UI_OBJECTS_OF_A_KIND, BuildSpeechBubbleTemplate);
+}
+
+}  // namespace vel

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace vel {
+
+class PoolManager;
+
+// Configures the pools of the main scene: one entry per world-object kind the
+// game asks for and per pooled UI object, each with its template and the
+// number of objects built in advance.
+void BuildPoolTemplates(PoolManager& pools);
+
+}  // namespace vel
