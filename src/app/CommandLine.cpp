@@ -34,6 +34,7 @@ std::string Usage() {
          "  --data-dir DIR         where saves live (default $XDG_DATA_HOME/vellorin)\n"
          "  --size WxH             window size in pixels (default 540x960)\n"
          "  --fullscreen           open the window full screen\n"
+         "  --autoplay             let the bot play (prints a summary line at the end)\n"
          "  --screenshot FILE      with a window: after --frames N, save what it shows as PNG and exit\n"
          "  --mute                 start without sound\n"
          "  --export-sounds DIR    write every sound clip as a WAV file into DIR and exit\n";
@@ -70,6 +71,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       o.headless = true;
     } else if (arg == "--fullscreen") {
       o.fullscreen = true;
+    } else if (arg == "--autoplay") {
+      o.autoplay = true;
     } else if (arg == "--script") {
       if (!value(o.script) || o.script.empty()) return fail("--script needs a file name");
     } else if (arg == "--frames") {
@@ -96,6 +99,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     }
   }
   if (!o.script.empty() && !o.headless) o.headless = true;
+  if (o.autoplay && !o.script.empty()) return fail("--autoplay cannot be used with --script");
   if (!o.screenshot.empty() && o.headless) return fail("--screenshot needs the window (drop --headless)");
   if (o.dataDir.empty()) o.dataDir = DefaultDataDir();
   return result;

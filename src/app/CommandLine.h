@@ -11,6 +11,7 @@ struct Options {
   bool version = false;
   bool headless = false;
   bool fullscreen = false;
+  bool autoplay = false;
   std::string script;
   std::optional<long> frames;
   std::uint64_t seed = 1;

@@ -2,10 +2,13 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "BuildSettings.h"
+#include "app/Autoplay.h"
+#include "app/BotFinger.h"
 #include "app/CommandLine.h"
 #include "app/Game.h"
 #include "app/ScenarioRunner.h"
@@ -13,6 +16,7 @@
 #include "art/sound/SoundExport.h"
 #include "platform/headless/HeadlessDevice.h"
 #include "platform/sdl/SdlDevice.h"
+#include "ui/UIManager.h"
 
 namespace {
 
@@ -33,7 +37,10 @@ bool PrepareDataDir(const std::string& dir) {
 
 int RunHeadless(const vel::Options& options) {
   vel::HeadlessDevice device;
-  vel::Game game(options, device);
+  vel::BotFinger finger(device);
+  vel::Game game(options, finger);
+  std::optional<vel::Autoplay> bot;
+  if (options.autoplay) bot.emplace(finger);
   if (!options.script.empty()) {
     std::ifstream script(options.script);
     if (!script) {
@@ -44,26 +51,38 @@ int RunHeadless(const vel::Options& options) {
     return runner.Run(script);
   }
   const long frames = options.frames.value_or(600);
-  for (long i = 0; i < frames && !game.QuitRequested() && !stopSignal; ++i) game.Frame();
+  for (long i = 0; i < frames && !game.QuitRequested() && !stopSignal; ++i) {
+    if (bot) bot->BeforeFrame();
+    game.Frame();
+  }
   std::cout << vel::DumpState().dump() << '\n';
+  if (bot) std::cout << bot->Summary() << '\n';
   return 0;
 }
 
 int RunWindow(const vel::Options& options) {
   std::string error;
-  auto device = vel::SdlDevice::Open({options.width, options.height, options.fullscreen, "Vellorin"}, error);
+  // A screenshot run steps fixed 1/60 s frames, so --frames N always shows the same moment.
+  const double frameSeconds = options.screenshot.empty() ? 0.0 : 1.0 / 60.0;
+  auto device = vel::SdlDevice::Open(
+      {options.width, options.height, options.fullscreen, "Vellorin", frameSeconds}, error);
   if (!device) {
     std::cerr << "vellorin: " << error << '\n';
     return 1;
   }
-  vel::Game game(options, *device);
+  vel::BotFinger finger(*device);
+  vel::Game game(options, finger);
+  std::optional<vel::Autoplay> bot;
+  if (options.autoplay) bot.emplace(finger);
   const long frames = options.frames.value_or(-1);
   for (long i = 0; frames < 0 || i < frames; ++i) {
     if (stopSignal) device->RequestQuit();
     if (!options.screenshot.empty() && i == frames - 1) device->CaptureNextFrame(options.screenshot);
+    if (bot) bot->BeforeFrame();
     game.Frame();
     if (game.QuitRequested()) break;
   }
+  if (bot) std::cout << bot->Summary() << '\n';
   if (!options.screenshot.empty()) {
     if (!device->LastCaptureSucceeded()) {
       std::cerr << "vellorin: could not write the screenshot " << options.screenshot << '\n';
@@ -107,5 +126,7 @@ int main(int argc, char** argv) {
   std::signal(SIGINT, OnStopSignal);
   std::signal(SIGTERM, OnStopSignal);
   if (!PrepareDataDir(options.dataDir)) return 1;
+  // Until the menus exist, the main menu and the game end start the next run by themselves.
+  vel::UIManager::startRunsAutomatically = options.script.empty();
   return options.headless ? RunHeadless(options) : RunWindow(options);
 }
