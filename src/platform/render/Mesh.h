@@ -19,10 +19,15 @@ struct Vertex {
 
 // Triangles in object space. Meshes are built once and shared by every
 // object that shows them; the renderer uploads each one the first time it is drawn.
+// Front faces wind counter-clockwise seen from outside, as the box primitive
+// does; a mesh that breaks this anywhere is drawn with both sides.
 struct Mesh {
   std::string name;
   std::vector<Vertex> vertices;
   std::vector<std::uint32_t> indices;
+  // Bump after changing vertices or indices of a mesh already shown, so the
+  // renderer uploads it again.
+  std::uint64_t version = 0;
 };
 
 class MeshRenderer : public Component {
@@ -30,8 +35,32 @@ class MeshRenderer : public Component {
   MeshRenderer() = default;
   explicit MeshRenderer(std::shared_ptr<const Mesh> mesh, Color tint = {1, 1, 1, 1})
       : mesh(std::move(mesh)), tint(tint) {}
+  ~MeshRenderer() override { Unlist(); }
   std::shared_ptr<const Mesh> mesh;
   Color tint{1, 1, 1, 1};  // multiplies the vertex colours; alpha below 1 draws blended
+
+  // The renderers that are enabled on objects active in a loaded scene, in no
+  // particular order: the ones the renderer draws.
+  static const std::vector<MeshRenderer*>& Live() { return liveRenderers; }
+
+ protected:
+  void OnEnable() override {
+    listIndex = liveRenderers.size();
+    liveRenderers.push_back(this);
+  }
+  void OnDisable() override { Unlist(); }
+
+ private:
+  static constexpr std::size_t NOT_LISTED = static_cast<std::size_t>(-1);
+  void Unlist() {
+    if (listIndex == NOT_LISTED) return;
+    liveRenderers[listIndex] = liveRenderers.back();
+    liveRenderers[listIndex]->listIndex = listIndex;
+    liveRenderers.pop_back();
+    listIndex = NOT_LISTED;
+  }
+  static inline std::vector<MeshRenderer*> liveRenderers;
+  std::size_t listIndex = NOT_LISTED;
 };
 
 }  // namespace vel

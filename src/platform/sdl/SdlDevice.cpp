@@ -23,6 +23,7 @@ struct SdlDevice::Impl {
   bool inBackground = false;
   bool sizeAnnounced = false;
   int width = 0, height = 0;  // drawable pixels
+  double fixedFrameSeconds = 0;
 
   ~Impl() {
     if (context) SDL_GL_DeleteContext(context);
@@ -70,6 +71,7 @@ std::unique_ptr<SdlDevice> SdlDevice::Open(const WindowOptions& options, std::st
   SDL_GL_SetSwapInterval(1);
   SDL_GL_GetDrawableSize(d.window, &d.width, &d.height);
   if (!d.renderer.Init(error)) return nullptr;
+  d.fixedFrameSeconds = options.fixedFrameSeconds;
   d.lastCounter = SDL_GetPerformanceCounter();
   return device;
 }
@@ -164,6 +166,7 @@ void SdlDevice::PollEvents(std::vector<InputEvent>& events) {
 }
 
 double SdlDevice::FrameSeconds() {
+  if (impl->fixedFrameSeconds > 0) return impl->fixedFrameSeconds;
   const Uint64 now = SDL_GetPerformanceCounter();
   const double seconds =
       static_cast<double>(now - impl->lastCounter) / static_cast<double>(SDL_GetPerformanceFrequency());
@@ -189,7 +192,10 @@ void SdlDevice::Render() {
   if (!capturePath.empty()) {
     std::vector<unsigned char> pixels(static_cast<std::size_t>(d.width) * d.height * 4);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadBuffer(GL_BACK);
     glReadPixels(0, 0, d.width, d.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    // What the window shows is opaque, whatever alpha the frame buffer kept.
+    for (std::size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 255;
     // GL rows run bottom-up; PNG rows top-down.
     stbi_flip_vertically_on_write(1);
     captureOk = stbi_write_png(capturePath.c_str(), d.width, d.height, 4, pixels.data(), d.width * 4) != 0;

@@ -12,6 +12,9 @@ struct WindowOptions {
   int height = 960;
   bool fullscreen = false;
   std::string title = "Vellorin";
+  // Game seconds per frame when above zero, so frame N always shows the same
+  // moment (screenshots); zero measures real time.
+  double fixedFrameSeconds = 0;
 };
 
 // The real device: an SDL2 window with an OpenGL 3.3 core context. The left

@@ -1,5 +1,8 @@
 #pragma once
+#include <cstdint>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include <glm/vec2.hpp>
 
@@ -16,9 +19,21 @@ struct CanvasRect {
 // screen size divided by the scale factor.
 class Canvas : public Component {
  public:
+  ~Canvas() override;
   int sortingOrder = 0;
   float scaleFactor = 1.0f;
   CanvasRect Rect() const;
+
+  // Enabled canvases on objects active in a loaded scene, in the order they
+  // were enabled; the renderer draws them by sorting order.
+  static const std::vector<Canvas*>& Live() { return liveCanvases; }
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  static inline std::vector<Canvas*> liveCanvases;
 };
 
 // Sets the canvas scale from a reference resolution, blending between
@@ -53,6 +68,11 @@ class RectTransform : public Component {
   }
   // Rectangle in canvas units before scaling.
   CanvasRect Rect() const;
+  // The same, laid out in a given parent rectangle.
+  CanvasRect RectIn(const CanvasRect& parent) const;
+  // Laid out in a parent rectangle without the local scale: the rectangle
+  // children are laid out in, before the scale shrinks or grows them with it.
+  CanvasRect UnscaledRectIn(const CanvasRect& parent) const;
   // The parent rectangle this one is laid out in.
   CanvasRect ParentRect() const;
   Canvas* GetCanvas() const;
@@ -65,22 +85,59 @@ class Graphic : public Component {
   bool raycastTarget = true;
 };
 
+// Pixels of a sprite: 8-bit RGBA, rows from the top.
+struct SpritePixels {
+  int width = 0, height = 0;
+  std::vector<std::uint8_t> rgba;
+};
+
+// The pictures images show, by name. Registering a name again replaces its
+// pixels; the version tells the renderer to upload them again.
+class Sprites {
+ public:
+  struct Entry {
+    SpritePixels pixels;
+    std::uint64_t version = 0;
+  };
+  // False, keeping what was there, when the pixels do not match the size.
+  static bool Register(const std::string& name, SpritePixels pixels);
+  static void Remove(const std::string& name) { entries.erase(name); }
+  static const Entry* Find(const std::string& name);
+  static void Clear() { entries.clear(); }
+
+ private:
+  static inline std::unordered_map<std::string, Entry> entries;
+  static inline std::uint64_t lastVersion = 0;
+};
+
+// Fills: HORIZONTAL grows from the left (origin 0) or the right (origin 1),
+// VERTICAL from the bottom (0) or the top (1); RADIAL sweeps a full turn from
+// the bottom (0), right (1), top (2) or left (3), clockwise unless told not to.
 class Image : public Graphic {
  public:
-  enum class Fill { NONE, HORIZONTAL, RADIAL };
-  std::string sprite;  // name of a sprite; empty draws a plain rectangle
+  enum class Fill { NONE, HORIZONTAL, RADIAL, VERTICAL };
+  std::string sprite;  // name in Sprites; empty or unknown draws a plain rectangle
   Fill fill = Fill::NONE;
   float fillAmount = 1.0f;
+  int fillOrigin = 0;
+  bool fillClockwise = true;
   float cornerRadius = 0.0f;  // canvas units
 };
 
+// A UTF-8 label. With rich text on, <color=#RRGGBB> or <color=#RRGGBBAA>
+// ... </color> and <b> ... </b> style parts of it. Characters U+F000 to
+// U+F2FF are icon glyphs.
 class Text : public Graphic {
  public:
   enum class Align { LEFT, CENTER, RIGHT };
+  enum class VerticalAlign { TOP, MIDDLE, BOTTOM };
   std::string text;
   float fontSize = 40.0f;  // canvas units
   Align align = Align::CENTER;
+  VerticalAlign verticalAlign = VerticalAlign::MIDDLE;
   bool bold = false;
+  bool wrap = true;  // break lines at spaces to stay inside the rectangle
+  bool richText = true;
 };
 
 // Dispatches taps to the buttons of one canvas; switching it off makes the

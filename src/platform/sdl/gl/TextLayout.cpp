@@ -1,0 +1,90 @@
+#include "platform/sdl/gl/TextLayout.h"
+
+#include <limits>
+
+namespace vel {
+
+namespace {
+
+// Room for rounding when a line is measured against the box.
+constexpr float FIT_SLACK = 1e-3f;
+
+}  // namespace
+
+void TextLayout::EndLine(std::span<const StyledChar> chars, std::size_t begin, std::size_t end,
+                         float fontSize, GlyphMetrics& metrics) {
+  std::size_t visibleEnd = end;
+  while (visibleEnd > begin && chars[visibleEnd - 1].codepoint == U' ') --visibleEnd;
+  float width = 0;
+  for (std::size_t i = begin; i < visibleEnd; ++i)
+    width += metrics.Advance(chars[i].codepoint, chars[i].bold) * fontSize;
+  lines.push_back({begin, end, width});
+}
+
+void TextLayout::BreakLines(std::span<const StyledChar> chars, float fontSize, float maxWidth,
+                            GlyphMetrics& metrics) {
+  const std::size_t count = chars.size();
+  std::size_t begin = 0;
+  std::size_t i = 0;
+  float width = 0;
+  std::size_t lastSpace = count;  // none in this line yet
+  bool wrapped = false;
+  while (i < count) {
+    const StyledChar& c = chars[i];
+    if (wrapped && c.codepoint == U' ' && i == begin) {
+      // A line made by wrapping starts at its first word.
+      begin = ++i;
+      continue;
+    }
+    if (c.codepoint == U'\n') {
+      EndLine(chars, begin, i, fontSize, metrics);
+      begin = ++i;
+      width = 0, lastSpace = count, wrapped = false;
+      continue;
+    }
+    const float advance = metrics.Advance(c.codepoint, c.bold) * fontSize;
+    if (c.codepoint != U' ' && i > begin && width + advance > maxWidth + FIT_SLACK) {
+      const bool atSpace = lastSpace != count && lastSpace > begin;
+      const std::size_t end = atSpace ? lastSpace : i;
+      EndLine(chars, begin, end, fontSize, metrics);
+      begin = i = atSpace ? lastSpace + 1 : i;
+      width = 0, lastSpace = count, wrapped = true;
+      continue;
+    }
+    if (c.codepoint == U' ') lastSpace = i;
+    width += advance;
+    ++i;
+  }
+  EndLine(chars, begin, count, fontSize, metrics);
+}
+
+void TextLayout::Build(std::span<const StyledChar> chars, const TextLayoutOptions& options,
+                       const CanvasRect& box, GlyphMetrics& metrics) {
+  lines.clear();
+  glyphs.clear();
+  const float size = options.fontSize;
+  const bool wrap = options.wrap && box.width > 0;
+  BreakLines(chars, size, wrap ? box.width : std::numeric_limits<float>::infinity(), metrics);
+
+  const float ascent = metrics.Ascent() * size;
+  const float lineHeight = (metrics.Ascent() + metrics.Descent() + metrics.LineGap()) * size;
+  const float blockHeight =
+      static_cast<float>(lines.size() - 1) * lineHeight + (metrics.Ascent() + metrics.Descent()) * size;
+  float top = box.y + box.height;
+  if (options.verticalAlign == Text::VerticalAlign::MIDDLE) top = box.y + (box.height + blockHeight) * 0.5f;
+  if (options.verticalAlign == Text::VerticalAlign::BOTTOM) top = box.y + blockHeight;
+
+  float baseline = top - ascent;
+  for (const TextLine& line : lines) {
+    float x = box.x;
+    if (options.align == Text::Align::CENTER) x += (box.width - line.width) * 0.5f;
+    if (options.align == Text::Align::RIGHT) x += box.width - line.width;
+    for (std::size_t i = line.begin; i < line.end; ++i) {
+      glyphs.push_back({i, x, baseline});
+      x += metrics.Advance(chars[i].codepoint, chars[i].bold) * size;
+    }
+    baseline -= lineHeight;
+  }
+}
+
+}  // namespace vel

@@ -1,0 +1,147 @@
+#include "platform/sdl/gl/UiBatch.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/SceneObject.h"
+#include "platform/sdl/gl/FontAtlas.h"
+
+namespace vel {
+
+namespace {
+
+Color32 ToColor32(const Color& c) {
+  const auto channel = [](float v) {
+    return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+  };
+  return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
+}
+
+glm::mat3 Translation(glm::vec2 t) {
+  glm::mat3 m(1.0f);
+  m[2] = glm::vec3(t, 1.0f);
+  return m;
+}
+
+// The rectangle's own turn (about z) and scale around its pivot.
+glm::mat3 PivotTransform(const Transform& transform, glm::vec2 pivotPoint) {
+  const glm::vec3 right = transform.localRotation * glm::vec3(1, 0, 0);
+  const float angle = std::atan2(right.y, right.x);
+  const float c = std::cos(angle), s = std::sin(angle);
+  glm::mat3 turnAndScale(1.0f);
+  turnAndScale[0] = glm::vec3(c * transform.localScale.x, s * transform.localScale.x, 0);
+  turnAndScale[1] = glm::vec3(-s * transform.localScale.y, c * transform.localScale.y, 0);
+  return Translation(pivotPoint) * turnAndScale * Translation(-pivotPoint);
+}
+
+bool IsPlain(const Transform& transform) {
+  const glm::quat& q = transform.localRotation;
+  return transform.localScale.x == 1.0f && transform.localScale.y == 1.0f && q.x == 0 && q.y == 0 && q.z == 0;
+}
+
+}  // namespace
+
+void UiBatch::AddQuad(const glm::mat3& toScreen, glm::vec2 min, glm::vec2 max, glm::vec2 uvMin,
+                      glm::vec2 uvMax, glm::vec2 centre, Color32 color, const glm::vec4& shape,
+                      const glm::vec4& fill, const std::string* sprite) {
+  if (commands.empty() || commands.back().sprite != sprite) {
+    commands.push_back({sprite, static_cast<std::uint32_t>(QuadCount()), 0});
+  }
+  ++commands.back().quadCount;
+  const glm::vec2 corners[4] = {min, {max.x, min.y}, max, {min.x, max.y}};
+  const glm::vec2 uvs[4] = {uvMin, {uvMax.x, uvMin.y}, uvMax, {uvMin.x, uvMax.y}};
+  for (int i = 0; i < 4; ++i) {
+    const glm::vec3 screen = toScreen * glm::vec3(corners[i], 1.0f);
+    vertices.push_back({glm::vec2(screen), uvs[i], corners[i] - centre, color, shape, fill});
+  }
+}
+
+void UiBatch::AddImage(const Image& image, const CanvasRect& rect, const glm::mat3& toScreen) {
+  if (image.color.a <= 0.0f || rect.width <= 0 || rect.height <= 0) return;
+  if (image.fill != Image::Fill::NONE && image.fillAmount <= 0.0f) return;
+  const glm::vec2 min(rect.x, rect.y), max(rect.x + rect.width, rect.y + rect.height);
+  const glm::vec2 half = (max - min) * 0.5f;
+  const float radius = std::clamp(image.cornerRadius, 0.0f, std::min(half.x, half.y));
+  const bool hasSprite = !image.sprite.empty();
+  const glm::vec4 shape(half, radius, static_cast<float>(hasSprite ? UiShape::SPRITE : UiShape::RECT));
+  const glm::vec4 fill(static_cast<float>(image.fill), std::clamp(image.fillAmount, 0.0f, 1.0f),
+                       static_cast<float>(image.fillOrigin), image.fillClockwise ? 1.0f : 0.0f);
+  // Sprite rows run from the top.
+  AddQuad(toScreen, min, max, {0, 1}, {1, 0}, min + half, ToColor32(image.color), shape, fill,
+          hasSprite ? &image.sprite : nullptr);
+}
+
+void UiBatch::AddText(const Text& text, const CanvasRect& rect, const glm::mat3& toScreen) {
+  if (!atlas || !atlas->Available() || text.text.empty() || text.color.a <= 0.0f || text.fontSize <= 0)
+    return;
+  ParseMarkup(text.text, text.color, text.bold, text.richText, chars);
+  layout.Build(chars, {text.fontSize, text.align, text.verticalAlign, text.wrap}, rect, *atlas);
+  const float size = text.fontSize;
+  const glm::vec4 shape(0, 0, 0, static_cast<float>(UiShape::GLYPH));
+  const glm::vec4 noFill(0);
+  const glm::vec2 page(static_cast<float>(atlas->Width()), static_cast<float>(atlas->Height()));
+  for (const PlacedGlyph& placed : layout.Glyphs()) {
+    const StyledChar& c = chars[placed.index];
+    const AtlasGlyph* glyph = atlas->Find(c.codepoint, c.bold);
+    if (!glyph || glyph->width == 0 || c.color.a <= 0.0f) continue;
+    const glm::vec2 pen(placed.x, placed.baseline);
+    const glm::vec2 min = pen + glm::vec2(glyph->left, glyph->bottom) * size;
+    const glm::vec2 max = pen + glm::vec2(glyph->right, glyph->top) * size;
+    // Page rows run from the top, so the glyph's top edge has the smaller v.
+    const glm::vec2 uvMin(static_cast<float>(glyph->x) / page.x,
+                          static_cast<float>(glyph->y + glyph->height) / page.y);
+    const glm::vec2 uvMax(static_cast<float>(glyph->x + glyph->width) / page.x,
+                          static_cast<float>(glyph->y) / page.y);
+    AddQuad(toScreen, min, max, uvMin, uvMax, min, ToColor32(c.color), shape, noFill, nullptr);
+  }
+}
+
+void UiBatch::Visit(const SceneObject& object, const CanvasRect& parentRect, const glm::mat3& parentToScreen,
+                    bool isCanvasRoot) {
+  if (!object.ActiveSelf()) return;
+  const RectTransform* rectTransform = nullptr;
+  for (const auto& component : object.Components()) {
+    // A canvas inside another draws itself, in its own turn.
+    if (!isCanvasRoot && dynamic_cast<const Canvas*>(component.get())) return;
+    if (auto* r = dynamic_cast<const RectTransform*>(component.get())) rectTransform = r;
+  }
+  const Transform& transform = object.transform;
+  if (transform.localScale.x == 0.0f || transform.localScale.y == 0.0f) return;
+  const CanvasRect rect = rectTransform ? rectTransform->UnscaledRectIn(parentRect) : parentRect;
+  glm::mat3 toScreen = parentToScreen;
+  if (rectTransform && !IsPlain(transform)) {
+    const glm::vec2 pivotPoint =
+        glm::vec2(rect.x, rect.y) + glm::vec2(rect.width, rect.height) * rectTransform->pivot;
+    toScreen = parentToScreen * PivotTransform(transform, pivotPoint);
+  }
+  for (const auto& component : object.Components()) {
+    if (!component->IsActiveAndEnabled()) continue;
+    if (auto* image = dynamic_cast<const Image*>(component.get())) {
+      AddImage(*image, rect, toScreen);
+    } else if (auto* text = dynamic_cast<const Text*>(component.get())) {
+      AddText(*text, rect, toScreen);
+    }
+  }
+  for (const Transform* child : transform.Children()) Visit(child->Object(), rect, toScreen, false);
+}
+
+void UiBatch::Build(std::span<Canvas* const> canvases, FontAtlas* fontAtlas) {
+  atlas = fontAtlas;
+  vertices.clear();
+  commands.clear();
+  sorted.assign(canvases.begin(), canvases.end());
+  // Insertion sort: stable, in place, and the list is short.
+  for (std::size_t i = 1; i < sorted.size(); ++i) {
+    for (std::size_t j = i; j > 0 && sorted[j - 1]->sortingOrder > sorted[j]->sortingOrder; --j)
+      std::swap(sorted[j - 1], sorted[j]);
+  }
+  for (const Canvas* canvas : sorted) {
+    if (!canvas->IsActiveAndEnabled()) continue;
+    const float scale = canvas->scaleFactor > 0 ? canvas->scaleFactor : 1.0f;
+    glm::mat3 canvasToScreen(1.0f);
+    canvasToScreen[0][0] = canvasToScreen[1][1] = scale;
+    Visit(canvas->Object(), canvas->Rect(), canvasToScreen, true);
+  }
+}
+
+}  // namespace vel

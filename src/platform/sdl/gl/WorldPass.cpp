@@ -1,0 +1,145 @@
+#include "platform/sdl/gl/WorldPass.h"
+
+#include <algorithm>
+
+#include <glm/gtc/matrix_inverse.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "platform/SceneObject.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Mesh.h"
+
+namespace vel {
+
+namespace {
+
+// Dead meshes are looked for this often, in frames.
+constexpr unsigned PRUNE_INTERVAL = 120;
+
+const char* const VERTEX_SHADER = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec3 aColor;
+uniform mat4 uViewProjection;
+uniform mat4 uModel;
+uniform mat3 uNormalMatrix;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec3 vColor;
+void main() {
+  vec4 world = uModel * vec4(aPosition, 1.0);
+  vWorld = world.xyz;
+  vNormal = uNormalMatrix * aNormal;
+  vColor = aColor;
+  gl_Position = uViewProjection * world;
+}
+)";
+
+const char* const FRAGMENT_SHADER = R"(#version 330 core
+in vec3 vWorld;
+in vec3 vNormal;
+in vec3 vColor;
+uniform vec4 uTint;
+uniform vec3 uEye;
+uniform vec4 uHaze;  // colour, distance where it starts
+out vec4 outColor;
+
+const vec3 SUN_DIRECTION = normalize(vec3(-0.45, 0.8, -0.4));
+const vec3 SUN_COLOR = vec3(1.0, 0.95, 0.86);
+const vec3 SKY_COLOR = vec3(0.78, 0.86, 1.0);
+const vec3 GROUND_COLOR = vec3(0.62, 0.55, 0.48);
+const float SUN_STRENGTH = 0.62;
+const float FILL_STRENGTH = 0.52;
+
+void main() {
+  vec3 n = normalize(vNormal);
+  float sun = max(dot(n, SUN_DIRECTION), 0.0);
+  vec3 fill = mix(GROUND_COLOR, SKY_COLOR, n.y * 0.5 + 0.5);
+  vec3 albedo = vColor * uTint.rgb;
+  vec3 lit = albedo * (fill * FILL_STRENGTH + SUN_COLOR * sun * SUN_STRENGTH);
+  // Toy colours stay bright: a little wrap of the sun into the shade.
+  lit += albedo * 0.08 * (1.0 - sun);
+  float distance = length(vWorld - uEye);
+  float haze = clamp((distance - uHaze.a) / (uHaze.a * 3.0), 0.0, 0.55);
+  outColor = vec4(mix(lit, uHaze.rgb, haze), uTint.a);
+}
+)";
+
+// Haze starts this far from the camera, in world units.
+constexpr float HAZE_START = 45.0f;
+
+}  // namespace
+
+bool WorldPass::Init(std::string& error) {
+  if (!program.Build(VERTEX_SHADER, FRAGMENT_SHADER, error)) return false;
+  uViewProjection = program.Uniform("uViewProjection");
+  uModel = program.Uniform("uModel");
+  uNormalMatrix = program.Uniform("uNormalMatrix");
+  uTint = program.Uniform("uTint");
+  uEye = program.Uniform("uEye");
+  uHaze = program.Uniform("uHaze");
+  return true;
+}
+
+void WorldPass::DrawItem(const Item& item, bool& culling) {
+  if (item.mesh->cullBackFaces != culling) {
+    culling = item.mesh->cullBackFaces;
+    if (culling) {
+      glEnable(GL_CULL_FACE);
+    } else {
+      glDisable(GL_CULL_FACE);
+    }
+  }
+  const glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(item.model));
+  glUniformMatrix4fv(uModel, 1, GL_FALSE, glm::value_ptr(item.model));
+  glUniformMatrix3fv(uNormalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
+  glUniform4f(uTint, item.tint.r, item.tint.g, item.tint.b, item.tint.a);
+  glBindVertexArray(item.mesh->vertexArray);
+  glDrawElements(GL_TRIANGLES, item.mesh->indexCount, GL_UNSIGNED_INT, nullptr);
+}
+
+void WorldPass::Draw(const Camera& camera, int width, int height) {
+  if (++frame % PRUNE_INTERVAL == 0) meshes.DropUnused();
+  const float aspect = height > 0 ? static_cast<float>(width) / static_cast<float>(height) : 1.0f;
+  const glm::mat4 viewProjection = camera.ProjectionMatrix(aspect) * camera.ViewMatrix();
+  const glm::vec3 eye = camera.GetTransform().Position();
+  const glm::vec3 forward = camera.GetTransform().Forward();
+
+  opaque.clear();
+  blended.clear();
+  for (const MeshRenderer* renderer : MeshRenderer::Live()) {
+    if (renderer->tint.a <= 0.0f) continue;
+    const GpuMesh* mesh = meshes.Get(renderer->mesh);
+    if (!mesh || mesh->indexCount == 0) continue;
+    const glm::mat4 model = renderer->GetTransform().LocalToWorld();
+    const float depth = glm::dot(glm::vec3(model[3]) - eye, forward);
+    (renderer->tint.a < 1.0f ? blended : opaque).push_back({mesh, model, renderer->tint, depth});
+  }
+  std::sort(blended.begin(), blended.end(), [](const Item& a, const Item& b) { return a.depth > b.depth; });
+
+  program.Use();
+  glUniformMatrix4fv(uViewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+  glUniform3f(uEye, eye.x, eye.y, eye.z);
+  const Color& haze = camera.clearColor;
+  glUniform4f(uHaze, haze.r, haze.g, haze.b, HAZE_START);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LESS);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+  glFrontFace(GL_CCW);
+  glCullFace(GL_BACK);
+  bool culling = false;
+  glDisable(GL_CULL_FACE);
+  for (const Item& item : opaque) DrawItem(item, culling);
+  if (!blended.empty()) {
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    for (const Item& item : blended) DrawItem(item, culling);
+    glDepthMask(GL_TRUE);
+  }
+  glBindVertexArray(0);
+  glDisable(GL_CULL_FACE);
+}
+
+}  // namespace vel

@@ -1,0 +1,40 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include <glm/mat3x3.hpp>
+#include <glm/mat4x4.hpp>
+
+#include "platform/Color.h"
+#include "platform/sdl/gl/GlProgram.h"
+#include "platform/sdl/gl/MeshCache.h"
+
+namespace vel {
+
+class Camera;
+
+// Draws every live mesh renderer through a camera with a soft sun, a sky and
+// ground fill and a touch of distance haze towards the clear colour. Opaque
+// meshes first, then see-through ones from far to near.
+class WorldPass {
+ public:
+  bool Init(std::string& error);
+  void Draw(const Camera& camera, int width, int height);
+
+ private:
+  struct Item {
+    const GpuMesh* mesh;
+    glm::mat4 model;
+    Color tint;
+    float depth;
+  };
+  void DrawItem(const Item& item, bool& culling);
+
+  GlProgram program;
+  GLint uViewProjection = -1, uModel = -1, uNormalMatrix = -1, uTint = -1, uEye = -1, uHaze = -1;
+  MeshCache meshes;
+  std::vector<Item> opaque, blended;
+  unsigned frame = 0;
+};
+
+}  // namespace vel
