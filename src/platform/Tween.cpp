@@ -1,6 +1,7 @@
 #include "platform/Tween.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -26,7 +27,7 @@ struct TweenRunner : TweenDesc {
   bool started = false;
   bool backwards = false;
   bool dead = false;
-  float passed = 0;
+  double passed = 0;                 // seconds into the current run
   std::function<void()> begin;       // captures the start values
   std::function<void(float)> apply;  // applies the eased progress
   std::function<void()> onStart;
@@ -73,12 +74,18 @@ void Finish(TweenRunner& t, bool callOnComplete) {
   }
 }
 
-// Advances one tween by dt; returns true when it has ended.
+// The time a frame ran past the end of a run counts towards the next run, so
+// loops keep their period whatever the frame rate.
+void StartNextRun(TweenRunner& t) {
+  t.passed = t.duration > 0 ? std::max(0.0, std::fmod(t.passed - t.duration, double{t.duration})) : 0.0;
+}
+
+// Advances one tween by dt.
 void Advance(TweenRunner& t, float dt) {
   if (t.delay > 0) {
     t.delay -= dt;
-    if (t.delay > 0) return;
-    dt = -t.delay;
+    if (t.delay > 1e-6f) return;
+    dt = std::max(0.0f, -t.delay);
     t.delay = 0;
   }
   if (!t.started) {
@@ -88,7 +95,9 @@ void Advance(TweenRunner& t, float dt) {
     if (t.dead) return;
   }
   t.passed += dt;
-  const float progress = t.duration > 0 ? std::min(t.passed / t.duration, 1.0f) : 1.0f;
+  // Frame times rarely add up exactly; a run within a hair of its end is over.
+  const bool runOver = t.duration - t.passed <= 1e-6;
+  const float progress = runOver ? 1.0f : static_cast<float>(t.passed / t.duration);
   const float eased = Evaluate(t.ease, t.backwards ? 1.0f - progress : progress);
   if (t.apply) t.apply(eased);
   if (t.onUpdate) t.onUpdate(eased);
@@ -98,11 +107,11 @@ void Advance(TweenRunner& t, float dt) {
     case TweenRunner::Loop::PING_PONG:
       if (t.backwards && t.loopsLeft > 0 && --t.loopsLeft == 0) break;
       t.backwards = !t.backwards;
-      t.passed = 0;
+      StartNextRun(t);
       return;
     case TweenRunner::Loop::REPEAT:
       if (t.loopsLeft > 0 && --t.loopsLeft == 0) break;
-      t.passed = 0;
+      StartNextRun(t);
       return;
     case TweenRunner::Loop::NONE:
       break;

@@ -1,0 +1,363 @@
+#include "platform/Tween.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "FrameFixture.h"
+#include "platform/SceneObject.h"
+#include "platform/Time.h"
+#include "platform/ui/Canvas.h"
+
+namespace vel {
+namespace {
+
+using test::ExpectVecNear;
+using ::testing::ElementsAre;
+
+class TweenTest : public test::FrameFixture {
+ protected:
+  void SetUp() override {
+    FrameFixture::SetUp();
+    object = &SceneObject::Create("Tweened");
+  }
+  // Advances the tweens alone by whole steps of dt seconds.
+  static void Tick(int steps, float dt) {
+    for (int i = 0; i < steps; ++i) Tweens::Tick(dt, dt);
+  }
+  SceneObject* object = nullptr;
+  float value = -1;
+};
+
+TEST_F(TweenTest, ValueReachesItsTargetOnTimeAndCallsBackInOrder) {
+  std::vector<std::string> calls;
+  const int id = Tweens::Value(object, 0.0f, 10.0f, 1.0f, [&](float v) { value = v; })
+                     .SetOnStart([&] { calls.push_back("start"); })
+                     .SetOnUpdate([&](float) { calls.push_back("update"); })
+                     .SetOnComplete([&] { calls.push_back("complete"); })
+                     .Id();
+  EXPECT_TRUE(Tweens::IsTweening(id));
+  EXPECT_TRUE(Tweens::IsTweening(*object));
+  Step(30);
+  EXPECT_NEAR(5.0f, value, 1e-4);
+  Step(30);
+  EXPECT_FLOAT_EQ(10.0f, value);
+  EXPECT_FALSE(Tweens::IsTweening(id));
+  EXPECT_FALSE(Tweens::IsTweening(*object));
+  ASSERT_EQ(62u, calls.size());
+  EXPECT_EQ("start", calls.front());
+  EXPECT_EQ("complete", calls.back());
+  EXPECT_EQ(60, std::count(calls.begin(), calls.end(), "update"));
+  Step(10);
+  EXPECT_EQ(62u, calls.size()) << "a finished tween is gone";
+}
+
+TEST_F(TweenTest, EasingShapesTheValue) {
+  Tweens::Value(object, 0.0f, 10.0f, 1.0f, [&](float v) { value = v; }).SetEase(Ease::OUT_QUAD);
+  Tick(1, 0.5f);
+  EXPECT_NEAR(7.5f, value, 1e-4);
+  float progress = -1;
+  Tweens::Value(object, 0.0f, 1.0f, 1.0f, [](float) {}).SetEase(Ease::IN_QUAD).SetOnUpdate([&](float eased) {
+    progress = eased;
+  });
+  Tick(1, 0.5f);
+  EXPECT_NEAR(0.25f, progress, 1e-5) << "updates report the eased progress";
+}
+
+TEST_F(TweenTest, DelayHoldsTheStartAndTheStartValueIsTakenLate) {
+  bool started = false;
+  Tweens::MoveLocal(*object, {10, 0, 0}, 0.5f);
+  Tweens::MoveLocal(*object, {10, 20, 0}, 0.5f).SetDelay(0.5f).SetOnStart([&] { started = true; });
+  Tick(3, 0.125f);
+  EXPECT_FALSE(started);
+  ExpectVecNear({7.5f, 0, 0}, object->transform.localPosition);
+  Tick(1, 0.125f);
+  EXPECT_TRUE(started);
+  Tick(2, 0.125f);
+  // The second move began where the first one ended.
+  ExpectVecNear({10, 10, 0}, object->transform.localPosition);
+  Tick(2, 0.125f);
+  ExpectVecNear({10, 20, 0}, object->transform.localPosition);
+}
+
+TEST_F(TweenTest, LoopsRunTheirCountAndEndOnTime) {
+  struct Case {
+    const char* name;
+    std::function<void(TweenDesc&)> loop;
+    float endValue;
+    int stepsToComplete;  // steps of 0.05 s
+  };
+  const Case cases[] = {
+      {"no loop", [](TweenDesc&) {}, 1.0f, 5},
+      {"ping-pong once: there and back", [](TweenDesc& t) { t.SetLoopPingPong(1); }, 0.0f, 10},
+      {"ping-pong twice", [](TweenDesc& t) { t.SetLoopPingPong(2); }, 0.0f, 20},
+      {"repeat three times in all", [](TweenDesc& t) { t.SetRepeat(3); }, 1.0f, 15},
+      {"repeat once is one run", [](TweenDesc& t) { t.SetRepeat(1); }, 1.0f, 5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    int completions = 0;
+    int steps = 0;
+    TweenDesc& tween = Tweens::Value(object, 0.0f, 1.0f, 0.25f, [&](float v) {
+                         value = v;
+                       }).SetOnComplete([&] { ++completions; });
+    c.loop(tween);
+    while (completions == 0 && steps < 100) {
+      Tick(1, 0.05f);
+      ++steps;
+    }
+    EXPECT_EQ(c.stepsToComplete, steps);
+    EXPECT_NEAR(c.endValue, value, 1e-5);
+    Tick(20, 0.05f);
+    EXPECT_EQ(1, completions);
+  }
+}
+
+TEST_F(TweenTest, PingPongTurnsAtTheTarget) {
+  std::vector<float> values;
+  Tweens::Value(object, 0.0f, 4.0f, 0.5f, [&](float v) { values.push_back(v); }).SetLoopPingPong(1);
+  Tick(4, 0.25f);
+  EXPECT_THAT(values, ElementsAre(2.0f, 4.0f, 2.0f, 0.0f));
+}
+
+TEST_F(TweenTest, LoopsKeepTheirPeriodWhenFramesDoNotDivideIt) {
+  // Frames of 0.1 s against runs of 0.25 s: four runs still take one second.
+  int completions = 0;
+  Tweens::Value(object, 0.0f, 1.0f, 0.25f, [&](float v) { value = v; }).SetRepeat(4).SetOnComplete([&] {
+    ++completions;
+  });
+  Tick(9, 0.1f);
+  EXPECT_EQ(0, completions);
+  Tick(1, 0.1f);
+  EXPECT_EQ(1, completions);
+
+  // An endless ping-pong of 0.25 s each way is back at its start after 2 s.
+  std::vector<float> values;
+  Tweens::Value(object, 0.0f, 1.0f, 0.25f, [&](float v) { values.push_back(v); }).SetLoopPingPong();
+  Tick(20, 0.1f);
+  EXPECT_NEAR(0.0f, values.back(), 1e-4);
+  EXPECT_TRUE(Tweens::IsTweening(*object));
+}
+
+TEST_F(TweenTest, EndlessLoopsNeverComplete) {
+  int completions = 0;
+  Tweens::Value(object, 0.0f, 1.0f, 0.1f, [](float) {}).SetLoopPingPong().SetOnComplete([&] {
+    ++completions;
+  });
+  Tweens::Value(object, 0.0f, 1.0f, 0.1f, [](float) {}).SetRepeat(-1).SetOnComplete([&] { ++completions; });
+  Step(600);
+  EXPECT_EQ(0, completions);
+  EXPECT_EQ(2u, Tweens::Count());
+}
+
+TEST_F(TweenTest, CancelStopsByObjectOrIdWithOrWithoutCompletion) {
+  SceneObject& other = SceneObject::Create("Other");
+  std::vector<std::string> completed;
+  auto make = [&](SceneObject& owner, const std::string& name) {
+    return Tweens::Value(&owner, 0.0f, 1.0f, 1.0f, [](float) {})
+        .SetOnComplete([&completed, name] { completed.push_back(name); })
+        .Id();
+  };
+  make(*object, "a");
+  make(*object, "b");
+  const int c = make(other, "c");
+  const int d = make(other, "d");
+  const int e = make(other, "e");
+
+  Tweens::Cancel(*object);
+  EXPECT_FALSE(Tweens::IsTweening(*object));
+  EXPECT_TRUE(Tweens::IsTweening(other));
+  Tweens::Cancel(c);
+  Tweens::Cancel(d, true);
+  EXPECT_FALSE(Tweens::IsTweening(c));
+  EXPECT_FALSE(Tweens::IsTweening(d));
+  EXPECT_TRUE(Tweens::IsTweening(e));
+  EXPECT_THAT(completed, ElementsAre("d"));
+  Tweens::Cancel(other, true);
+  EXPECT_THAT(completed, ElementsAre("d", "e"));
+  Tweens::Cancel(e, true);
+  EXPECT_THAT(completed, ElementsAre("d", "e")) << "completion is called once";
+  EXPECT_EQ(0u, Tweens::Count());
+}
+
+TEST_F(TweenTest, TweenMayCancelItselfOrChainANewOne) {
+  int completions = 0;
+  int id = 0;
+  id = Tweens::Value(object, 0.0f, 1.0f, 1.0f, [&](float v) {
+         if (v > 0.5f) Tweens::Cancel(id);
+       }).SetOnComplete([&] {
+           ++completions;
+         }).Id();
+  Step(60);
+  EXPECT_EQ(0, completions);
+  EXPECT_FALSE(Tweens::IsTweening(id));
+
+  Tweens::MoveLocal(*object, {1, 0, 0}, 0.1f).SetOnComplete([&] {
+    Tweens::MoveLocal(*object, {1, 1, 0}, 0.1f).SetOnComplete([&] { ++completions; });
+  });
+  Step(7);
+  EXPECT_TRUE(Tweens::IsTweening(*object)) << "the chained move runs on";
+  Step(7);
+  EXPECT_EQ(1, completions);
+  ExpectVecNear({1, 1, 0}, object->transform.localPosition);
+}
+
+TEST_F(TweenTest, DestroyedObjectsLoseTheirTweens) {
+  bool completed = false;
+  Tweens::MoveLocal(*object, {5, 0, 0}, 0.5f).SetOnComplete([&] { completed = true; });
+  Tweens::DelayedCall(object, 0.2f, [&] { completed = true; });
+  Step(5);
+  SceneObject::Destroy(*object);
+  Step(60);
+  EXPECT_FALSE(completed);
+  EXPECT_EQ(0u, Tweens::Count());
+}
+
+TEST_F(TweenTest, DelayedCallFiresOnceAfterItsDelay) {
+  int calls = 0;
+  Tweens::DelayedCall(object, 0.5f, [&] { ++calls; });
+  Step(29);
+  EXPECT_EQ(0, calls);
+  Step(1);
+  EXPECT_EQ(1, calls);
+  Step(60);
+  EXPECT_EQ(1, calls);
+
+  const int id = Tweens::DelayedCall(nullptr, 0.1f, [&] { ++calls; }).Id();
+  Tweens::Cancel(id);
+  Step(30);
+  EXPECT_EQ(1, calls);
+}
+
+TEST_F(TweenTest, PauseAllHoldsEveryRunningTweenUntilResumed) {
+  Tweens::Value(object, 0.0f, 1.0f, 1.0f, [&](float v) { value = v; });
+  float realTimeValue = 0;
+  Tweens::Value(object, 0.0f, 1.0f, 1.0f, [&](float v) { realTimeValue = v; }).SetIgnoreTimeScale();
+  Step(30);
+  Tweens::PauseAll();
+  Step(60);
+  EXPECT_NEAR(0.5f, value, 1e-4);
+  EXPECT_NEAR(0.5f, realTimeValue, 1e-4) << "pausing holds real-time tweens too";
+
+  float late = 0;
+  Tweens::Value(object, 0.0f, 1.0f, 0.5f, [&](float v) { late = v; });
+  Step(30);
+  EXPECT_FLOAT_EQ(1.0f, late) << "a tween begun while paused runs";
+
+  Tweens::ResumeAll();
+  Step(30);
+  EXPECT_FLOAT_EQ(1.0f, value);
+  EXPECT_FLOAT_EQ(1.0f, realTimeValue);
+}
+
+TEST_F(TweenTest, IgnoringTheTimeScaleKeepsATweenMovingWhileTheGameStandsStill) {
+  float realTimeValue = 0;
+  Tweens::Value(object, 0.0f, 1.0f, 0.5f, [&](float v) { value = v; });
+  Tweens::Value(object, 0.0f, 1.0f, 0.5f, [&](float v) { realTimeValue = v; }).SetIgnoreTimeScale();
+  Time::timeScale = 0.0f;
+  Step(30);
+  EXPECT_LE(value, 0.0f);
+  EXPECT_FLOAT_EQ(1.0f, realTimeValue);
+  Time::timeScale = 2.0f;
+  Step(15);
+  EXPECT_FLOAT_EQ(1.0f, value);
+}
+
+TEST_F(TweenTest, ShakeReturnsToTheStart) {
+  object->transform.localPosition = {3, 0, 0};
+  float furthest = 0;
+  Tweens::MoveLocalAxis(*object, 0, 3.2f, 0.1f).SetEase(Ease::SHAKE).SetOnUpdate([&](float) {
+    furthest = std::max(furthest, std::abs(object->transform.localPosition.x - 3.0f));
+  });
+  Step(10);
+  EXPECT_FALSE(Tweens::IsTweening(*object));
+  EXPECT_NEAR(3.0f, object->transform.localPosition.x, 1e-5);
+  EXPECT_GT(furthest, 0.1f);
+}
+
+TEST_F(TweenTest, EachKindOfTweenDrivesItsProperty) {
+  SceneObject& parent = SceneObject::Create("Parent");
+  parent.transform.localPosition = {100, 0, 0};
+  SceneObject& child = SceneObject::Create("Child", &parent.transform);
+  Image& image = child.AddComponent<Image>();
+  image.color = {1, 1, 1, 1};
+  glm::vec3 vector(0.0f);
+  Color color;
+
+  struct Case {
+    const char* name;
+    std::function<void()> start;
+    std::function<glm::vec4()> read;
+    glm::vec4 expected;
+  };
+  const Case cases[] = {
+      {"world move",
+       [&] {
+         Tweens::Move(child, {1, 2, 3}, 0.5f);
+       },
+       [&] { return glm::vec4(child.transform.Position(), 0); },
+       {1, 2, 3, 0}},
+      {"local move",
+       [&] {
+         Tweens::MoveLocal(child, {4, 5, 6}, 0.5f);
+       },
+       [&] { return glm::vec4(child.transform.localPosition, 0); },
+       {4, 5, 6, 0}},
+      {"one local axis",
+       [&] { Tweens::MoveLocalAxis(child, 1, -7, 0.5f); },
+       [&] { return glm::vec4(child.transform.localPosition, 0); },
+       {4, -7, 6, 0}},
+      {"scale",
+       [&] {
+         Tweens::Scale(child, {2, 3, 4}, 0.5f);
+       },
+       [&] { return glm::vec4(child.transform.localScale, 0); },
+       {2, 3, 4, 0}},
+      {"rotate to",
+       [&] {
+         Tweens::Rotate(child, {0, 90, 0}, 0.5f);
+       },
+       [&] { return glm::vec4(child.transform.LocalEulerAngles(), 0); },
+       {0, 90, 0, 0}},
+      {"rotate by",
+       [&] {
+         Tweens::RotateBy(child, {0, 0, 45}, 0.5f);
+       },
+       [&] { return glm::vec4(child.transform.LocalEulerAngles(), 0); },
+       {0, 90, 45, 0}},
+      {"colour of the graphic",
+       [&] {
+         Tweens::ColorTo(child, {0.2f, 0.4f, 0.6f, 0.0f}, 0.5f);
+       },
+       [&] { return glm::vec4(image.color.r, image.color.g, image.color.b, image.color.a); },
+       {0.2f, 0.4f, 0.6f, 0.0f}},
+      {"vector value",
+       [&] { Tweens::Value(nullptr, glm::vec3(1), glm::vec3(3), 0.5f, [&](glm::vec3 v) { vector = v; }); },
+       [&] { return glm::vec4(vector, 0); },
+       {3, 3, 3, 0}},
+      {"colour value",
+       [&] {
+         Tweens::Value(nullptr, Color{0, 0, 0, 0}, Color{1, 0.5f, 0.25f, 1}, 0.5f,
+                       [&](Color c) { color = c; });
+       },
+       [&] { return glm::vec4(color.r, color.g, color.b, color.a); },
+       {1, 0.5f, 0.25f, 1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.start();
+    const glm::vec4 before = c.read();
+    Step(15);
+    const glm::vec4 halfway = c.read();
+    EXPECT_NE(before, halfway) << "moves on while it runs";
+    Step(15);
+    const glm::vec4 after = c.read();
+    for (int i = 0; i < 4; ++i) EXPECT_NEAR(c.expected[i], after[i], 1e-3) << "component " << i;
+  }
+}
+
+}  // namespace
+}  // namespace vel
