@@ -9,9 +9,11 @@
 
 #include "app/Game.h"
 #include "app/StateDump.h"
+#include "core/GlobalManager.h"
 #include "platform/Input.h"
 #include "platform/Time.h"
 #include "platform/headless/HeadlessDevice.h"
+#include "ui/UIManager.h"
 
 namespace vel {
 
@@ -165,6 +167,17 @@ ScenarioRunner::Step ScenarioRunner::Execute(const std::string& line, std::strin
       return Step::BAD_LINE;
     }
     device.AdvanceClock(seconds);
+  } else if (command == "run") {
+    if (!arity(0)) return Step::BAD_LINE;
+    if (!StartRun(message)) return Step::FAILED;
+  } else if (command == "wait-state") {
+    double seconds = DEFAULT_WAIT_SECONDS;
+    if (words.size() < 2 || words.size() > 3 ||
+        (words.size() == 3 && (!ParseDouble(words[2], seconds) || seconds < 0))) {
+      message = "wait-state needs a state name and optionally the seconds to wait at most";
+      return Step::BAD_LINE;
+    }
+    if (!WaitForState(words[1], seconds, message)) return Step::FAILED;
   } else if (command == "dump") {
     if (!arity(0)) return Step::BAD_LINE;
     out << DumpState().dump() << '\n';
@@ -181,6 +194,40 @@ ScenarioRunner::Step ScenarioRunner::Execute(const std::string& line, std::strin
     return Step::BAD_LINE;
   }
   return Step::OK;
+}
+
+bool ScenarioRunner::WaitForState(const std::string& name, double seconds, std::string& message) {
+  const double until = Time::unscaledTime + seconds + 1e-9;
+  while (true) {
+    if (GlobalManager::Exists() && Name(GlobalManager::Instance().gameState) == name) return true;
+    if (Time::unscaledTime >= until || game.QuitRequested()) break;
+    game.Frame();
+  }
+  std::ostringstream why;
+  why << "gameState did not become " << name << " within " << seconds << " s";
+  message = why.str();
+  return false;
+}
+
+bool ScenarioRunner::StartRun(std::string& message) {
+  // The same road as a player's: Play on the main menu, or Play again after a game.
+  const double until = Time::unscaledTime + DEFAULT_WAIT_SECONDS;
+  auto atMenu = [] {
+    if (!GlobalManager::Exists() || !UIManager::Exists()) return false;
+    const GAMESTATE state = GlobalManager::Instance().gameState;
+    return state == GAMESTATE::MAIN_MENU || state == GAMESTATE::GAMEEND_MENU;
+  };
+  while (!atMenu() && Time::unscaledTime < until && !game.QuitRequested()) game.Frame();
+  if (!atMenu()) {
+    message = "run: the game did not reach a menu to start from";
+    return false;
+  }
+  if (GlobalManager::Instance().gameState == GAMESTATE::MAIN_MENU) {
+    UIManager::Instance().MainMenuPlayClicked();
+  } else {
+    UIManager::Instance().GameEndMenuPlayAgainClicked();
+  }
+  return WaitForState("PLAYING", DEFAULT_WAIT_SECONDS, message);
 }
 
 int ScenarioRunner::Run(std::istream& script) {

@@ -25,6 +25,10 @@ class ScenarioRunner {
   enum class Step { OK, FAILED, BAD_LINE, QUIT };
   Step Execute(const std::string& line, std::string& message);
   void RunFrames(long count);
+  // Both run frames; on a time-out they fill message and return false.
+  bool WaitForState(const std::string& name, double seconds, std::string& message);
+  bool StartRun(std::string& message);
+  static constexpr double DEFAULT_WAIT_SECONDS = 30.0;
 
   Game& game;
   HeadlessDevice& device;

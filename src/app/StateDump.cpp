@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/GameplayDump.h"
 #include "core/GlobalManager.h"
 #include "core/Manager.h"
 #include "platform/Scene.h"
@@ -20,6 +21,7 @@ nlohmann::json DumpState() {
   state["globalManagersInitialized"] = hasGlobal && GlobalManager::Instance().AllGlobalManagersInitialized();
   state["localManagersInitialized"] = Manager::Exists() && Manager::Instance().AllLocalManagersInitialized();
   state["timeScale"] = Time::timeScale;
+  AddGameplayState(state);
   return state;
 }
 
