@@ -1,0 +1,175 @@
+#include "platform/Physics.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "FrameFixture.h"
+#include "platform/SceneObject.h"
+
+namespace vel {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+// Logs the trigger contacts its object hears, with the other object's layer.
+class ContactLog : public Component {
+ public:
+  ContactLog(std::vector<std::string>& log, std::string tag) : log(log), tag(std::move(tag)) {}
+  std::function<void(BoxCollider&)> onEnter;
+
+ protected:
+  void OnTriggerEnter(BoxCollider& other) override {
+    log.push_back(tag + " enters " + Layers::LayerToName(other.Object().layer));
+    if (onEnter) onEnter(other);
+  }
+  void OnTriggerExit(BoxCollider& other) override {
+    log.push_back(tag + " leaves " + Layers::LayerToName(other.Object().layer));
+  }
+
+ private:
+  std::vector<std::string>& log;
+  std::string tag;
+};
+
+class PhysicsTest : public test::FrameFixture {
+ protected:
+  void SetUp() override {
+    FrameFixture::SetUp();
+    playerLayer = Layers::Register("Player");
+    carLayer = Layers::Register("Car");
+    coinLayer = Layers::Register("Coin");
+    player = &Make("Player", playerLayer, {0, 0, 0});
+    player->AddComponent<Rigidbody>();
+  }
+
+  SceneObject& Make(const std::string& name, int layer, glm::vec3 position) {
+    SceneObject& object = SceneObject::Create(name);
+    object.layer = layer;
+    object.transform.localPosition = position;
+    object.AddComponent<BoxCollider>();
+    object.AddComponent<ContactLog>(log, name);
+    return object;
+  }
+  void MovePlayer(float x) {
+    player->transform.localPosition.x = x;
+    Step();
+  }
+  std::vector<std::string> Take() { return std::exchange(log, {}); }
+
+  int playerLayer = 0, carLayer = 0, coinLayer = 0;
+  SceneObject* player = nullptr;
+  std::vector<std::string> log;
+};
+
+TEST_F(PhysicsTest, LayersAreNumberedByNameOnce) {
+  EXPECT_EQ(0, Layers::NameToLayer("Default"));
+  EXPECT_EQ(playerLayer, Layers::Register("Player"));
+  EXPECT_NE(carLayer, coinLayer);
+  EXPECT_EQ(carLayer, Layers::NameToLayer("Car"));
+  EXPECT_EQ("Coin", Layers::LayerToName(coinLayer));
+  EXPECT_EQ(-1, Layers::NameToLayer("Nowhere"));
+  EXPECT_EQ("", Layers::LayerToName(99));
+  EXPECT_EQ("", Layers::LayerToName(-1));
+}
+
+TEST_F(PhysicsTest, ContactIsReportedOnceWhenItStartsAndOnceWhenItEnds) {
+  Make("Car", carLayer, {5, 0, 0});
+  Step();
+  EXPECT_THAT(Take(), IsEmpty());
+
+  MovePlayer(4.5f);
+  EXPECT_THAT(Take(), ElementsAre("Player enters Car", "Car enters Player"));
+  MovePlayer(4.2f);
+  MovePlayer(4.8f);
+  EXPECT_THAT(Take(), IsEmpty()) << "staying in touch is one contact";
+  MovePlayer(10.0f);
+  EXPECT_THAT(Take(), ElementsAre("Player leaves Car", "Car leaves Player"));
+  MovePlayer(5.0f);
+  EXPECT_THAT(Take(), ElementsAre("Player enters Car", "Car enters Player"));
+}
+
+TEST_F(PhysicsTest, SceneryWithoutABodyNeverTouchesScenery) {
+  Make("Car", carLayer, {5, 0, 0});
+  Make("Coin", coinLayer, {5, 0, 0});
+  Step(3);
+  EXPECT_THAT(Take(), IsEmpty());
+}
+
+TEST_F(PhysicsTest, SwitchedOffCollidersAreIgnored) {
+  struct Case {
+    const char* name;
+    std::function<void(SceneObject&)> switchOff, switchOn;
+  };
+  const Case cases[] = {
+      {"collider disabled", [](SceneObject& o) { o.GetComponent<BoxCollider>()->SetEnabled(false); },
+       [](SceneObject& o) { o.GetComponent<BoxCollider>()->SetEnabled(true); }},
+      {"object hidden", [](SceneObject& o) { o.SetActive(false); },
+       [](SceneObject& o) { o.SetActive(true); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SceneObject& car = Make("Car", carLayer, {20, 0, 0});
+    c.switchOff(car);
+    MovePlayer(20.0f);
+    EXPECT_THAT(Take(), IsEmpty());
+    // Switched back on while overlapping, the contact starts then.
+    c.switchOn(car);
+    Step();
+    EXPECT_THAT(Take(), ElementsAre("Player enters Car", "Car enters Player"));
+    // Switched off in contact: the contact is dropped without an exit, and
+    // starts afresh when switched on again.
+    c.switchOff(car);
+    Step();
+    c.switchOn(car);
+    Step();
+    EXPECT_THAT(Take(), ElementsAre("Player enters Car", "Car enters Player"));
+    SceneObject::Destroy(car);
+    MovePlayer(0.0f);
+    Take();
+  }
+}
+
+TEST_F(PhysicsTest, ColliderSwitchedOffByAnEarlierContactIsNotReported) {
+  SceneObject& coin = Make("Coin", coinLayer, {3, 0, 0});
+  Make("Car", carLayer, {3.2f, 0, 0});
+  player->GetComponent<ContactLog>()->onEnter = [&](BoxCollider& other) {
+    if (other.Object().layer == coinLayer) return;
+    coin.SetActive(false);
+  };
+  MovePlayer(3.0f);
+  const auto heard = Take();
+  // Whatever order the pairs come in, nothing is heard of the coin once it is hidden.
+  const auto carAt = std::find(heard.begin(), heard.end(), "Player enters Car");
+  ASSERT_NE(heard.end(), carAt);
+  EXPECT_EQ(heard.end(), std::find(carAt, heard.end(), "Player enters Coin"));
+  EXPECT_EQ(heard.end(), std::find(carAt, heard.end(), "Coin enters Player"));
+}
+
+TEST_F(PhysicsTest, ChildCollidersReportToTheBodyAbove) {
+  SceneObject& model = SceneObject::Create("Model", &player->transform);
+  model.AddComponent<BoxCollider>(glm::vec3(0, 0, 2), glm::vec3(1));
+  player->GetComponent<BoxCollider>()->SetEnabled(false);
+  Make("Coin", coinLayer, {0, 0, 2});
+  Step();
+  EXPECT_THAT(Take(), ElementsAre("Player enters Coin", "Coin enters Default"));
+}
+
+TEST_F(PhysicsTest, BoundsFollowTheWorldTransform) {
+  SceneObject& parent = SceneObject::Create("Parent");
+  parent.transform.localPosition = {10, 0, 0};
+  parent.transform.localScale = {2, 2, 2};
+  SceneObject& child = SceneObject::Create("Box", &parent.transform);
+  child.transform.SetLocalEulerAngles({0, 90, 0});
+  BoxCollider& box = child.AddComponent<BoxCollider>(glm::vec3(1, 0, 0), glm::vec3(2, 1, 4));
+  const BoxCollider::Bounds b = box.WorldBounds();
+  // Centre (1, 0, 0) turned to (0, 0, -1), scaled by 2, moved by 10; the long side now runs along x.
+  test::ExpectVecNear({6, -1, -4}, b.min);
+  test::ExpectVecNear({14, 1, 0}, b.max);
+}
+
+}  // namespace
+}  // namespace vel
