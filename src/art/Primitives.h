@@ -12,6 +12,7 @@ namespace vel {
 
 // Low-poly shapes with flat faces: every face has its own vertices, so each
 // keeps one normal and one colour and the lighting shows the facets.
+// Triangles are counter-clockwise seen from outside.
 // Shapes are made in their own frame and then placed by a matrix (see Place).
 
 // Translation, then rotation in Euler degrees (engine order), then scale.
@@ -37,13 +38,14 @@ void AppendBox(Mesh& mesh, const glm::mat4& place, glm::vec3 size, const BoxColo
 void AppendFrustum(Mesh& mesh, const glm::mat4& place, glm::vec2 bottomSize, glm::vec2 topSize, float height,
                    glm::vec3 color, glm::vec2 topShift = glm::vec2(0.0f));
 
-// Right triangular prism: full `size.y` high at -x, falling to 0 at +x; depth along z.
+// Right triangular prism standing on y = 0, centred in x and z: `size.y` high at -x,
+// sloping down to nothing at +x.
 void AppendWedge(Mesh& mesh, const glm::mat4& place, glm::vec3 size, glm::vec3 color);
 
 // Prism around the y axis from y = 0 to y = height with `sides` faces (3 or more);
 // the caps take `capColor`.
-void AppendCylinder(Mesh& mesh, const glm::mat4& place, float radius, float height, int sides, glm::vec3 color,
-                    glm::vec3 capColor);
+void AppendCylinder(Mesh& mesh, const glm::mat4& place, float radius, float height, int sides,
+                    glm::vec3 color, glm::vec3 capColor);
 inline void AppendCylinder(Mesh& mesh, const glm::mat4& place, float radius, float height, int sides,
                            glm::vec3 color) {
   AppendCylinder(mesh, place, radius, height, sides, color, color);

@@ -28,8 +28,8 @@ inline constexpr float CONVEYOR_BELT_END_X = 8.6f;
 
 // End pavements, with `side` = +1 for the upper one and -1 for the lower one:
 // the drop point is (x, y, side * z).
-inline constexpr glm::vec3 DROP_POINT{-2.1f, 0.8f, 3.0f};
-inline constexpr glm::vec3 DELIVERY_TRUCK_POSITION{-4.3f, 0.0f, 3.0f};
+inline constexpr glm::vec3 DROP_POINT{-2.2f, 0.75f, 3.0f};
+inline constexpr glm::vec3 DELIVERY_TRUCK_POSITION{-3.8f, 0.0f, 3.0f};
 
 // Pickups: the animated model sits on a fixed hover pivot this high above the lane.
 inline constexpr float PICKUP_HOVER_HEIGHT = 0.6f;

@@ -155,9 +155,11 @@ Buffer BridgeCreak(int variant) {
     const float rate =
         rates[v] * static_cast<float>(1.0 + 0.8 * u * (1 - u) * 4) * (0.85f + 0.3f * jitter.Unit());
     const auto i = Samples(t);
-    if (i < excitation.size()) excitation[i] = static_cast<float>(Envelope(t, length, 0.12f, 0, 0.25f));
+    if (i < excitation.size()) excitation[i] = 1;
     t += 1.0 / rate;
   }
+  Envelope swell(length, 0.12f, 0, 0.25f);
+  for (float& x : excitation) x *= swell.Next();
   Buffer out = Silence(length);
   constexpr std::array<float, 3> formants{480, 1150, 2350};
   constexpr std::array<float, 3> gains{1, 0.6f, 0.3f};

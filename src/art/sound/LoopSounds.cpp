@@ -1,8 +1,6 @@
 #include "art/sound/SoundRecipes.h"
 
 #include <array>
-#include <cmath>
-#include <numbers>
 
 namespace vel::sound {
 
@@ -11,7 +9,6 @@ using namespace synth;
 namespace {
 
 using K = Biquad::Kind;
-constexpr double TWO_PI = 2 * std::numbers::pi;
 
 // White noise of a loop's length through a filter that wraps around the loop.
 Buffer LoopedNoise(double length, std::uint32_t seed, Biquad filter) {
@@ -27,8 +24,7 @@ Buffer LoopedNoise(double length, std::uint32_t seed, Biquad filter) {
 void Swell(Buffer& buffer, int cycles, float depth, double phase = 0) {
   const double n = static_cast<double>(buffer.size());
   for (std::size_t i = 0; i < buffer.size(); ++i)
-    buffer[i] *=
-        1.0f + depth * static_cast<float>(std::sin(TWO_PI * (cycles * static_cast<double>(i) / n + phase)));
+    buffer[i] *= 1.0f + depth * Sine(cycles * static_cast<double>(i) / n + phase);
 }
 
 const std::vector<Partial> ENGINE{{1, 1},     {2, 0.55f}, {3, 0.35f}, {4, 0.22f},
@@ -38,9 +34,9 @@ const std::vector<Partial> ENGINE{{1, 1},     {2, 0.55f}, {3, 0.35f}, {4, 0.22f}
 
 Buffer Traffic() {
   // A street a little way off: a rumbling bed with cars passing now and then.
-  constexpr double LENGTH = 12.0;
+  constexpr double LENGTH = 8.0;
   Buffer out = LoopedNoise(LENGTH, 101, Biquad(K::LOWPASS, 150, 0.7f));
-  Swell(out, 3, 0.2f);
+  Swell(out, 2, 0.2f);
   Buffer hiss = LoopedNoise(LENGTH, 102, Biquad(K::BANDPASS, 1100, 0.5f));
   Swell(hiss, 2, 0.3f, 0.25);
   MixInto(out, hiss, 0, 0.35f);
@@ -49,12 +45,11 @@ Buffer Traffic() {
     double start, length;
     float engine, gain;
   };
-  constexpr std::array<Pass, 6> passes{{{0.3, 3.0, 92, 1},
-                                        {2.4, 2.6, 118, 0.8f},
-                                        {4.5, 3.4, 76, 1.1f},
-                                        {6.9, 2.2, 185, 0.6f},  // a scooter
-                                        {8.6, 3.0, 104, 0.9f},
-                                        {10.6, 3.1, 86, 1}}};  // runs over the end into the start
+  constexpr std::array<Pass, 5> passes{{{0.2, 2.6, 92, 1},
+                                        {1.9, 2.2, 118, 0.8f},
+                                        {3.6, 2.8, 76, 1.1f},
+                                        {5.1, 1.8, 185, 0.6f},    // a scooter
+                                        {6.4, 2.6, 104, 0.9f}}};  // runs over the end into the start
   std::uint32_t seed = 110;
   for (const Pass& p : passes) {
     const auto half = static_cast<float>(p.length / 2);
@@ -117,7 +112,7 @@ Buffer FireCrackle() {
     Add(out,
         NoiseBurst{.start = start,
                    .length = 0.012,
-                   .gain = 3 * loud,
+                   .gain = 1.5f * loud,
                    .attack = 0.0003f,
                    .decay = 0.0025f,
                    .release = 0.002f,

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 namespace vel::synth {
@@ -22,6 +23,16 @@ const std::array<float, TABLE_SIZE + 1>& SineTable() {
   return table;
 }
 
+// The table at a 32-bit phase (a full cycle is 2^32).
+inline float TableSine(std::uint32_t phase) {
+  constexpr int FRACTION_BITS = 20;  // 32 bits less the table's 12
+  const auto& table = SineTable();
+  const std::uint32_t index = phase >> FRACTION_BITS;
+  const float fraction = static_cast<float>(phase & ((1u << FRACTION_BITS) - 1)) *
+                         (1.0f / static_cast<float>(1u << FRACTION_BITS));
+  return table[index] + (table[index + 1] - table[index]) * fraction;
+}
+
 // Where sample i of an event starting at startSample lands, or -1 when it falls
 // off the end of a buffer that does not wrap.
 long Slot(std::size_t startSample, std::size_t i, std::size_t size, bool wrap) {
@@ -39,7 +50,9 @@ std::size_t Samples(double seconds) {
 Buffer Silence(double seconds) { return Buffer(Samples(seconds), 0.0f); }
 
 float Sine(double phase) {
-  const double cycle = phase - std::floor(phase);
+  // A cast instead of floor: floor is a library call on baseline x86-64.
+  double cycle = phase - static_cast<double>(static_cast<std::int64_t>(phase));
+  if (cycle < 0) cycle += 1;
   const double position = cycle * TABLE_SIZE;
   const auto index = static_cast<std::size_t>(position);
   const auto fraction = static_cast<float>(position - static_cast<double>(index));
@@ -94,42 +107,73 @@ float Biquad::Process(float x) {
 }
 
 void Biquad::ProcessLoop(Buffer& buffer) {
-  for (float x : buffer) Process(x);
+  // The filter's memory fades within milliseconds, so the loop's last quarter
+  // second settles it as well as the whole loop would.
+  const std::size_t settle = std::min(buffer.size(), Samples(0.25));
+  for (std::size_t i = buffer.size() - settle; i < buffer.size(); ++i) Process(buffer[i]);
   for (float& x : buffer) x = Process(x);
 }
 
-float Envelope(double t, double length, float attack, float decay, float release) {
-  float level = 1;
-  if (attack > 0 && t < attack) level *= static_cast<float>(t / attack);
-  if (decay > 0) level *= std::exp(-static_cast<float>(std::max(0.0, t - attack)) / decay);
-  if (release > 0 && t > length - release) level *= static_cast<float>(std::max(0.0, (length - t) / release));
-  return level;
+Envelope::Envelope(double length, float attack, float decay, float release)
+    : count(Samples(length)),
+      attackEnd(std::min(Samples(attack), count)),
+      releaseStart(count - std::min(Samples(release), count)),
+      attackScale(attackEnd > 0 ? 1.0f / static_cast<float>(attackEnd) : 0),
+      releaseScale(count > releaseStart ? 1.0f / static_cast<float>(count - releaseStart) : 0),
+      factor(decay > 0 ? std::exp(-1.0f / (decay * RATE)) : 1.0f) {}
+
+float Envelope::Next() {
+  float value = level;
+  if (i < attackEnd) {
+    value *= static_cast<float>(i) * attackScale;
+  } else {
+    level *= factor;
+  }
+  if (i >= releaseStart) value *= static_cast<float>(count - i) * releaseScale;
+  ++i;
+  return value;
 }
 
 void Add(Buffer& out, const Tone& tone, bool wrap) {
+  // Pitch changes (glide, vibrato) are applied every CONTROL_STEP samples;
+  // each partial runs its own fixed-point phase through the sine table.
+  constexpr std::size_t CONTROL_STEP = 32;
+  constexpr double PHASE_UNITS = 4294967296.0;  // one cycle of a 32-bit phase
+  struct Oscillator {
+    std::uint32_t phase = 0, step = 0;
+    float gain = 0;
+  };
   const std::size_t first = Samples(tone.start);
   const std::size_t count = Samples(tone.length);
   if (count == 0) return;
-  const double glide = tone.frequencyEnd > 0
-                           ? std::pow(static_cast<double>(tone.frequencyEnd) / tone.frequency, 1.0 / count)
-                           : 1.0;
+  const double glideStep =
+      tone.frequencyEnd > 0
+          ? std::pow(static_cast<double>(tone.frequencyEnd) / tone.frequency, double(CONTROL_STEP) / count)
+          : 1.0;
+  std::vector<Oscillator> oscillators(tone.partials.size());
   double frequency = tone.frequency;
-  double phase = 0;
+  Envelope envelope(tone.length, tone.attack, tone.decay, tone.release);
   for (std::size_t i = 0; i < count; ++i) {
     const long slot = Slot(first, i, out.size(), wrap);
     if (slot < 0) break;
-    const double t = static_cast<double>(i) / RATE;
-    double f = frequency;
-    if (tone.vibratoDepth > 0) f *= 1.0 + tone.vibratoDepth * Sine(tone.vibratoRate * t);
-    float sample = 0;
-    for (const Partial& partial : tone.partials) {
-      if (f * partial.ratio >= NYQUIST_GUARD) continue;
-      sample += partial.gain * Sine(phase * partial.ratio);
+    if (i % CONTROL_STEP == 0) {
+      double f = frequency;
+      const double t = static_cast<double>(i) / RATE;
+      if (tone.vibratoDepth > 0) f *= 1.0 + tone.vibratoDepth * Sine(tone.vibratoRate * t);
+      for (std::size_t p = 0; p < oscillators.size(); ++p) {
+        const double partialFrequency = f * tone.partials[p].ratio;
+        const bool audible = partialFrequency < NYQUIST_GUARD;
+        oscillators[p].step = audible ? static_cast<std::uint32_t>(partialFrequency / RATE * PHASE_UNITS) : 0;
+        oscillators[p].gain = audible ? tone.partials[p].gain : 0;
+      }
+      frequency *= glideStep;
     }
-    out[static_cast<std::size_t>(slot)] +=
-        sample * tone.gain * Envelope(t, tone.length, tone.attack, tone.decay, tone.release);
-    phase += f / RATE;
-    frequency *= glide;
+    float sample = 0;
+    for (Oscillator& oscillator : oscillators) {
+      sample += oscillator.gain * TableSine(oscillator.phase);
+      oscillator.phase += oscillator.step;
+    }
+    out[static_cast<std::size_t>(slot)] += sample * tone.gain * envelope.Next();
   }
 }
 
@@ -145,6 +189,7 @@ void Add(Buffer& out, const NoiseBurst& burst, bool wrap) {
   double frequency = burst.frequency;
   Biquad filter(burst.filter, burst.frequency, burst.q);
   Noise noise(burst.seed);
+  Envelope envelope(burst.length, burst.attack, burst.decay, burst.release);
   for (std::size_t i = 0; i < count; ++i) {
     const long slot = Slot(first, i, out.size(), wrap);
     if (slot < 0) break;
@@ -152,10 +197,7 @@ void Add(Buffer& out, const NoiseBurst& burst, bool wrap) {
       filter.Set(static_cast<float>(frequency), burst.q);
       frequency *= sweepStep;
     }
-    const double t = static_cast<double>(i) / RATE;
-    out[static_cast<std::size_t>(slot)] +=
-        filter.Process(noise.Next()) * burst.gain *
-        Envelope(t, burst.length, burst.attack, burst.decay, burst.release);
+    out[static_cast<std::size_t>(slot)] += filter.Process(noise.Next()) * burst.gain * envelope.Next();
   }
 }
 

@@ -36,7 +36,7 @@ class Biquad {
   void Set(float frequency, float q);
   float Process(float x);
   // Filters a looped buffer in place so that its end joins its start: the
-  // filter runs over the loop once to settle, then again for the output.
+  // filter first settles on the loop's end, then runs over it for the output.
   void ProcessLoop(Buffer& buffer);
 
  private:
@@ -82,8 +82,20 @@ struct NoiseBurst {
   std::uint32_t seed = 1;
 };
 
-// Envelope level at t seconds into a sound of the given length.
-float Envelope(double t, double length, float attack, float decay, float release);
+// An envelope walked sample by sample over a sound of the given length: a
+// linear attack, an exponential decay (seconds to fall to 1/e; 0 holds the
+// level) and a linear release at the end.
+class Envelope {
+ public:
+  Envelope(double length, float attack, float decay, float release);
+  float Next();
+
+ private:
+  std::size_t i = 0;
+  std::size_t count, attackEnd, releaseStart;
+  float attackScale, releaseScale, factor;
+  float level = 1;
+};
 
 // Adds into out; with wrap, what runs past the end continues at the start
 // (for loops), otherwise it is cut off.

@@ -40,6 +40,7 @@ void Sing(Buffer& out, const Syllable& s) {
   constexpr std::array<float, 3> formantGains{1, 0.55f, 0.3f};
   Noise breath(static_cast<std::uint32_t>(first) + 7);
   double phase = 0;
+  Envelope envelope(s.length, 0.035f, 0, 0.1f);
   for (std::size_t i = 0; i < count && first + i < out.size(); ++i) {
     const float u = static_cast<float>(i) / static_cast<float>(count);
     const float pitch = u < 1.0f / 3 ? Mix(s.pitchStart, s.pitchPeak, u * 3)
@@ -59,7 +60,7 @@ void Sing(Buffer& out, const Syllable& s) {
     phase += f / RATE;
     float voiced = 0;
     for (std::size_t k = 0; k < formants.size(); ++k) voiced += formants[k].Process(source) * formantGains[k];
-    out[first + i] += voiced * Envelope(t, s.length, 0.035f, 0, 0.1f);
+    out[first + i] += voiced * envelope.Next();
   }
 }
 
