@@ -1,6 +1,7 @@
 #include "data/DataManager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "config/GameConfig.h"
 #include "core/HelperManager.h"
@@ -162,15 +163,19 @@ const std::string& DataManager::WalletKey(const Wallet& wallet) {
 }
 
 Wallet* DataManager::GetCurrencyWallet(Currency::TYPE type) {
+  return const_cast<Wallet*>(std::as_const(*this).GetCurrencyWallet(type));
+}
+
+const Wallet* DataManager::GetCurrencyWallet(Currency::TYPE type) const {
   if (walletCount == 1) return &playerWallets[static_cast<std::size_t>(defaultWalletIndex)];
   if (type == Currency::TYPE::NONE) return nullptr;
-  for (Wallet& wallet : playerWallets) {
+  for (const Wallet& wallet : playerWallets) {
     if (wallet.currency == type) return &wallet;
   }
   return nullptr;
 }
 
-int DataManager::GetCurrencyAmount(Currency::TYPE type) {
+int DataManager::GetCurrencyAmount(Currency::TYPE type) const {
   const Wallet* wallet = GetCurrencyWallet(type);
   return wallet ? wallet->amount : 0;
 }

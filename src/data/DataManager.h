@@ -125,7 +125,8 @@ class DataManager : public GenericSingleton<DataManager> {
 
   // None (nullptr) when there are several wallets and none is of this type.
   Wallet* GetCurrencyWallet(Currency::TYPE type);
-  int GetCurrencyAmount(Currency::TYPE type);
+  const Wallet* GetCurrencyWallet(Currency::TYPE type) const;
+  int GetCurrencyAmount(Currency::TYPE type) const;
   void AddCurrency(int amount, Currency::TYPE type, bool saveToDisk);
   void RemoveCurrency(int amount, Currency::TYPE type, bool saveToDisk);
   Currency GetCurrency(Currency::TYPE type) const;

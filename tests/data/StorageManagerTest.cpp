@@ -1,0 +1,165 @@
+#include "data/StorageManager.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "SaveTestSupport.h"
+#include "data/RecordFile.h"
+#include "data/SaveCipher.h"
+
+namespace vel {
+namespace {
+
+// The store works on the static save path; a plain object is enough here.
+class StorageManagerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    StorageManager::SaveFile = dir.File("vellorin.sav");
+    StorageManager::SaveFolder = dir.path + "/";
+  }
+  void TearDown() override {
+    StorageManager::SaveFile.clear();
+    StorageManager::SaveFolder.clear();
+  }
+
+  std::vector<std::string> KeysInFile() const {
+    std::vector<std::string> keys;
+    const auto bytes = test::ReadBytes(StorageManager::SaveFile);
+    for (const auto& record : record_file::Read(bytes, SaveCipher()).records) keys.push_back(record.key);
+    return keys;
+  }
+
+  test::TempDir dir;
+  StorageManager store;
+};
+
+TEST_F(StorageManagerTest, AbsentKeysReadAsTheirTypesDefault) {
+  // Before any file exists, and again once a file holds other keys.
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round == 0 ? "no file" : "file without the key");
+    EXPECT_FALSE(store.HasInt("absent"));
+    EXPECT_FALSE(store.HasList("absent"));
+    EXPECT_EQ(0, store.LoadInt("absent"));
+    EXPECT_EQ(0, store.LoadLong("absent"));
+    EXPECT_EQ(0u, store.LoadULong("absent"));
+    EXPECT_EQ(0.0f, store.LoadFloat("absent"));
+    EXPECT_FALSE(store.LoadBool("absent"));
+    EXPECT_EQ("", store.LoadString("absent"));
+    EXPECT_EQ(glm::vec3(0.0f), store.LoadVector3("absent"));
+    EXPECT_FALSE(store.LoadList("absent").has_value());
+    store.SaveInt("other", 5);
+  }
+}
+
+TEST_F(StorageManagerTest, EveryTypeIsStoredAndLoadedBack) {
+  store.SaveInt("i", -42);
+  store.SaveLong("l", -5000000000LL);
+  store.SaveULong("u", 18000000000000000000ULL);
+  store.SaveFloat("f", 0.125f);
+  store.SaveBool("b", true);
+  store.SaveString("s",
+                   "Stra\xc3\x9f"
+                   "e");
+  store.SaveVector3("v", {1.0f, 2.0f, 3.0f});
+  store.SaveList("list", {true, false, false});
+
+  for (const char* key : {"i", "l", "u", "f", "b", "s", "v", "list"}) EXPECT_TRUE(store.HasInt(key)) << key;
+  EXPECT_EQ(-42, store.LoadInt("i"));
+  EXPECT_EQ(-5000000000LL, store.LoadLong("l"));
+  EXPECT_EQ(18000000000000000000ULL, store.LoadULong("u"));
+  EXPECT_EQ(0.125f, store.LoadFloat("f"));
+  EXPECT_TRUE(store.LoadBool("b"));
+  EXPECT_EQ(
+      "Stra\xc3\x9f"
+      "e",
+      store.LoadString("s"));
+  EXPECT_EQ(glm::vec3(1.0f, 2.0f, 3.0f), store.LoadVector3("v"));
+  EXPECT_EQ((BoolList{true, false, false}), store.LoadList("list"));
+}
+
+TEST_F(StorageManagerTest, TheKeySavedLastStandsFirstAndNoKeyOccursTwice) {
+  store.SaveInt("a", 1);
+  store.SaveInt("b", 2);
+  store.SaveInt("c", 3);
+  EXPECT_EQ((std::vector<std::string>{"c", "b", "a"}), KeysInFile());
+  store.SaveInt("a", 10);
+  EXPECT_EQ((std::vector<std::string>{"a", "c", "b"}), KeysInFile());
+  store.SaveInt("a", 11);
+  EXPECT_EQ((std::vector<std::string>{"a", "c", "b"}), KeysInFile());
+  EXPECT_EQ(11, store.LoadInt("a"));
+}
+
+TEST_F(StorageManagerTest, SavingAnotherTypeReplacesTheRecord) {
+  store.SaveInt("key", 7);
+  store.SaveString("key", "seven");
+  EXPECT_EQ((std::vector<std::string>{"key"}), KeysInFile());
+  EXPECT_EQ("seven", store.LoadString("key"));
+  // The type is not part of the key: a Has of any type finds it, a Load of
+  // another type gives that type's default.
+  EXPECT_TRUE(store.HasInt("key"));
+  EXPECT_EQ(0, store.LoadInt("key"));
+}
+
+TEST_F(StorageManagerTest, KeysAreExactAndCaseSensitive) {
+  store.SaveInt("wallet_2", 5);
+  EXPECT_FALSE(store.HasInt("Wallet_2"));
+  EXPECT_FALSE(store.HasInt("wallet_2 "));
+  EXPECT_FALSE(store.HasInt("wallet_"));
+}
+
+TEST_F(StorageManagerTest, TheCacheServesLoadsUntilItIsDropped) {
+  store.SaveInt("cached", 1);
+  store.LoadSaveFile();
+  ASSERT_TRUE(store.SaveFileData.has_value());
+
+  store.SaveInt("cached", 2);
+  store.SaveInt("late", 3);
+  // A cached key keeps its cached value after a newer save...
+  EXPECT_EQ(1, store.LoadInt("cached"));
+  // ...a key the cache lacks is not there for Has, but Load reads the file.
+  EXPECT_FALSE(store.HasInt("late"));
+  EXPECT_EQ(3, store.LoadInt("late"));
+  EXPECT_TRUE(store.HasInt("cached"));
+
+  store.ClearLoadedSaveFileData();
+  EXPECT_FALSE(store.SaveFileData.has_value());
+  EXPECT_EQ(2, store.LoadInt("cached"));
+  EXPECT_TRUE(store.HasInt("late"));
+}
+
+TEST_F(StorageManagerTest, WithoutAFileTheCacheStaysAbsent) {
+  store.LoadSaveFile();
+  EXPECT_FALSE(store.SaveFileData.has_value());
+  EXPECT_FALSE(std::filesystem::exists(StorageManager::SaveFile));
+}
+
+TEST_F(StorageManagerTest, DeleteRewritesTheFileWithoutTheRecord) {
+  store.SaveInt("a", 1);
+  store.SaveBool("b", true);
+  store.SaveInt("c", 3);
+  store.Delete("b");
+  EXPECT_EQ((std::vector<std::string>{"c", "a"}), KeysInFile());
+  EXPECT_FALSE(store.HasBool("b"));
+  store.Delete("absent");
+  EXPECT_EQ((std::vector<std::string>{"c", "a"}), KeysInFile());
+  // Removing the last records leaves no file, never an empty one.
+  store.Delete("c");
+  store.Delete("a");
+  EXPECT_FALSE(std::filesystem::exists(StorageManager::SaveFile));
+}
+
+TEST_F(StorageManagerTest, TheFileIsTheOwnersOnlyAndHasNoOtherBytes) {
+  store.SaveInt("a", 1);
+  store.SaveLong("b", 2);
+  const auto status = std::filesystem::status(StorageManager::SaveFile);
+  EXPECT_EQ(std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+            status.permissions() & std::filesystem::perms::all);
+  // Two single-block records and nothing else: no header, no padding.
+  EXPECT_EQ((32u + 2u) * 2u, std::filesystem::file_size(StorageManager::SaveFile));
+}
+
+}  // namespace
+}  // namespace vel
