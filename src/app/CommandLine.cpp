@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cstdlib>
 
+#include "config/GameConfig.h"
+
 namespace vel {
 
 namespace {
@@ -37,7 +39,9 @@ std::string Usage() {
          "  --autoplay             let the bot play (prints a summary line at the end)\n"
          "  --screenshot FILE      with a window: after --frames N, save what it shows as PNG and exit\n"
          "  --mute                 start without sound\n"
-         "  --export-sounds DIR    write every sound clip as a WAV file into DIR and exit\n";
+         "  --export-sounds DIR    write every sound clip as a WAV file into DIR and exit\n"
+         "  --dump-save [FILE]     print every record of a save file as a JSON line and exit\n"
+         "                         (default: the save in the data folder; exit 1 if it is damaged)\n";
 }
 
 std::string DefaultDataDir() {
@@ -92,6 +96,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       o.mute = true;
     } else if (arg == "--export-sounds") {
       if (!value(o.exportSounds) || o.exportSounds.empty()) return fail("--export-sounds needs a folder");
+    } else if (arg == "--dump-save") {
+      o.dumpSave.emplace();
+      if (i + 1 < args.size() && !args[i + 1].starts_with("--")) o.dumpSave = args[++i];
     } else if (arg == "--screenshot") {
       if (!value(o.screenshot) || o.screenshot.empty()) return fail("--screenshot needs a file name");
     } else {
@@ -102,6 +109,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
   if (o.autoplay && !o.script.empty()) return fail("--autoplay cannot be used with --script");
   if (!o.screenshot.empty() && o.headless) return fail("--screenshot needs the window (drop --headless)");
   if (o.dataDir.empty()) o.dataDir = DefaultDataDir();
+  if (o.dumpSave && o.dumpSave->empty()) {
+    o.dumpSave = o.dataDir + "/" + std::string(GameConfig::SAVE_FILE_NAME);
+  }
   return result;
 }
 

@@ -22,6 +22,8 @@ struct Options {
   std::string screenshot;
   bool mute = false;
   std::string exportSounds;  // folder to write every sound clip to, then exit
+  // Save file to print, then exit; the data folder's by default.
+  std::optional<std::string> dumpSave;
 };
 
 struct ParseResult {

@@ -5,6 +5,8 @@
 #include "app/GameplayDump.h"
 #include "core/GlobalManager.h"
 #include "core/Manager.h"
+#include "data/DataManager.h"
+#include "data/LocalizationManager.h"
 #include "platform/Scene.h"
 #include "platform/Time.h"
 
@@ -21,6 +23,16 @@ nlohmann::json DumpState() {
   state["globalManagersInitialized"] = hasGlobal && GlobalManager::Instance().AllGlobalManagersInitialized();
   state["localManagersInitialized"] = Manager::Exists() && Manager::Instance().AllLocalManagersInitialized();
   state["timeScale"] = Time::timeScale;
+  if (DataManager::Exists()) {
+    const DataManager& data = DataManager::Instance();
+    const int language = LocalizationManager::Exists() ? LocalizationManager::Instance().activeLanguage : 0;
+    state["settings"] = {{"music", data.settingsMusicEnabled},
+                         {"sound", data.settingsSoundEnabled},
+                         {"vibration", data.settingsVibrationEnabled},
+                         {"notifications", data.settingsNotificationsEnabled},
+                         {"language", language}};
+    state["bootups"] = data.bootups;
+  }
   AddGameplayState(state);
   return state;
 }

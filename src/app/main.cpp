@@ -14,6 +14,7 @@
 #include "app/ScenarioRunner.h"
 #include "app/StateDump.h"
 #include "art/sound/SoundExport.h"
+#include "data/SaveInspector.h"
 #include "platform/headless/HeadlessDevice.h"
 #include "platform/sdl/SdlDevice.h"
 #include "ui/UIManager.h"
@@ -114,6 +115,7 @@ int main(int argc, char** argv) {
     std::cerr << "vellorin: --screenshot needs --frames N\n\n" << vel::Usage();
     return 2;
   }
+  if (options.dumpSave) return vel::InspectSaveFile(*options.dumpSave, std::cout, std::cerr);
   if (!options.exportSounds.empty()) {
     std::string error;
     if (!vel::ExportSounds(vel::SoundSet::Shared(), options.exportSounds, error)) {
