@@ -15,6 +15,7 @@
 #include "app/StateDump.h"
 #include "art/sound/SoundExport.h"
 #include "data/SaveInspector.h"
+#include "platform/Input.h"
 #include "platform/headless/HeadlessDevice.h"
 #include "platform/sdl/SdlDevice.h"
 #include "ui/UIManager.h"
@@ -52,7 +53,9 @@ int RunHeadless(const vel::Options& options) {
     return runner.Run(script);
   }
   const long frames = options.frames.value_or(600);
-  for (long i = 0; i < frames && !game.QuitRequested() && !stopSignal; ++i) {
+  for (long i = 0; i < frames && !game.QuitRequested(); ++i) {
+    // A stop signal quits like the window's close button: the frame announces it and the data is saved.
+    if (stopSignal) vel::Application::Quit();
     if (bot) bot->BeforeFrame();
     game.Frame();
   }
