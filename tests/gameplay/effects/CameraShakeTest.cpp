@@ -1,0 +1,92 @@
+#include "gameplay/effects/CameraShake.h"
+
+#include <gtest/gtest.h>
+
+#include <glm/geometric.hpp>
+
+#include "../../platform/FrameFixture.h"
+#include "platform/Random.h"
+#include "platform/SceneObject.h"
+
+namespace vel {
+namespace {
+
+constexpr glm::vec3 REST{0, 14, -12};
+
+class CameraShakeTest : public test::FrameFixture {
+ protected:
+  void SetUp() override {
+    FrameFixture::SetUp();
+    camera = &SceneObject::Create("Camera");
+    camera->transform.localPosition = REST;
+    shake = &camera->AddComponent<CameraShake>();
+    Step();
+  }
+  glm::vec3 Position() const { return camera->transform.localPosition; }
+
+  SceneObject* camera = nullptr;
+  CameraShake* shake = nullptr;
+};
+
+TEST_F(CameraShakeTest, JigglesWithinTheAmountAndComesBackToRest) {
+  shake->Shake(0.5f, 0.5f);
+  EXPECT_TRUE(shake->shakeRunning);
+  bool moved = false;
+  for (int frame = 0; frame < 29; ++frame) {
+    EXPECT_LE(glm::distance(REST, Position()), 0.5f + 1e-5f);
+    moved = moved || Position() != REST;
+    Step();
+  }
+  EXPECT_TRUE(moved);
+  Step(2);
+  EXPECT_FALSE(shake->shakeRunning);
+  EXPECT_EQ(REST, Position());
+}
+
+TEST_F(CameraShakeTest, RunsOnRealTimeWhileTheGameIsStopped) {
+  Time::timeScale = 0;
+  shake->Shake(0.25f, 0.5f);
+  Step(17);
+  EXPECT_FALSE(shake->shakeRunning) << "0.25 s of real time have passed";
+  EXPECT_EQ(REST, Position());
+}
+
+TEST_F(CameraShakeTest, ANewShakeRestartsFromTheTrueRestPosition) {
+  shake->Shake(1.0f, 2.0f);
+  Step(5);
+  ASSERT_NE(REST, Position());
+  shake->Shake(0.1f, 0.2f);
+  for (int frame = 0; frame < 5; ++frame) {
+    EXPECT_LE(glm::distance(REST, Position()), 0.2f + 1e-5f) << "the second shake centres on the rest place";
+    Step();
+  }
+  Step(3);
+  EXPECT_FALSE(shake->shakeRunning);
+  EXPECT_EQ(REST, Position());
+}
+
+TEST_F(CameraShakeTest, AShakeOfNoDurationEndsOnItsFirstStep) {
+  shake->Shake(0.0f, 1.0f);
+  EXPECT_FALSE(shake->shakeRunning);
+  EXPECT_EQ(REST, Position());
+}
+
+TEST_F(CameraShakeTest, ThePresetsShakeAndTheBlockFallWaitsForQuiet) {
+  shake->OnFXExplosion();
+  EXPECT_TRUE(shake->shakeRunning);
+  Step(6);
+  shake->OnFXBlockFall();  // ignored: the explosion is still shaking
+  Step(7);
+  EXPECT_FALSE(shake->shakeRunning) << "0.2 s after the explosion, not restarted by the block fall";
+  shake->OnFXBlockFall();
+  EXPECT_TRUE(shake->shakeRunning);
+  Step(8);
+  EXPECT_FALSE(shake->shakeRunning);
+  shake->OnFXMatch();
+  Step(8);
+  EXPECT_FALSE(shake->shakeRunning) << "at most 0.1 s";
+  EXPECT_EQ(REST, Position());
+}
+
+}  // namespace
+}  // namespace vel

@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include "StreetFixture.h"
+#include "platform/World.h"
+
+namespace vel {
+namespace {
+
+class StreetPoolingTest : public test::StreetFixture {
+ protected:
+  void SetUp() override {
+    StreetFixture::SetUp();
+    World::OnObjectDestroyed.Add(this, [this](SceneObject&) { ++destroyed; });
+  }
+  void TearDown() override {
+    World::OnObjectDestroyed.Remove(this);
+    StreetFixture::TearDown();
+  }
+  int destroyed = 0;
+};
+
+TEST_F(StreetPoolingTest, PlayingLevelsOneToTenCreatesAndDestroysNothing) {
+  const std::size_t created = World::CreatedCount();
+  for (std::uint64_t seed = 1; seed <= 8; ++seed) {
+    Random::Seed(seed);
+    global->gameState = GAMESTATE::MAIN_MENU;
+    game->CreateStreet(true);
+    Step(120);
+    GameManager::OnGameEnded.Raise();
+    global->gameState = GAMESTATE::PLAYING;
+    for (int level = 1; level <= 10; ++level) {
+      BuildLevel(level);
+      Step(240);
+      GameManager::OnGameLevelChanged.Raise();
+    }
+    GameManager::OnGameEnded.Raise();
+  }
+  EXPECT_EQ(created, World::CreatedCount());
+  EXPECT_EQ(0, destroyed);
+}
+
+TEST_F(StreetPoolingTest, AnEndedStreetIgnoresFurtherEndings) {
+  BuildLevel(5);
+  GameManager::OnGameEnded.Raise();
+  std::vector<std::size_t> idle;
+  for (const IngameObject& entry : pools->ingameObjects) idle.push_back(entry.pool->Count());
+  GameManager::OnGameEnded.Raise();
+  GameManager::OnGameLevelChanged.Raise();
+  for (std::size_t i = 0; i < idle.size(); ++i) EXPECT_EQ(idle[i], pools->ingameObjects[i].pool->Count());
+}
+
+TEST_F(StreetPoolingTest, ALongStreetGrowsThePoolsOnceAndReusesThem) {
+  auto playLevelSixty = [this] {
+    Random::Seed(5);
+    BuildLevel(60);
+    Step(60);
+    GameManager::OnGameEnded.Raise();
+  };
+  playLevelSixty();
+  const std::size_t created = World::CreatedCount();
+  for (int i = 0; i < 3; ++i) playLevelSixty();
+  EXPECT_EQ(created, World::CreatedCount()) << "the same street again needs no new objects";
+  EXPECT_EQ(0, destroyed);
+}
+
+}  // namespace
+}  // namespace vel
