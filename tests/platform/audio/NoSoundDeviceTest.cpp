@@ -1,0 +1,46 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "AudioTestSupport.h"
+
+namespace vel {
+namespace {
+
+std::size_t Occurrences(const std::string& text, const std::string& what) {
+  std::size_t count = 0;
+  for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++count;
+  return count;
+}
+
+// The real program with a window (off screen) and different sound set-ups.
+TEST(NoSoundDeviceTest, TheWindowedGameStartsWithOrWithoutASoundCard) {
+  const std::string notice = "no sound device could be opened; playing without sound";
+  struct Case {
+    const char* name;
+    const char* drivers;
+    bool mute;
+    std::size_t notices;
+  };
+  const Case cases[] = {
+      {"null driver", "null", false, 0},
+      {"no usable driver", "no-such-driver", false, 1},
+      {"muted", "no-such-driver", true, 0},  // --mute does not even look for a card
+  };
+  const auto dataDir = std::filesystem::temp_directory_path() / "vellorin-no-sound-device";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> args{"--frames", "30", "--data-dir", dataDir.string()};
+    if (c.mute) args.push_back("--mute");
+    const test::ProgramRun run =
+        test::RunVellorin(args, {{"SDL_VIDEODRIVER", "offscreen"}, {"ALSOFT_DRIVERS", c.drivers}});
+    EXPECT_EQ(0, run.exitCode) << run.err;
+    EXPECT_EQ(c.notices, Occurrences(run.err, notice)) << run.err;
+  }
+  std::filesystem::remove_all(dataDir);
+}
+
+}  // namespace
+}  // namespace vel
