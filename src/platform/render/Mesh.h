@@ -19,8 +19,8 @@ struct Vertex {
 
 // Triangles in object space. Meshes are built once and shared by every
 // object that shows them; the renderer uploads each one the first time it is drawn.
-// Front faces wind counter-clockwise seen from outside, as the box primitive
-// does; a mesh that breaks this anywhere is drawn with both sides.
+// The renderer culls the back faces of a mesh whose triangles all turn the
+// same way around their normals; a mesh that mixes windings shows both sides.
 struct Mesh {
   std::string name;
   std::vector<Vertex> vertices;

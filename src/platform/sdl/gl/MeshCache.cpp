@@ -2,8 +2,6 @@
 
 #include <cstddef>
 
-#include "platform/sdl/gl/MeshWinding.h"
-
 namespace vel {
 
 namespace {
@@ -51,7 +49,7 @@ void MeshCache::Upload(const Mesh& mesh, GpuMesh& gpu) {
   bool indicesValid = true;
   for (const std::uint32_t index : mesh.indices) indicesValid = indicesValid && index < mesh.vertices.size();
   gpu.indexCount = indicesValid ? static_cast<GLsizei>(mesh.indices.size() - mesh.indices.size() % 3) : 0;
-  gpu.cullBackFaces = WindsConsistently(mesh);
+  gpu.frontWinding = FrontWinding(mesh);
   gpu.version = mesh.version;
 }
 

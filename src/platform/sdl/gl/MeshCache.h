@@ -7,13 +7,14 @@
 #include <unordered_map>
 
 #include "platform/render/Mesh.h"
+#include "platform/sdl/gl/MeshWinding.h"
 
 namespace vel {
 
 struct GpuMesh {
   GLuint vertexArray = 0, vertexBuffer = 0, indexBuffer = 0;
   GLsizei indexCount = 0;
-  bool cullBackFaces = false;
+  Winding frontWinding = Winding::MIXED;  // MIXED draws both sides
   std::uint64_t version = 0;
   std::weak_ptr<const Mesh> source;
 };

@@ -51,7 +51,8 @@ void TextLayout::BreakLines(std::span<const StyledChar> chars, float fontSize, f
       width = 0, lastSpace = count, wrapped = true;
       continue;
     }
-    if (c.codepoint == U' ') lastSpace = i;
+    // A wrapped line ends where its last run of spaces starts.
+    if (c.codepoint == U' ' && (i == begin || chars[i - 1].codepoint != U' ')) lastSpace = i;
     width += advance;
     ++i;
   }

@@ -44,7 +44,9 @@ bool IsPlain(const Transform& transform) {
 void UiBatch::AddQuad(const glm::mat3& toScreen, glm::vec2 min, glm::vec2 max, glm::vec2 uvMin,
                       glm::vec2 uvMax, glm::vec2 centre, Color32 color, const glm::vec4& shape,
                       const glm::vec4& fill, const std::string* sprite) {
-  if (commands.empty() || commands.back().sprite != sprite) {
+  const std::string* last = commands.empty() ? nullptr : commands.back().sprite;
+  const bool sameTexture = !commands.empty() && (last == sprite || (last && sprite && *last == *sprite));
+  if (!sameTexture) {
     commands.push_back({sprite, static_cast<std::uint32_t>(QuadCount()), 0});
   }
   ++commands.back().quadCount;

@@ -81,14 +81,16 @@ bool WorldPass::Init(std::string& error) {
   return true;
 }
 
-void WorldPass::DrawItem(const Item& item, bool& culling) {
-  if (item.mesh->cullBackFaces != culling) {
-    culling = item.mesh->cullBackFaces;
-    if (culling) {
-      glEnable(GL_CULL_FACE);
-    } else {
+void WorldPass::DrawItem(const Item& item, Winding& culling) {
+  const Winding winding = item.winding;
+  if (winding != culling) {
+    if (winding == Winding::MIXED) {
       glDisable(GL_CULL_FACE);
+    } else {
+      if (culling == Winding::MIXED) glEnable(GL_CULL_FACE);
+      glFrontFace(winding == Winding::CLOCKWISE ? GL_CW : GL_CCW);
     }
+    culling = winding;
   }
   const glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(item.model));
   glUniformMatrix4fv(uModel, 1, GL_FALSE, glm::value_ptr(item.model));
@@ -113,7 +115,10 @@ void WorldPass::Draw(const Camera& camera, int width, int height) {
     if (!mesh || mesh->indexCount == 0) continue;
     const glm::mat4 model = renderer->GetTransform().LocalToWorld();
     const float depth = glm::dot(glm::vec3(model[3]) - eye, forward);
-    (renderer->tint.a < 1.0f ? blended : opaque).push_back({mesh, model, renderer->tint, depth});
+    Winding winding = mesh->frontWinding;
+    if (winding != Winding::MIXED && glm::determinant(glm::mat3(model)) < 0.0f)
+      winding = winding == Winding::CLOCKWISE ? Winding::COUNTER_CLOCKWISE : Winding::CLOCKWISE;
+    (renderer->tint.a < 1.0f ? blended : opaque).push_back({mesh, model, renderer->tint, depth, winding});
   }
   std::sort(blended.begin(), blended.end(), [](const Item& a, const Item& b) { return a.depth > b.depth; });
 
@@ -126,9 +131,8 @@ void WorldPass::Draw(const Camera& camera, int width, int height) {
   glDepthFunc(GL_LESS);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
-  glFrontFace(GL_CCW);
   glCullFace(GL_BACK);
-  bool culling = false;
+  Winding culling = Winding::MIXED;
   glDisable(GL_CULL_FACE);
   for (const Item& item : opaque) DrawItem(item, culling);
   if (!blended.empty()) {

@@ -27,8 +27,9 @@ class WorldPass {
     glm::mat4 model;
     Color tint;
     float depth;
+    Winding winding;  // as seen on screen: a mirroring transform turns it round
   };
-  void DrawItem(const Item& item, bool& culling);
+  void DrawItem(const Item& item, Winding& culling);
 
   GlProgram program;
   GLint uViewProjection = -1, uModel = -1, uNormalMatrix = -1, uTint = -1, uEye = -1, uHaze = -1;
