@@ -139,8 +139,8 @@ void AppendDogDepot(Mesh& mesh, const glm::mat4& place) {
       AppendSphere(mesh, bone * Place({x, y, 0}, {}, glm::vec3(0.22f)), 1, mc::BONE);
   }
   AppendBox(mesh, place * Place({0, height + 1.1f, 0}), {0.1f, 0.7f, 0.1f}, BoxColors::All(mc::METAL));
-  // Food bowl by the door.
-  AppendCylinder(mesh, place * Place({-1.2f, 0, -DEPTH * 0.5f - 0.45f}), 0.3f, 0.16f, 10, mc::POST_BLUE,
+  // Food bowl beside the hatch.
+  AppendCylinder(mesh, place * Place({-LENGTH * 0.5f - 0.45f, 0, 1.3f}), 0.3f, 0.16f, 10, mc::POST_BLUE,
                  mc::PATTY);
 }
 

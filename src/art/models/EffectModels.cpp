@@ -29,7 +29,9 @@ void AppendFlameRing(Mesh& mesh, float radius, float tall, float shortHeight, fl
     const glm::vec3 at(radius * std::cos(a), 0.0f, radius * std::sin(a));
     // Lean away from the centre: turn about the axis tangent to the ring.
     const float yaw = -glm::degrees(a);
-    AppendCone(mesh, Place(at, {0, yaw, 0}) * Place({}, {0, 0, -14}), width, height, 5, color);
+    // Raised by what the lean drops the base's inner edge, so the flames start at the feet.
+    const glm::vec3 base = at + glm::vec3(0, width * 0.25f, 0);
+    AppendCone(mesh, Place(base, {0, yaw, 0}) * Place({}, {0, 0, -14}), width, height, 5, color);
   }
 }
 

@@ -22,7 +22,7 @@ void AppendParkGround(Mesh& mesh) {
   AppendSlab(mesh, at, 0.0f, -ROW_DEPTH, GROUND_Y, mc::GRASS, mc::SOIL);
   AppendPaint(mesh, at, -0.9f, 0.9f, 0.0f, -ROW_DEPTH, mc::GRAVEL);
   // Darker mown stripes across the lawn.
-  for (float x = 3.0f; x < ROW_HALF_WIDTH; x += 4.0f) {
+  for (float x = 3.0f; x + 2.0f <= ROW_HALF_WIDTH; x += 4.0f) {
     AppendPaint(mesh, at, x, x + 2.0f, -0.05f, -ROW_DEPTH + 0.05f, mc::GRASS_DARK);
     AppendPaint(mesh, at, -x - 2.0f, -x, -0.05f, -ROW_DEPTH + 0.05f, mc::GRASS_DARK);
   }

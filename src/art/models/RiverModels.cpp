@@ -46,14 +46,15 @@ void AppendRiverGround(Mesh& mesh) {
   }
 }
 
-// Planks across the path between two rails; its deck is the walking surface at y = 0.
+// Planks across the path between two rails, told apart by their shades; the deck is
+// the walking surface at y = 0.
 void AppendBridge(Mesh& mesh) {
   constexpr int planks = 9;
   const float pitch = ROW_DEPTH / static_cast<float>(planks);
   for (int i = 0; i < planks; ++i) {
     const float z = -pitch * (static_cast<float>(i) + 0.5f);
     const glm::vec3 color = (i % 2 == 0) ? mc::WOOD : mc::WOOD * 0.93f;
-    AppendBox(mesh, Place({0, GROUND_Y - 0.08f, z}), {BRIDGE_HALF_WIDTH * 2.0f, 0.16f, pitch - 0.03f},
+    AppendBox(mesh, Place({0, GROUND_Y - 0.08f, z}), {BRIDGE_HALF_WIDTH * 2.0f, 0.16f, pitch},
               BoxColors::TopAndSides(color, mc::WOOD_DARK));
   }
   for (float side : {-1.0f, 1.0f}) {

@@ -211,7 +211,7 @@ void AppendDeliveryTruck(Mesh& mesh, const glm::mat4& place) {
   for (float x : {-1.3f, 1.2f}) {
     for (float side : {-1.0f, 1.0f}) {
       const float start = side > 0 ? halfWidth - 0.3f : -halfWidth;
-      AppendCylinder(mesh, place * Place({x, 0.38f, start}, {90, 0, 0}), 0.38f, 0.3f, 10, mc::TYRE);
+      AppendCylinder(mesh, place * Place({x, 0.38f, start}, {90, 0, 0}), 0.38f, 0.3f, 12, mc::TYRE);
       AppendCylinder(mesh,
                      place * Place({x, 0.38f, side > 0 ? halfWidth - 0.02f : -halfWidth - 0.02f}, {90, 0, 0}),
                      0.18f, 0.04f, 6, mc::RIM);

@@ -12,7 +12,8 @@ namespace {
 
 namespace mc = model_colors;
 
-constexpr int WHEEL_SIDES = 10;
+// Twelve sides put a corner straight down, so the car rests exactly on y = 0.
+constexpr int WHEEL_SIDES = 12;
 
 // Four wheels with hubs; the axles at x = ±axleX, tyres flush with the body's sides.
 void AddWheels(Mesh& mesh, float axleX, float radius, float halfTrack) {
