@@ -1,6 +1,7 @@
 #include "data/DataManager.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "config/GameConfig.h"
@@ -185,10 +186,12 @@ Wallet& DataManager::ChangingWallet(Currency::TYPE type) {
   return playerWallets.front();
 }
 
-void DataManager::ChangeCurrency(int delta, Currency::TYPE type, bool saveToDisk) {
+void DataManager::ChangeCurrency(std::int64_t delta, Currency::TYPE type, bool saveToDisk) {
   Wallet& wallet = ChangingWallet(type);
   const int oldAmount = wallet.amount;
-  const int newAmount = oldAmount + delta;
+  // Amounts have no bounds of their own, but must not wrap around.
+  const int newAmount = static_cast<int>(std::clamp<std::int64_t>(
+      std::int64_t{oldAmount} + delta, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
   wallet.amount = newAmount;
   if (saveToDisk) StorageManager::Instance().SaveInt(WalletKey(wallet), newAmount);
   OnCurrencyAmountUpdated.Raise(type, newAmount, oldAmount);
@@ -199,7 +202,7 @@ void DataManager::AddCurrency(int amount, Currency::TYPE type, bool saveToDisk) 
 }
 
 void DataManager::RemoveCurrency(int amount, Currency::TYPE type, bool saveToDisk) {
-  ChangeCurrency(-amount, type, saveToDisk);
+  ChangeCurrency(-std::int64_t{amount}, type, saveToDisk);
 }
 
 Currency DataManager::GetCurrency(Currency::TYPE type) const {

@@ -143,7 +143,7 @@ class DataManager : public GenericSingleton<DataManager> {
   void LoadAll();
   void LoadWallets();
   Wallet& ChangingWallet(Currency::TYPE type);
-  void ChangeCurrency(int delta, Currency::TYPE type, bool saveToDisk);
+  void ChangeCurrency(std::int64_t delta, Currency::TYPE type, bool saveToDisk);
   const std::string& WalletKey(const Wallet& wallet);
 };
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -279,6 +280,16 @@ TEST_F(DataManagerTest, OneWalletServesEveryCurrencyType) {
             events);
   // Only the change that asked for it reached the file.
   EXPECT_EQ(5, File().LoadInt("wallet_2"));
+
+  // Huge amounts stop at the ends of the range instead of wrapping around.
+  data.AddCurrency(std::numeric_limits<int>::max(), TYPE::COINS, false);
+  data.AddCurrency(1000, TYPE::COINS, false);
+  EXPECT_EQ(std::numeric_limits<int>::max(), data.GetCurrencyAmount(TYPE::COINS));
+  data.RemoveCurrency(std::numeric_limits<int>::min(), TYPE::COINS, false);
+  EXPECT_EQ(std::numeric_limits<int>::max(), data.GetCurrencyAmount(TYPE::COINS));
+  data.AddCurrency(std::numeric_limits<int>::min(), TYPE::COINS, false);
+  data.RemoveCurrency(std::numeric_limits<int>::max(), TYPE::COINS, false);
+  EXPECT_EQ(std::numeric_limits<int>::min(), data.GetCurrencyAmount(TYPE::COINS));
 }
 
 TEST_F(DataManagerTest, SeveralWalletsAreChosenByCurrency) {
