@@ -1,0 +1,143 @@
+// Cost of building and discarding streets, and of a frame of traffic, with the
+// heap allocations made while the cars move.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <memory>
+#include <new>
+
+#include "core/GlobalManager.h"
+#include "core/LoadingManager.h"
+#include "gameplay/GameManager.h"
+#include "platform/Physics.h"
+#include "platform/Random.h"
+#include "platform/Routine.h"
+#include "platform/Time.h"
+#include "platform/Tween.h"
+#include "platform/World.h"
+#include "pools/GameObjectPool.h"
+#include "pools/PoolManager.h"
+#include "scenes/Layers.h"
+#include "scenes/PoolTemplates.h"
+#include "services/AudioManager.h"
+
+namespace {
+std::atomic<long> allocations{0};
+}  // namespace
+
+// Counts every heap allocation of the benchmark program. The replacements pair
+// malloc with free, which the compiler cannot see through.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t size) {
+  allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
+
+namespace {
+
+using namespace vel;
+
+// The street's world without the rest of the game, as the main scene sets it up.
+class StreetWorld {
+ public:
+  StreetWorld() {
+    World::Reset();
+    Tweens::Reset();
+    Physics::Reset();
+    Layers::Reset();
+    Time::Reset();
+    RegisterLayers();
+    Random::Seed(1);
+    GlobalManager& global = SceneObject::Create("GlobalManager").AddComponent<GlobalManager>();
+    global.SetEnabled(false);
+    global.gameState = GAMESTATE::PLAYING;
+    BuildPoolTemplates(SceneObject::Create("PoolManager").AddComponent<PoolManager>());
+    LoadingManager::OnLoadingSceneCompleted.Raise();
+    SceneObject::Create("AudioManager").AddComponent<AudioManager>();
+    game = &GameManager::Instance();
+    game->streetGroup = &SceneObject::Create("Street").transform;
+    game->activeDeliveryObjectIngameObject = INGAME_OBJECT::DELIVERY_ITEM_DOGS;
+  }
+  ~StreetWorld() {
+    World::Reset();
+    Tweens::Reset();
+    Physics::Reset();
+  }
+
+  void Build(int level) {
+    game->level = level;
+    game->CreateStreet(false);
+  }
+  static void Discard() { GameManager::OnGameEnded.Raise(); }
+
+  // The per-frame updates alone: the lanes' traffic.
+  static void TrafficFrame() {
+    ++Time::frameCount;
+    Time::deltaTime = Time::unscaledDeltaTime = 1.0f / 60.0f;
+    World::RunUpdate();
+  }
+
+  GameManager* game = nullptr;
+};
+
+void BM_BuildAndReturnStreet(benchmark::State& state) {
+  StreetWorld world;
+  const int level = static_cast<int>(state.range(0));
+  // The first build grows the pools; play reuses them.
+  world.Build(level);
+  StreetWorld::Discard();
+  for (auto _ : state) {
+    world.Build(level);
+    StreetWorld::Discard();
+  }
+}
+BENCHMARK(BM_BuildAndReturnStreet)->Arg(1)->Arg(10)->Arg(50)->Arg(200)->Unit(benchmark::kMicrosecond);
+
+void BM_BuildStreet(benchmark::State& state) {
+  StreetWorld world;
+  const int level = static_cast<int>(state.range(0));
+  world.Build(level);
+  StreetWorld::Discard();
+  for (auto _ : state) {
+    world.Build(level);
+    state.PauseTiming();
+    StreetWorld::Discard();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_BuildStreet)->Arg(10)->Arg(200)->Unit(benchmark::kMicrosecond);
+
+// state.range(1) == 0 leaves the pickups out, so the count is the cars' own.
+void BM_TrafficFrame(benchmark::State& state) {
+  StreetWorld world;
+  if (state.range(1) == 0) {
+    for (IngameObject& entry : PoolManager::Instance().ingameObjects) {
+      if (entry.type == INGAME_OBJECT::COLLECTIBLE_COIN || entry.type == INGAME_OBJECT::COLLECTIBLE_DRONE ||
+          entry.type == INGAME_OBJECT::COLLECTIBLE_SUPERMODE)
+        entry.pool = std::make_shared<GameObjectPool>(SceneTemplate(), 0);
+    }
+  }
+  world.Build(static_cast<int>(state.range(0)));
+  // Long enough for every lane to have recycled its cars once.
+  for (int i = 0; i < 60 * 20; ++i) StreetWorld::TrafficFrame();
+  long frames = 0;
+  const long before = allocations.load();
+  for (auto _ : state) {
+    StreetWorld::TrafficFrame();
+    ++frames;
+  }
+  state.counters["allocs/frame"] =
+      static_cast<double>(allocations.load() - before) / static_cast<double>(frames);
+}
+BENCHMARK(BM_TrafficFrame)
+    ->ArgsProduct({{10, 200}, {0, 1}})
+    ->ArgNames({"level", "pickups"})
+    ->Unit(benchmark::kMicrosecond);
+
+}  // namespace
