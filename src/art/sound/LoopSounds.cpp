@@ -27,8 +27,7 @@ void Swell(Buffer& buffer, int cycles, float depth, double phase = 0) {
     buffer[i] *= 1.0f + depth * Sine(cycles * static_cast<double>(i) / n + phase);
 }
 
-const std::vector<Partial> ENGINE{{1, 1},     {2, 0.55f}, {3, 0.35f}, {4, 0.22f},
-                                  {5, 0.15f}, {6, 0.1f},  {8, 0.05f}};
+const std::vector<Partial> ENGINE{{1, 1}, {2, 0.55f}, {3, 0.35f}, {4, 0.22f}, {6, 0.12f}};
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 
 namespace vel::sound {
 
@@ -41,123 +42,147 @@ constexpr auto MELODY = std::to_array<Note>({
     {30.5, .5, 74}, {31, .5, 71},  {31.5, .5, 74},
 });
 
-void Lead(Buffer& out, const Note& note) {
-  Add(out,
-      Tone{.start = note.beat * BEAT,
-           .length = note.beats * BEAT * 0.95 + 0.15,
-           .frequency = NoteFrequency(note.pitch),
-           .gain = 0.3f,
-           .attack = 0.005f,
-           .decay = 0.35f,
-           .release = 0.08f,
-           .vibratoRate = 5,
-           .vibratoDepth = 0.003f,
-           .partials = {{1, 1}, {2, 0.35f}, {3, 0.22f}, {4, 0.08f}, {5, 0.04f}}},
-      true);
+Buffer Draw(const Tone& tone) {
+  Buffer hit = Silence(tone.length);
+  Add(hit, tone);
+  return hit;
 }
 
-void Stab(Buffer& out, double start, const Chord& chord) {
+Buffer Draw(const NoiseBurst& burst) {
+  Buffer hit = Silence(burst.length);
+  Add(hit, burst);
+  return hit;
+}
+
+Buffer LeadNote(const Note& note) {
+  return Draw(Tone{.length = note.beats * BEAT * 0.95 + 0.15,
+                   .frequency = NoteFrequency(note.pitch),
+                   .gain = 0.3f,
+                   .attack = 0.005f,
+                   .decay = 0.35f,
+                   .release = 0.08f,
+                   .vibratoRate = 5,
+                   .vibratoDepth = 0.003f,
+                   .partials = {{1, 1}, {2, 0.35f}, {3, 0.22f}, {4, 0.08f}, {5, 0.04f}}});
+}
+
+Buffer Stab(const Chord& chord) {
+  Buffer hit = Silence(0.22);
   for (int pitch : chord.voicing)
-    Add(out,
-        Tone{.start = start,
-             .length = 0.22,
-             .frequency = NoteFrequency(pitch),
-             .gain = 0.12f,
-             .attack = 0.003f,
-             .decay = 0.09f,
-             .release = 0.04f,
-             .partials = {{1, 1}, {2, 0.3f}, {3, 0.12f}, {4, 0.05f}}},
-        true);
+    Add(hit, Tone{.length = 0.22,
+                  .frequency = NoteFrequency(pitch),
+                  .gain = 0.12f,
+                  .attack = 0.003f,
+                  .decay = 0.09f,
+                  .release = 0.04f,
+                  .partials = {{1, 1}, {2, 0.3f}, {3, 0.12f}, {4, 0.05f}}});
+  return hit;
 }
 
-void Bass(Buffer& out, double start, int pitch) {
-  Add(out,
-      Tone{.start = start,
-           .length = BEAT * 0.48,
-           .frequency = NoteFrequency(pitch),
-           .gain = 0.42f,
-           .attack = 0.004f,
-           .decay = 0.16f,
-           .release = 0.03f,
-           .partials = {{1, 1}, {2, 0.45f}, {3, 0.15f}}},
-      true);
+Buffer BassNote(int pitch) {
+  return Draw(Tone{.length = BEAT * 0.48,
+                   .frequency = NoteFrequency(pitch),
+                   .gain = 0.42f,
+                   .attack = 0.004f,
+                   .decay = 0.16f,
+                   .release = 0.03f,
+                   .partials = {{1, 1}, {2, 0.45f}, {3, 0.15f}}});
 }
 
-void Kick(Buffer& out, double start, float gain) {
-  Add(out,
-      Tone{.start = start,
-           .length = 0.25,
-           .frequency = 140,
-           .frequencyEnd = 45,
-           .gain = gain,
-           .attack = 0.001f,
-           .decay = 0.08f,
-           .release = 0.03f},
-      true);
+Buffer Kick() {
+  return Draw(Tone{.length = 0.25,
+                   .frequency = 140,
+                   .frequencyEnd = 45,
+                   .gain = 1,
+                   .attack = 0.001f,
+                   .decay = 0.08f,
+                   .release = 0.03f});
 }
 
-void Snare(Buffer& out, double start, std::uint32_t seed) {
-  Add(out,
-      NoiseBurst{.start = start,
-                 .length = 0.18,
-                 .gain = 0.55f,
-                 .attack = 0.001f,
-                 .decay = 0.05f,
-                 .release = 0.03f,
-                 .filter = K::BANDPASS,
-                 .frequency = 2200,
-                 .q = 0.6f,
-                 .seed = seed},
-      true);
-  Add(out,
-      Tone{.start = start,
-           .length = 0.1,
-           .frequency = 200,
-           .frequencyEnd = 160,
-           .gain = 0.2f,
-           .attack = 0.001f,
-           .decay = 0.03f},
-      true);
+Buffer Snare(std::uint32_t seed) {
+  Buffer hit = Draw(NoiseBurst{.length = 0.18,
+                               .gain = 0.55f,
+                               .attack = 0.001f,
+                               .decay = 0.05f,
+                               .release = 0.03f,
+                               .filter = K::BANDPASS,
+                               .frequency = 2200,
+                               .q = 0.6f,
+                               .seed = seed});
+  Add(hit, Tone{.length = 0.1,
+                .frequency = 200,
+                .frequencyEnd = 160,
+                .gain = 0.2f,
+                .attack = 0.001f,
+                .decay = 0.03f});
+  return hit;
 }
 
-void Hat(Buffer& out, double start, float gain, std::uint32_t seed) {
-  Add(out,
-      NoiseBurst{.start = start,
-                 .length = 0.05,
-                 .gain = gain,
-                 .attack = 0.0005f,
-                 .decay = 0.012f,
-                 .release = 0.01f,
-                 .filter = K::HIGHPASS,
-                 .frequency = 7500,
-                 .q = 0.7f,
-                 .seed = seed},
-      true);
+Buffer Hat(std::uint32_t seed) {
+  return Draw(NoiseBurst{.length = 0.05,
+                         .gain = 1,
+                         .attack = 0.0005f,
+                         .decay = 0.012f,
+                         .release = 0.01f,
+                         .filter = K::HIGHPASS,
+                         .frequency = 7500,
+                         .q = 0.7f,
+                         .seed = seed});
 }
+
+// Each distinct hit is drawn once and stamped wherever it recurs, wrapping
+// round the end of the loop.
+class Stamps {
+ public:
+  explicit Stamps(Buffer& out) : out(out) {}
+
+  template <class DrawHit>
+  void Place(int key, double start, float gain, DrawHit draw) {
+    auto [hit, fresh] = cache.try_emplace(key);
+    if (fresh) hit->second = draw();
+    MixInto(out, hit->second, start, gain, true);
+  }
+
+ private:
+  Buffer& out;
+  std::map<int, Buffer> cache;
+};
+
+// Keys of the hits, one range per instrument.
+constexpr int LEAD = 0, STAB = 10000, BASS = 20000, KICK = 30000, SNARE = 40000, HAT = 50000;
+constexpr int SNARE_VARIANTS = 2, HAT_VARIANTS = 4;
 
 }  // namespace
 
 Buffer MusicTrack() {
   Buffer out = Silence(LENGTH);
-  std::uint32_t seed = 300;
+  Stamps stamps(out);
   for (int bar = 0; bar < BARS; ++bar) {
-    const Chord& chord = PROGRESSION[static_cast<std::size_t>(bar % 4)];
+    const int chordIndex = bar % 4;
+    const Chord& chord = PROGRESSION[static_cast<std::size_t>(chordIndex)];
     for (int beat = 0; beat < 4; ++beat) {
       const double at = (bar * 4 + beat) * BEAT;
-      Bass(out, at, chord.root);
-      Bass(out, at + BEAT / 2, chord.root + 12);
-      Stab(out, at + BEAT / 2, chord);
+      const double offBeat = at + BEAT / 2;
+      stamps.Place(BASS + chord.root, at, 1, [&] { return BassNote(chord.root); });
+      stamps.Place(BASS + chord.root + 12, offBeat, 1, [&] { return BassNote(chord.root + 12); });
+      stamps.Place(STAB + chordIndex, offBeat, 1, [&] { return Stab(chord); });
       if (beat % 2 == 0) {
-        Kick(out, at, 0.75f);
+        stamps.Place(KICK, at, 0.75f, Kick);
       } else {
-        Snare(out, at, ++seed);
+        const int variant = (bar * 2 + beat / 2) % SNARE_VARIANTS;
+        stamps.Place(SNARE + variant, at, 1,
+                     [&] { return Snare(300 + static_cast<std::uint32_t>(variant)); });
       }
-      Hat(out, at, 0.22f, ++seed);
-      Hat(out, at + BEAT / 2, 0.14f, ++seed);
+      const int hat = (bar * 4 + beat) % HAT_VARIANTS;
+      stamps.Place(HAT + hat, at, 0.22f, [&] { return Hat(310 + static_cast<std::uint32_t>(hat)); });
+      stamps.Place(HAT + (hat + 1) % HAT_VARIANTS, offBeat, 0.14f,
+                   [&] { return Hat(310 + static_cast<std::uint32_t>((hat + 1) % HAT_VARIANTS)); });
     }
-    Kick(out, (bar * 4 + 2.5) * BEAT, 0.4f);
+    stamps.Place(KICK, (bar * 4 + 2.5) * BEAT, 0.4f, Kick);
   }
-  for (const Note& note : MELODY) Lead(out, note);
+  for (const Note& note : MELODY)
+    stamps.Place(LEAD + note.pitch * 100 + static_cast<int>(note.beats * 4), note.beat * BEAT, 1,
+                 [&] { return LeadNote(note); });
   Normalize(out, 0.8f);
   return out;
 }

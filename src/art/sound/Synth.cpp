@@ -13,24 +13,21 @@ namespace {
 constexpr std::size_t TABLE_SIZE = 4096;
 constexpr float NYQUIST_GUARD = 0.45f * RATE;
 
-const std::array<float, TABLE_SIZE + 1>& SineTable() {
-  static const auto table = [] {
-    std::array<float, TABLE_SIZE + 1> t{};
-    for (std::size_t i = 0; i <= TABLE_SIZE; ++i)
-      t[i] = static_cast<float>(std::sin(2.0 * std::numbers::pi * static_cast<double>(i) / TABLE_SIZE));
-    return t;
-  }();
-  return table;
-}
+// One cycle and one guard entry, so interpolation never reads past the end.
+const std::array<float, TABLE_SIZE + 1> SINE_TABLE = [] {
+  std::array<float, TABLE_SIZE + 1> t{};
+  for (std::size_t i = 0; i <= TABLE_SIZE; ++i)
+    t[i] = static_cast<float>(std::sin(2.0 * std::numbers::pi * static_cast<double>(i) / TABLE_SIZE));
+  return t;
+}();
 
 // The table at a 32-bit phase (a full cycle is 2^32).
 inline float TableSine(std::uint32_t phase) {
   constexpr int FRACTION_BITS = 20;  // 32 bits less the table's 12
-  const auto& table = SineTable();
   const std::uint32_t index = phase >> FRACTION_BITS;
   const float fraction = static_cast<float>(phase & ((1u << FRACTION_BITS) - 1)) *
                          (1.0f / static_cast<float>(1u << FRACTION_BITS));
-  return table[index] + (table[index + 1] - table[index]) * fraction;
+  return SINE_TABLE[index] + (SINE_TABLE[index + 1] - SINE_TABLE[index]) * fraction;
 }
 
 // Where sample i of an event starting at startSample lands, or -1 when it falls
@@ -50,14 +47,9 @@ std::size_t Samples(double seconds) {
 Buffer Silence(double seconds) { return Buffer(Samples(seconds), 0.0f); }
 
 float Sine(double phase) {
-  // A cast instead of floor: floor is a library call on baseline x86-64.
-  double cycle = phase - static_cast<double>(static_cast<std::int64_t>(phase));
-  if (cycle < 0) cycle += 1;
-  const double position = cycle * TABLE_SIZE;
-  const auto index = static_cast<std::size_t>(position);
-  const auto fraction = static_cast<float>(position - static_cast<double>(index));
-  const auto& table = SineTable();
-  return table[index] + (table[index + 1] - table[index]) * fraction;
+  // To a 32-bit phase: the wrap to one cycle comes free with the integer.
+  constexpr double PHASE_UNITS = 4294967296.0;
+  return TableSine(static_cast<std::uint32_t>(static_cast<std::int64_t>(phase * PHASE_UNITS)));
 }
 
 float Noise::Next() {
@@ -178,7 +170,7 @@ void Add(Buffer& out, const Tone& tone, bool wrap) {
 }
 
 void Add(Buffer& out, const NoiseBurst& burst, bool wrap) {
-  constexpr std::size_t SWEEP_STEP = 16;  // samples between filter updates
+  constexpr std::size_t SWEEP_STEP = 32;  // samples between filter updates, under a millisecond
   const std::size_t first = Samples(burst.start);
   const std::size_t count = Samples(burst.length);
   if (count == 0) return;

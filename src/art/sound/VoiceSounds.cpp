@@ -32,6 +32,21 @@ struct Syllable {
 
 float Mix(float a, float b, float t) { return a + (b - a) * t; }
 
+// The voice's source: a sawtooth (every harmonic, falling as 1/n) with its
+// jump smoothed over one sample each side so it does not alias (polyBLEP).
+// phase in [0, 1), step = cycles per sample.
+float Saw(double phase, double step) {
+  double value = 2 * phase - 1;
+  if (phase < step) {
+    const double x = phase / step;
+    value -= x + x - x * x - 1;
+  } else if (phase > 1 - step) {
+    const double x = (phase - 1) / step;
+    value -= x * x + x + x + 1;
+  }
+  return static_cast<float>(value);
+}
+
 void Sing(Buffer& out, const Syllable& s) {
   const std::size_t first = Samples(s.start);
   const std::size_t count = Samples(s.length);
@@ -41,6 +56,7 @@ void Sing(Buffer& out, const Syllable& s) {
   Noise breath(static_cast<std::uint32_t>(first) + 7);
   double phase = 0;
   Envelope envelope(s.length, 0.035f, 0, 0.1f);
+  Biquad soften(K::LOWPASS, 4000, 0.7f);  // takes the buzz off the sawtooth's top
   for (std::size_t i = 0; i < count && first + i < out.size(); ++i) {
     const float u = static_cast<float>(i) / static_cast<float>(count);
     const float pitch = u < 1.0f / 3 ? Mix(s.pitchStart, s.pitchPeak, u * 3)
@@ -54,13 +70,13 @@ void Sing(Buffer& out, const Syllable& s) {
       formants[1].Set(Mix(s.from.f2, s.to.f2, shape), 9);
       formants[2].Set(Mix(s.from.f3, s.to.f3, shape), 12);
     }
-    float source = 0;
-    for (int h = 1; h * f < 5500; ++h) source += Sine(phase * h) / static_cast<float>(h);
-    source += 0.08f * breath.Next();
-    phase += f / RATE;
+    const double step = f / RATE;
+    const float source = Saw(phase, step) + 0.08f * breath.Next();
+    phase += step;
+    if (phase >= 1) phase -= 1;
     float voiced = 0;
     for (std::size_t k = 0; k < formants.size(); ++k) voiced += formants[k].Process(source) * formantGains[k];
-    out[first + i] += voiced * envelope.Next();
+    out[first + i] += soften.Process(voiced) * envelope.Next();
   }
 }
 
