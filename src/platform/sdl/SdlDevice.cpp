@@ -56,15 +56,26 @@ std::unique_ptr<SdlDevice> SdlDevice::Open(const WindowOptions& options, std::st
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  d.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                              options.width, options.height, flags);
-  if (!d.window) {
-    error = std::string("cannot open a window: ") + SDL_GetError();
-    return nullptr;
+  // Smooth edges on the low-poly shapes where the driver offers multisampling;
+  // without it the same window opens with plain pixels.
+  std::string failure;
+  for (const int samples : {4, 0}) {
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
+    d.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                options.width, options.height, flags);
+    if (!d.window) {
+      failure = std::string("cannot open a window: ") + SDL_GetError();
+      continue;
+    }
+    d.context = SDL_GL_CreateContext(d.window);
+    if (d.context) break;
+    failure = std::string("cannot create an OpenGL 3.3 context: ") + SDL_GetError();
+    SDL_DestroyWindow(d.window);
+    d.window = nullptr;
   }
-  d.context = SDL_GL_CreateContext(d.window);
   if (!d.context) {
-    error = std::string("cannot create an OpenGL 3.3 context: ") + SDL_GetError();
+    error = failure;
     return nullptr;
   }
   SDL_GL_MakeCurrent(d.window, d.context);
