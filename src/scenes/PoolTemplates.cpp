@@ -1,18 +1,13 @@
 #include "scenes/PoolTemplates.h"
 
-#include <map>
-#include <memory>
 #include <string>
-#include <tuple>
 
-#include "art/Primitives.h"
 #include "art/models/Models.h"
 #include "gameplay/items/DeliveryItemObject.h"
 #include "gameplay/street/CarObject.h"
 #include "gameplay/street/CollectibleObject.h"
 #include "gameplay/street/StreetObject.h"
 #include "platform/Physics.h"
-#include "platform/render/Mesh.h"
 #include "pools/PoolManager.h"
 #include "ui/UiTemplates.h"
 
@@ -42,74 +37,6 @@ constexpr glm::vec3 FALL_TRIGGER_CENTER{0.0f, 0.75f, -1.25f};
 constexpr glm::vec3 FALL_TRIGGER_SIZE{2.6f, 1.5f, 2.3f};
 constexpr glm::vec3 PICKUP_TRIGGER_SIZE{1.0f, 1.2f, 1.0f};
 
-// Plain boxes for the rows until their models are in.
-SceneObject& Slab(const char* name, Transform* parent, glm::vec3 center, glm::vec3 size, glm::vec3 color) {
-  SceneObject& slab = SceneObject::Create(name, parent);
-  slab.transform.localPosition = center;
-  static std::map<std::tuple<float, float, float, float, float, float>, std::shared_ptr<Mesh>> meshes;
-  auto& mesh = meshes[{size.x, size.y, size.z, color.r, color.g, color.b}];
-  if (!mesh) mesh = MakeBox(size, color);
-  slab.AddComponent<MeshRenderer>(mesh);
-  return slab;
-}
-
-SceneObject& Row(const char* name, float depth, glm::vec3 color) {
-  SceneObject& root = SceneObject::Create(name);
-  Slab("Ground", &root.transform, {0, -0.25f, -depth / 2}, {48, 0.5f, depth}, color);
-  return root;
-}
-
-std::vector<SceneObject*> Props(SceneObject& root, float z) {
-  std::vector<SceneObject*> props;
-  for (float x : {-6.0f, 6.0f})
-    props.push_back(&Slab("Prop", &root.transform, {x, 0.5f, z}, glm::vec3(1), {0.3f, 0.6f, 0.3f}));
-  return props;
-}
-
-models::LaneModel BoxLane() {
-  SceneObject& root = Row("Lane", 2.5f, {0.3f, 0.3f, 0.33f});
-  return {&root, &SceneObject::Create("CarGroup", &root.transform)};
-}
-
-models::RiverModel BoxRiver() {
-  SceneObject& root = Row("River", 2.5f, {0.3f, 0.5f, 0.9f});
-  SceneObject& bridge = SceneObject::Create("Bridge", &root.transform);
-  Slab("Deck", &bridge.transform, {0, -0.1f, -1.25f}, {2.6f, 0.2f, 2.5f}, {0.6f, 0.4f, 0.2f});
-  return {&root, &bridge, Props(root, -1.25f)};
-}
-
-models::ParkModel BoxPark() {
-  SceneObject& root = Row("Park", 2.5f, {0.4f, 0.75f, 0.35f});
-  return {&root, Props(root, -1.25f)};
-}
-
-models::MiddlePavementModel BoxMiddlePavement() {
-  SceneObject& root = Row("MiddlePavement", 5.0f, {0.8f, 0.8f, 0.75f});
-  SceneObject& ready = SceneObject::Create("ReadyPosition", &root.transform);
-  ready.transform.localPosition = models::CONVEYOR_READY_POSITION;
-  std::array<SceneObject*, 3> depots{};
-  for (auto& depot : depots)
-    depot = &Slab("Depot", &root.transform, {10, 1, -2.5f}, {3, 2, 3}, {0.8f, 0.5f, 0.3f});
-  return {&root, &ready, depots, Props(root, -4.0f)};
-}
-
-models::EndPavementModel BoxEndPavement(K kind) {
-  const float side = kind == K::PAVEMENT_END_UP ? 1.0f : -1.0f;
-  SceneObject& root = SceneObject::Create("EndPavement");
-  Slab("Ground", &root.transform, {0, -0.25f, side * 6}, {48, 0.5f, 12}, {0.8f, 0.8f, 0.75f});
-  SceneObject& truck = Slab("Truck", &root.transform, models::DELIVERY_TRUCK_POSITION * glm::vec3(1, 1, side),
-                            {3, 2, 2}, {0.9f, 0.9f, 0.9f});
-  SceneObject& drop = SceneObject::Create("DropPoint", &root.transform);
-  drop.transform.localPosition = models::DROP_POINT * glm::vec3(1, 1, side);
-  return {&root, &truck, &drop, Props(root, side * 6)};
-}
-
-models::DemoPavementModel BoxDemoPavement() {
-  SceneObject& root = SceneObject::Create("DemoPavement");
-  Slab("Ground", &root.transform, {0, -0.25f, 6}, {48, 0.5f, 12}, {0.8f, 0.8f, 0.75f});
-  return {&root, Props(root, 6)};
-}
-
 BoxCollider& AddTrigger(SceneObject& parent, const char* layer, glm::vec3 center, glm::vec3 size) {
   SceneObject& trigger = SceneObject::Create(layer, &parent.transform);
   trigger.layer = Layers::NameToLayer(layer);
@@ -124,13 +51,13 @@ StreetObject& AddStreet(SceneObject& root, K kind, const std::vector<SceneObject
 }
 
 SceneObject& BuildLaneRow(K kind) {
-  const models::LaneModel lane = BoxLane();
+  const models::LaneModel lane = models::BuildLane(kind);
   AddStreet(*lane.root, kind, {}).carGroup = &lane.carGroup->transform;
   return *lane.root;
 }
 
 SceneObject& BuildRiverRow() {
-  const models::RiverModel river = BoxRiver();
+  const models::RiverModel river = models::BuildRiver();
   StreetObject& street = AddStreet(*river.root, K::RIVER, river.props);
   street.bridge = river.bridge;
   street.bridgeTransform = &river.bridge->transform;
@@ -143,13 +70,13 @@ SceneObject& BuildRiverRow() {
 }
 
 SceneObject& BuildParkRow() {
-  const models::ParkModel park = BoxPark();
+  const models::ParkModel park = models::BuildPark();
   AddStreet(*park.root, K::PARK, park.props);
   return *park.root;
 }
 
 SceneObject& BuildMiddlePavementRow() {
-  const models::MiddlePavementModel pavement = BoxMiddlePavement();
+  const models::MiddlePavementModel pavement = models::BuildMiddlePavement();
   StreetObject& street = AddStreet(*pavement.root, K::PAVEMENT_MIDDLE, pavement.props);
   street.deliveryItemReadyPosition = &pavement.readyPosition->transform;
   street.factories = pavement.depots;
@@ -158,7 +85,7 @@ SceneObject& BuildMiddlePavementRow() {
 }
 
 SceneObject& BuildEndPavementRow(K kind) {
-  const models::EndPavementModel pavement = BoxEndPavement(kind);
+  const models::EndPavementModel pavement = models::BuildEndPavement(kind);
   StreetObject& street = AddStreet(*pavement.root, kind, pavement.props);
   street.deliveryTruck = pavement.deliveryTruck;
   street.deliveryItemDeliveredPosition = &pavement.dropPoint->transform;
@@ -170,7 +97,7 @@ SceneObject& BuildEndPavementRow(K kind) {
 
 // The demo pavement is never initialised, so its look is chosen here.
 SceneObject& BuildDemoPavementRow() {
-  const models::DemoPavementModel pavement = BoxDemoPavement();
+  const models::DemoPavementModel pavement = models::BuildDemoPavement();
   for (std::size_t k = 1; k < pavement.props.size(); ++k) pavement.props[k]->SetActive(false);
   AddStreet(*pavement.root, K::PAVEMENT_DEMO, pavement.props);
   return *pavement.root;
