@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <iostream>
 #include <vector>
 
 namespace vel {
@@ -175,7 +176,9 @@ void OpenAlAudioBackend::Check(const char* step) {
   const ALenum code = alGetError();
   if (code == AL_NO_ERROR || !firstError.empty()) return;
   const ALchar* text = alGetString(code);
-  firstError = std::string(step) + ": " + (text ? text : "OpenAL error");
+  firstError = std::string(step) + ": " + (text ? text : "unknown");
+  // Once: a sound that fails is worth one line, not one per frame.
+  std::cerr << "OpenAL error in " << firstError << '\n';
 }
 
 }  // namespace vel

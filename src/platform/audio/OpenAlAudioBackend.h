@@ -22,6 +22,7 @@ class OpenAlAudioBackend : public AudioBackend {
 
   std::string DeviceName() const;
   // The first error OpenAL reported, with the step that met it; empty if none.
+  // It is also written once to standard error.
   const std::string& FirstError() const { return firstError; }
 
  private:

@@ -38,6 +38,7 @@ TEST(NoSoundDeviceTest, TheWindowedGameStartsWithOrWithoutASoundCard) {
         test::RunVellorin(args, {{"SDL_VIDEODRIVER", "offscreen"}, {"ALSOFT_DRIVERS", c.drivers}});
     EXPECT_EQ(0, run.exitCode) << run.err;
     EXPECT_EQ(c.notices, Occurrences(run.err, notice)) << run.err;
+    EXPECT_EQ(0u, Occurrences(run.err, "OpenAL error")) << run.err;
   }
   std::filesystem::remove_all(dataDir);
 }
