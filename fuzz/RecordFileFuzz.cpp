@@ -25,7 +25,8 @@ std::vector<std::uint8_t> RecordAround(std::span<const std::uint8_t> input) {
   const std::uint8_t choice = input.empty() ? 0 : input[0];
   const bool list = choice & 0x80;
   const std::uint32_t code = list ? 0xAD4D7C9C : TYPE_CODES[(choice & 0x7F) % std::size(TYPE_CODES)];
-  const std::vector<std::uint8_t> cipherText = vel::SaveCipher().Encrypt(input.empty() ? input : input.subspan(1));
+  const std::vector<std::uint8_t> cipherText =
+      vel::SaveCipher().Encrypt(input.empty() ? input : input.subspan(1));
   std::vector<std::uint8_t> file{vel::record_file::RECORD_MARKER, 1, 'k'};
   PutU32(file, static_cast<std::uint32_t>(1 + (list ? 1 : 0) + 1 + 4 + 4 + cipherText.size() + 1));
   file.push_back(vel::record_file::ENCRYPTION_MARKER);
