@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace vel {
 
@@ -16,6 +17,8 @@ class Renderer {
   // Compiles shaders and loads fonts; false with a reason when it cannot.
   bool Init(std::string& error);
   void Draw(int width, int height);
+  // The drawn frame as RGBA rows from the bottom, multisampling resolved.
+  void ReadPixels(int width, int height, std::vector<unsigned char>& rgba);
 
  private:
   struct Impl;

@@ -201,10 +201,8 @@ void SdlDevice::Render() {
   Impl& d = *impl;
   d.renderer.Draw(d.width, d.height);
   if (!capturePath.empty()) {
-    std::vector<unsigned char> pixels(static_cast<std::size_t>(d.width) * d.height * 4);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadBuffer(GL_BACK);
-    glReadPixels(0, 0, d.width, d.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    std::vector<unsigned char> pixels;
+    d.renderer.ReadPixels(d.width, d.height, pixels);
     // What the window shows is opaque, whatever alpha the frame buffer kept.
     for (std::size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 255;
     // GL rows run bottom-up; PNG rows top-down.

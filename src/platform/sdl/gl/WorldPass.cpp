@@ -48,8 +48,8 @@ const vec3 SUN_DIRECTION = normalize(vec3(-0.45, 0.8, -0.4));
 const vec3 SUN_COLOR = vec3(1.0, 0.95, 0.86);
 const vec3 SKY_COLOR = vec3(0.78, 0.86, 1.0);
 const vec3 GROUND_COLOR = vec3(0.62, 0.55, 0.48);
-const float SUN_STRENGTH = 0.62;
-const float FILL_STRENGTH = 0.52;
+const float SUN_STRENGTH = 0.52;
+const float FILL_STRENGTH = 0.6;
 
 void main() {
   vec3 n = normalize(vNormal);
@@ -58,7 +58,7 @@ void main() {
   vec3 albedo = vColor * uTint.rgb;
   vec3 lit = albedo * (fill * FILL_STRENGTH + SUN_COLOR * sun * SUN_STRENGTH);
   // Toy colours stay bright: a little wrap of the sun into the shade.
-  lit += albedo * 0.08 * (1.0 - sun);
+  lit += albedo * 0.1 * (1.0 - sun);
   float distance = length(vWorld - uEye);
   float haze = clamp((distance - uHaze.a) / (uHaze.a * 3.0), 0.0, 0.55);
   outColor = vec4(mix(lit, uHaze.rgb, haze), uTint.a);
