@@ -67,15 +67,21 @@ Routine LoadingManager::LoadMainScene() {
 
   if (progressBar) progressBar->sizeDelta.x = progressBarMax;
   if (progressLabel) progressLabel->text = "100%";
-  if (!overlayRect) co_return;
+  // Without an overlay there is nothing to blend, and the road goes on at once.
+  if (!overlayRect) {
+    SwitchToNextScene();
+    co_return;
+  }
   overlayRect->Object().SetActive(true);
   Tweens::ColorTo(overlayRect->Object(), Color::From(GameConfig::COLOR_TRANSITION_FULL), 0.5f)
       .SetEase(Ease::IN_OUT_SINE)
-      .SetOnComplete([this] {
-        if (!SceneManager::SetActiveScene(nextScene)) return;
-        StartRoutine(UnloadLoadingScene());
-        OnLoadingSceneCompleted.Raise();
-      });
+      .SetOnComplete([this] { SwitchToNextScene(); });
+}
+
+void LoadingManager::SwitchToNextScene() {
+  if (!SceneManager::SetActiveScene(nextScene)) return;
+  StartRoutine(UnloadLoadingScene());
+  OnLoadingSceneCompleted.Raise();
 }
 
 Routine LoadingManager::UnloadLoadingScene() {

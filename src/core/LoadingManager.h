@@ -37,6 +37,7 @@ class LoadingManager : public GenericSingleton<LoadingManager> {
   Routine WaitForManagers();
   Routine LoadMainScene();
   Routine UnloadLoadingScene();
+  void SwitchToNextScene();
   void SetProgress(float progress);
   std::shared_ptr<AsyncOperation> loading;
 };
