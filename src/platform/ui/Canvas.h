@@ -138,6 +138,10 @@ class Text : public Graphic {
   bool bold = false;
   bool wrap = true;  // break lines at spaces to stay inside the rectangle
   bool richText = true;
+  // A copy of the text drawn behind it, moved by the offset (canvas units);
+  // none while the colour is fully transparent.
+  Color shadowColor{0, 0, 0, 0};
+  glm::vec2 shadowOffset{3.0f, -4.0f};
 };
 
 // Dispatches taps to the buttons of one canvas; switching it off makes the

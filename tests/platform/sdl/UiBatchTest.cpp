@@ -231,5 +231,30 @@ TEST_F(UiBatchTest, TextBecomesGlyphQuadsInsideItsRectangle) {
   EXPECT_LT(Corner(1, 0).x, Corner(2, 0).x) << "letters run left to right";
 }
 
+TEST_F(UiBatchTest, ShadowsGoBehindEveryLetter) {
+  const FontFiles fonts = FontFiles::System();
+  if (!std::filesystem::exists(fonts.regular)) GTEST_SKIP() << "fonts not installed";
+  std::ostringstream log;
+  FontAtlas atlas(fonts, log);
+  Canvas& canvas = MakeCanvas("Canvas", 0, 0.5f);
+  Text& label = MakeRect(canvas.Object(), {100, 100}, {400, 100}).Object().AddComponent<Text>();
+  label.text = "Go!";
+  label.color = {1, 1, 1, 0.5f};
+  label.shadowColor = {0, 0, 0, 0.8f};
+  label.shadowOffset = {4, -6};
+
+  Build(&atlas);
+  ASSERT_EQ(6u, batch.QuadCount());
+  for (std::size_t q = 0; q < 3; ++q) {
+    const Color32 shadow = batch.Vertices()[q * 4].color;
+    EXPECT_EQ(0, shadow.r);
+    EXPECT_EQ(102, shadow.a) << "0.8 of the label's half alpha: the shadow fades with the label";
+    const glm::vec2 moved = Corner(q, 0) - Corner(q + 3, 0);
+    EXPECT_NEAR(2.0f, moved.x, 1e-3f) << "the offset is in canvas units, shown at half scale";
+    EXPECT_NEAR(-3.0f, moved.y, 1e-3f);
+    EXPECT_EQ(255, batch.Vertices()[(q + 3) * 4].color.r);
+  }
+}
+
 }  // namespace
 }  // namespace vel
