@@ -33,8 +33,6 @@ class PoolManager : public GenericSingleton<PoolManager> {
   std::vector<std::shared_ptr<IPool<SceneObject*>>> currencyObjects;
 
   static inline Event<> OnObjectPoolsInitialized;
-  // Older name of the same event.
-  static inline Event<>& OnPoolsInitialized = OnObjectPoolsInitialized;
 
   bool PoolsBuilt() const { return poolsBuilt; }
 
