@@ -54,7 +54,8 @@ class FontAtlas : public GlyphMetrics {
   // Changes whenever pixels change or the page grows.
   std::uint64_t Version() const { return version; }
 
-  // Edge value of the fields and their spread, in atlas pixels.
+  // Glyphs are baked at this many pixels to the em, their fields reaching
+  // FIELD_PADDING pixels past the outline, where the field holds FIELD_EDGE.
   static constexpr int BAKE_EM = 48;
   static constexpr int FIELD_PADDING = 6;
   static constexpr unsigned char FIELD_EDGE = 128;
