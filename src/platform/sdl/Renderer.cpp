@@ -56,6 +56,7 @@ bool Renderer::Init(std::string& error) {
 }
 
 void Renderer::Draw(int width, int height) {
+  if (width <= 0 || height <= 0) return;  // minimised: nothing to see
   glViewport(0, 0, width, height);
   Camera* camera = Camera::Main();
   const Color clear = camera ? camera->clearColor : NO_CAMERA_CLEAR;

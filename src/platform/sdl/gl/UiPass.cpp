@@ -91,19 +91,6 @@ void main() {
 }
 )";
 
-}  // namespace
-
-UiPass::~UiPass() {
-  if (vertexArray) glDeleteVertexArrays(1, &vertexArray);
-  if (vertexBuffer) glDeleteBuffers(1, &vertexBuffer);
-  if (indexBuffer) glDeleteBuffers(1, &indexBuffer);
-  if (glyphTexture) glDeleteTextures(1, &glyphTexture);
-  if (whiteTexture) glDeleteTextures(1, &whiteTexture);
-  for (auto& [name, entry] : spriteTextures) glDeleteTextures(1, &entry.texture);
-}
-
-namespace {
-
 GLuint MakeTexture() {
   GLuint texture = 0;
   glGenTextures(1, &texture);
@@ -116,6 +103,15 @@ GLuint MakeTexture() {
 }
 
 }  // namespace
+
+UiPass::~UiPass() {
+  if (vertexArray) glDeleteVertexArrays(1, &vertexArray);
+  if (vertexBuffer) glDeleteBuffers(1, &vertexBuffer);
+  if (indexBuffer) glDeleteBuffers(1, &indexBuffer);
+  if (glyphTexture) glDeleteTextures(1, &glyphTexture);
+  if (whiteTexture) glDeleteTextures(1, &whiteTexture);
+  for (auto& [name, entry] : spriteTextures) glDeleteTextures(1, &entry.texture);
+}
 
 GLuint UiPass::SpriteTexture(const std::string& name) {
   const Sprites::Entry* sprite = Sprites::Find(name);
