@@ -10,7 +10,11 @@ namespace vel {
 
 void LocalizationManager::Init() {
   activeLanguage = 0;
-  LoadTable(files::ReadTextFile(std::string(VELLORIN_ASSET_DIR "/") + std::string(TABLE_ASSET)).value_or(""));
+  LoadTableFile(std::string(VELLORIN_ASSET_DIR "/") + std::string(TABLE_ASSET));
+}
+
+void LocalizationManager::LoadTableFile(const std::string& path) {
+  LoadTable(files::ReadTextFile(path).value_or(""));
 }
 
 void LocalizationManager::LoadTable(std::string_view text) {

@@ -29,6 +29,8 @@ class LocalizationManager : public GenericSingleton<LocalizationManager> {
 
   // Replaces the table with one parsed from text (the asset's content).
   void LoadTable(std::string_view text);
+  // The same from a file; a missing or unreadable file leaves the table empty.
+  void LoadTableFile(const std::string& path);
 
  protected:
   void Init() override;

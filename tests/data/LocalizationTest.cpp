@@ -139,6 +139,13 @@ TEST_F(LocalizationManagerTest, MissingKeysEmptyTextsAndBrokenTablesReadAsMissin
     localization.activeLanguage = 0;
     EXPECT_EQ(MISSING, localization.Get("HALF")) << broken;
   }
+  localization.LoadTableFile(dir.File("no-such-table"));
+  EXPECT_TRUE(localization.GetLanguages().empty());
+  EXPECT_EQ(MISSING, localization.Get("SETTINGS"));
+  test::WriteBytes(dir.File("empty-table"), {});
+  localization.LoadTableFile(dir.File("empty-table"));
+  EXPECT_EQ(MISSING, localization.Get("SETTINGS"));
+  EXPECT_EQ("", localization.GetActiveLanguageName());
 }
 
 TEST_F(LocalizationManagerTest, LocalizeFillsItsLabelWhenEnabledAndOnRefresh) {

@@ -93,5 +93,34 @@ INSTANTIATE_TEST_SUITE_P(Endings, SavePersistenceTest,
                                            Ending{"WindowSigterm", true, SIGTERM}),
                          [](const auto& param) { return std::string(param.param.name); });
 
+TEST(StateDumpTest, ShowsTheSettingsAndCountsTheStarts) {
+  test::TempDir dir;
+  std::string out;
+  ASSERT_EQ(0, test::RunToEnd({"--headless", "--frames", "60", "--data-dir", dir.path}, out));
+  json state = json::parse(out.substr(0, out.find('\n')));
+  EXPECT_EQ(1, state.at("bootups"));
+  EXPECT_EQ(
+      (json{
+          {"music", true}, {"sound", true}, {"vibration", true}, {"notifications", false}, {"language", 0}}),
+      state.at("settings"));
+
+  StorageManager::SaveFile = dir.File("vellorin.sav");
+  StorageManager store;
+  store.SaveBool("settingsMusicEnabled", false);
+  store.SaveBool("settingsSoundEnabled", true);
+  store.SaveBool("settingsVibrationEnabled", true);
+  store.SaveBool("settingsNotificationsEnabled", true);
+  store.SaveInt("settingsLanguage", 2);
+  out.clear();
+  ASSERT_EQ(0, test::RunToEnd({"--headless", "--frames", "60", "--data-dir", dir.path}, out));
+  state = json::parse(out.substr(0, out.find('\n')));
+  EXPECT_EQ(2, state.at("bootups"));
+  EXPECT_EQ(
+      (json{
+          {"music", false}, {"sound", true}, {"vibration", true}, {"notifications", true}, {"language", 2}}),
+      state.at("settings"));
+  StorageManager::SaveFile.clear();
+}
+
 }  // namespace
 }  // namespace vel

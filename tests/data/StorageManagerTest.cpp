@@ -6,9 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "../platform/FrameFixture.h"
 #include "SaveTestSupport.h"
 #include "data/RecordFile.h"
 #include "data/SaveCipher.h"
+#include "platform/Input.h"
 
 namespace vel {
 namespace {
@@ -159,6 +161,33 @@ TEST_F(StorageManagerTest, TheFileIsTheOwnersOnlyAndHasNoOtherBytes) {
             status.permissions() & std::filesystem::perms::all);
   // Two single-block records and nothing else: no header, no padding.
   EXPECT_EQ((32u + 2u) * 2u, std::filesystem::file_size(StorageManager::SaveFile));
+}
+
+class StorageManagerLifeTest : public test::FrameFixture {
+ protected:
+  void TearDown() override {
+    FrameFixture::TearDown();
+    Application::persistentDataPath.clear();
+    StorageManager::SaveFile.clear();
+    StorageManager::SaveFolder.clear();
+  }
+  test::TempDir dir;
+};
+
+TEST_F(StorageManagerLifeTest, InitSetsThePathsAndTheFirstFrameReportsReadyOnce) {
+  Application::persistentDataPath = dir.path;
+  int raised = 0;
+  StorageManager::OnStorageManagerInitialized.Add(this, [&] { ++raised; });
+  StorageManager& store = SceneObject::Create("StorageManager").AddComponent<StorageManager>();
+  // Without an internal files folder on this platform, the save goes to the data folder.
+  EXPECT_EQ(dir.path + "/vellorin.sav", StorageManager::GetSaveFile());
+  EXPECT_EQ(dir.path + "/", store.GetSaveFolder());
+  EXPECT_FALSE(store.initialized);
+  EXPECT_EQ(0, raised);
+  Step(3);
+  StorageManager::OnStorageManagerInitialized.Remove(this);
+  EXPECT_TRUE(store.initialized);
+  EXPECT_EQ(1, raised);
 }
 
 }  // namespace
