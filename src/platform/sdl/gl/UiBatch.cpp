@@ -81,7 +81,6 @@ void UiBatch::AddText(const Text& text, const CanvasRect& rect, const glm::mat3&
   const float size = text.fontSize;
   const glm::vec4 shape(0, 0, 0, static_cast<float>(UiShape::GLYPH));
   const glm::vec4 noFill(0);
-  const glm::vec2 page(static_cast<float>(atlas->Width()), static_cast<float>(atlas->Height()));
   const auto emit = [&](glm::vec2 offset, const Color* shadow) {
     for (const PlacedGlyph& placed : layout.Glyphs()) {
       const StyledChar& c = chars[placed.index];
@@ -90,11 +89,10 @@ void UiBatch::AddText(const Text& text, const CanvasRect& rect, const glm::mat3&
       const glm::vec2 pen = glm::vec2(placed.x, placed.baseline) + offset;
       const glm::vec2 min = pen + glm::vec2(glyph->left, glyph->bottom) * size;
       const glm::vec2 max = pen + glm::vec2(glyph->right, glyph->top) * size;
-      // Page rows run from the top, so the glyph's top edge has the smaller v.
-      const glm::vec2 uvMin(static_cast<float>(glyph->x) / page.x,
-                            static_cast<float>(glyph->y + glyph->height) / page.y);
-      const glm::vec2 uvMax(static_cast<float>(glyph->x + glyph->width) / page.x,
-                            static_cast<float>(glyph->y) / page.y);
+      // In page pixels, which stay right when the page grows while the batch
+      // is built. Page rows run from the top: the glyph's top has the smaller v.
+      const glm::vec2 uvMin(static_cast<float>(glyph->x), static_cast<float>(glyph->y + glyph->height));
+      const glm::vec2 uvMax(static_cast<float>(glyph->x + glyph->width), static_cast<float>(glyph->y));
       Color color = c.color;
       if (shadow) color = {shadow->r, shadow->g, shadow->b, shadow->a * c.color.a};
       AddQuad(toScreen, min, max, uvMin, uvMax, min, ToColor32(color), shape, noFill, nullptr);

@@ -22,7 +22,7 @@ enum class UiShape : int { GLYPH = 0, RECT = 1, SPRITE = 2 };
 
 struct UiVertex {
   glm::vec2 position;  // screen pixels, origin bottom-left
-  glm::vec2 texCoord;  // into the glyph page or the sprite
+  glm::vec2 texCoord;  // glyph page pixels, or 0..1 across the sprite
   glm::vec2 local;     // canvas units from the rectangle's centre, before rotation and scale
   Color32 color;
   glm::vec4 shape;  // half width, half height, corner radius (canvas units), UiShape
