@@ -136,7 +136,8 @@ class GameManager : public GenericSingleton<GameManager> {
   DeliveryItemObject* TakeDeliveryItem(glm::vec3 position);
   void ReturnAllDeliveryItems();
   void FlingDeliveryItem();
-  Routine RefillConveyor();
+  // after: the deliveries still needed once the item just taken is delivered.
+  Routine RefillConveyor(int after);
   RoutineHandle conveyorRefill;
 
   std::unique_ptr<TouchRecognizer> tapRecognizer;

@@ -2,6 +2,7 @@
 #include "config/GameConfig.h"
 #include "core/DebugManager.h"
 #include "core/Manager.h"
+#include "data/DataManager.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/effects/CameraShake.h"
 #include "gameplay/effects/FXAutodisable.h"
@@ -23,6 +24,7 @@
 #include "services/ScreenshotManager.h"
 #include "ui/CanvasConfig.h"
 #include "ui/UIManager.h"
+#include "ui/UiTemplates.h"
 
 namespace vel {
 
@@ -124,7 +126,18 @@ void BuildPlayer(GameManager& game) {
   BuildCamera(game, root.transform);
 }
 
+// The coin's flying symbol; the player data keeps the rest of the currency.
+void ConfigureCoinCurrency() {
+  DataManager& data = DataManager::Instance();
+  if (!data.currencies.empty()) return;
+  Currency coins;
+  coins.type = CURRENCY_TYPE::COINS;
+  coins.smallUIPrefab = BuildCoinSymbol;
+  data.currencies.push_back(coins);
+}
+
 void BuildWorld(MainSceneRefs& refs) {
+  ConfigureCoinCurrency();
   GameManager& game = *refs.manager->gameManager;
   game.streetGroup = &SceneObject::Create("Street").transform;
   BuildPlayer(game);

@@ -7,6 +7,7 @@ namespace vel {
 
 namespace {
 constexpr Color SCORE_YELLOW{1.0f, 0.92f, 0.2f, 1};
+constexpr Color COIN_GOLD{1.0f, 0.78f, 0.12f, 1};
 constexpr Color BUBBLE_WHITE{1, 1, 1, 0.95f};
 constexpr Color BUBBLE_TEXT{0.15f, 0.15f, 0.2f, 1};
 }  // namespace
@@ -19,6 +20,15 @@ SceneObject& BuildScoreIncreaseTemplate() {
   text.fontSize = 96;
   text.bold = true;
   text.color = SCORE_YELLOW;
+  return object;
+}
+
+SceneObject& BuildCoinSymbol(Transform* parent) {
+  using namespace ui_build;
+  SceneObject& object = SceneObject::Create("CoinSymbol", parent);
+  auto& rect = object.AddComponent<RectTransform>();
+  rect.sizeDelta = {80, 80};
+  AddImage(rect, COIN_GOLD).cornerRadius = 40;
   return object;
 }
 

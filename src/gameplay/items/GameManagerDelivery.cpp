@@ -73,15 +73,13 @@ void GameManager::PlayerHitPickupArea() {
   activeDeliveryItem->SetParent(playerObject->deliveryItemGroup, true);
   item->Jump(GameConfig::VECTOR3_ZERO, false);
   playerHasDeliveryItem = true;
-  if (conveyorRefill) StopRoutine(conveyorRefill);
-  conveyorRefill = StartRoutine(RefillConveyor());
+  // Counted now: a drop within the refill's wait must not make it top up one item too few.
+  conveyorRefill = StartRoutine(RefillConveyor(deliveryItemsRemaining - 1));
   AudioManager::Instance().PlaySound(SOUND::PICKUP_ITEM);
 }
 
-Routine GameManager::RefillConveyor() {
+Routine GameManager::RefillConveyor(int after) {
   co_await WaitSeconds{REFILL_DELAY};
-  conveyorRefill = {};
-  const int after = deliveryItemsRemaining - 1;
   int c = static_cast<int>(deliveryItems.size());
   if (after > MAX_DELIVERY_ITEMS_ON_CONVEYOR - 1 && c > 0) {
     const glm::vec3 behind =
