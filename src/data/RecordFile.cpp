@@ -12,7 +12,7 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-// Every way a varint can spell a 32-bit length.
+// A 32-bit length needs at most five 7-bit groups.
 constexpr int MAX_VARINT_BYTES = 5;
 
 void PutU32(Bytes& out, std::uint32_t value) {
@@ -70,8 +70,8 @@ bool IsUtf8(std::string_view text) {
   return true;
 }
 
-// Reads from a byte range; every read checks the bounds and a failed read
-// leaves the reader failed.
+// Reads from a byte range; every read checks the bounds and answers nothing
+// when the bytes run out.
 class Reader {
  public:
   explicit Reader(std::span<const std::uint8_t> bytes_) : bytes(bytes_) {}
