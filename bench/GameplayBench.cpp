@@ -1,0 +1,87 @@
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <vector>
+
+#include "app/Autoplay.h"
+#include "app/AutoplayPlanner.h"
+#include "app/BotFinger.h"
+#include "app/Game.h"
+#include "core/GlobalManager.h"
+#include "gameplay/GameManager.h"
+#include "platform/headless/HeadlessDevice.h"
+#include "ui/UIManager.h"
+
+namespace {
+
+vel::Options BenchOptions() {
+  vel::Options options;
+  options.headless = true;
+  options.mute = true;
+  options.dataDir = "/tmp/vellorin-bench";
+  std::filesystem::create_directories(options.dataDir);
+  return options;
+}
+
+// One frame of a run in progress, the bot deciding and the street moving.
+void BM_PlayingFrameWithBot(benchmark::State& state) {
+  vel::UIManager::startRunsAutomatically = true;
+  vel::HeadlessDevice device;
+  vel::BotFinger finger(device);
+  vel::Game game(BenchOptions(), finger);
+  vel::Autoplay bot(finger);
+  for (int i = 0; i < 3600; ++i) {
+    bot.BeforeFrame();
+    game.Frame();
+  }
+  for (auto _ : state) {
+    bot.BeforeFrame();
+    game.Frame();
+  }
+  state.counters["level"] = vel::GameManager::Instance().level;
+  vel::UIManager::startRunsAutomatically = false;
+}
+BENCHMARK(BM_PlayingFrameWithBot);
+
+// Returning a street to the pools and building the street of a level with its conveyor.
+void BM_RebuildStreet(benchmark::State& state) {
+  vel::UIManager::startRunsAutomatically = false;
+  vel::HeadlessDevice device;
+  vel::Game game(BenchOptions(), device);
+  while (vel::GlobalManager::Instance().gameState != vel::GAMESTATE::MAIN_MENU) game.Frame();
+  vel::GameManager& session = vel::GameManager::Instance();
+  for (auto _ : state) {
+    session.ResetGameArea();
+    session.level = static_cast<int>(state.range(0));
+    session.deliveryItemsRemaining = session.level;
+    session.CreateStreet(false);
+    session.CreateDeliveryItems();
+  }
+}
+BENCHMARK(BM_RebuildStreet)->Arg(1)->Arg(9)->Arg(20)->Unit(benchmark::kMicrosecond);
+
+// The bot's look-ahead on a busy street: twelve lanes of cars and two rivers.
+void BM_PlannerDecision(benchmark::State& state) {
+  std::vector<vel::SeenCar> cars;
+  for (int lane = 0; lane < 12; ++lane) {
+    for (int car = 0; car < 3; ++car) {
+      const float x = -18.0f + 12.0f * car + lane;
+      const float z = -2.5f * lane;
+      cars.push_back({x - 1.0f, x + 1.0f, z - 2.0f, z - 0.5f, lane % 2 ? 5.0f : -6.0f});
+    }
+  }
+  const std::vector<vel::SeenRiver> rivers{{-12.0f, -10.5f, 2.0f}, {-22.0f, -20.5f, 4.0f}};
+  vel::SeenCourier courier{};
+  courier.z = -9.0f;
+  courier.backDepth = courier.frontDepth = 0.35f;
+  courier.halfWidth = 0.45f;
+  courier.direction = -1;
+  courier.speed = 9.0f;
+  courier.limitUp = 4.0f;
+  courier.limitDown = -34.0f;
+  courier.running = true;
+  for (auto _ : state) benchmark::DoNotOptimize(vel::AutoplayPlanner::ShouldTap(courier, 1, cars, rivers));
+}
+BENCHMARK(BM_PlannerDecision)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
