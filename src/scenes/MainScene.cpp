@@ -30,9 +30,9 @@ namespace vel {
 
 namespace {
 
-constexpr glm::vec3 CAMERA_OFFSET{0, 21, -15};
-constexpr float CAMERA_PITCH = 52.0f;
-constexpr float CAMERA_FIELD_OF_VIEW = 50.0f;
+constexpr glm::vec3 CAMERA_OFFSET{0, 36, -18};
+constexpr float CAMERA_PITCH = 63.0f;
+constexpr float CAMERA_FIELD_OF_VIEW = 54.0f;
 constexpr glm::vec3 PLAYER_TRIGGER_CENTER{0, 0.8f, 0};
 constexpr glm::vec3 PLAYER_TRIGGER_SIZE{0.9f, 1.6f, 0.7f};
 constexpr float EFFECT_DURATION = 1.0f;
