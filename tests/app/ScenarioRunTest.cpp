@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace vel {
+namespace {
+
+struct ScriptRun {
+  int exitCode = -1;
+  std::vector<nlohmann::json> dumps;
+  std::string errors;
+};
+
+ScriptRun RunScript(const std::string& name, const std::string& script) {
+  const auto dir = std::filesystem::path(::testing::TempDir()) / ("vellorin-script-" + name);
+  std::filesystem::create_directories(dir);
+  const auto file = dir / "script.txt";
+  std::ofstream(file) << script;
+  const std::string command = std::string("ALSOFT_DRIVERS=null '") + VELLORIN_BINARY +
+                              "' --headless --mute --script '" + file.string() + "' --data-dir '" +
+                              dir.string() + "' 2>'" + (dir / "err").string() + "'";
+  ScriptRun run;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return run;
+  char buffer[8192];
+  while (std::fgets(buffer, sizeof buffer, pipe)) run.dumps.push_back(nlohmann::json::parse(buffer));
+  const int status = pclose(pipe);
+  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  std::ifstream err(dir / "err");
+  run.errors.assign(std::istreambuf_iterator<char>(err), {});
+  std::filesystem::remove_all(dir);
+  return run;
+}
+
+TEST(ScenarioRunTest, RunStartsARunThatWaitsForTheFirstTap) {
+  const ScriptRun run = RunScript("run", "run\ndump\ntap\nseconds 0.5\ndump\n");
+  ASSERT_EQ(0, run.exitCode) << run.errors;
+  ASSERT_EQ(2u, run.dumps.size());
+  const nlohmann::json& start = run.dumps[0];
+  EXPECT_EQ("PLAYING", start["gameState"]);
+  EXPECT_EQ(1, start["level"]);
+  EXPECT_EQ(0, start["score"]);
+  EXPECT_EQ(1, start["deliveryItemsRemaining"]);
+  EXPECT_EQ(1, start["conveyor"]);
+  EXPECT_EQ(false, start["holding"]);
+  EXPECT_EQ((nlohmann::json{"ROAD_SINGLE", "PAVEMENT_MIDDLE", "ROAD_SINGLE"}), start["street"]);
+  EXPECT_EQ(-14.0, start["movementLimitDown"]);
+  EXPECT_EQ("NONE", start["gameContinue"]);
+  EXPECT_EQ(4.0, start["player"]["z"]);
+  EXPECT_EQ(-1, start["player"]["direction"]);
+  EXPECT_EQ(true, start["player"]["playing"]);
+  EXPECT_EQ(false, start["player"]["firstTapDone"]);
+  EXPECT_EQ("NONE", start["player"]["powerUp"]);
+  EXPECT_GE(start["cars"].get<int>(), 4) << "two lanes of at least two cars";
+  EXPECT_EQ(true, run.dumps[1]["player"]["firstTapDone"]);
+  EXPECT_LT(run.dumps[1]["player"]["z"].get<double>(), 4.0);
+}
+
+struct WaitCase {
+  const char* name;
+  const char* script;
+  int exitCode;
+  const char* error;
+};
+
+class ScenarioWaitTest : public ::testing::TestWithParam<WaitCase> {};
+
+TEST_P(ScenarioWaitTest, WaitsForAStateOrFails) {
+  const WaitCase& c = GetParam();
+  const ScriptRun run = RunScript(c.name, c.script);
+  EXPECT_EQ(c.exitCode, run.exitCode) << run.errors;
+  EXPECT_NE(std::string::npos, run.errors.find(c.error)) << run.errors;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, ScenarioWaitTest,
+    ::testing::Values(WaitCase{"Reached", "wait-state MAIN_MENU 10\nexpect gameState == MAIN_MENU\n", 0, ""},
+                      WaitCase{"TimedOut", "wait-state PLAYING 1\n", 1,
+                               "line 1: gameState did not become PLAYING"},
+                      WaitCase{"NoName", "wait-state\n", 2, "wait-state needs a state name"},
+                      WaitCase{"BadSeconds", "wait-state PLAYING soon\n", 2, "wait-state needs a state name"},
+                      WaitCase{"RunTakesNothing", "run now\n", 2, "run takes 0 arguments"}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+}  // namespace
+}  // namespace vel
