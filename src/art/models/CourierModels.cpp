@@ -14,49 +14,53 @@ namespace {
 namespace mc = model_colors;
 
 constexpr float HIP_X = 0.12f;
-constexpr float SHOULDER_X = 0.3f;
+constexpr float SHOULDER_X = 0.33f;
 
-// Head, torso, cap and satchel. The face looks towards -z.
+// Head, torso, cap and satchel. The face looks towards -z; the head is big and the
+// brim short so the face still shows from the high street camera.
 void BuildCourierBody(Mesh& mesh) {
-  AppendFrustum(mesh, Place({0, COURIER_HIP_HEIGHT - 0.04f, 0}), {0.42f, 0.28f}, {0.5f, 0.3f}, 0.5f,
+  AppendFrustum(mesh, Place({0, COURIER_HIP_HEIGHT - 0.04f, 0}), {0.44f, 0.3f}, {0.52f, 0.32f}, 0.54f,
                 mc::SHIRT);
-  AppendBox(mesh, Place({0, COURIER_HIP_HEIGHT, 0}), {0.44f, 0.1f, 0.3f}, BoxColors::All(mc::TROUSERS));
-  // Satchel on the right hip with its strap across the chest.
-  AppendBox(mesh, Place({0.26f, 0.62f, 0.02f}), {0.12f, 0.24f, 0.3f}, BoxColors::All(mc::TRUCK_CAB));
-  AppendBox(mesh, Place({0.0f, 0.82f, -0.155f}, {0, 0, -50}), {0.62f, 0.06f, 0.02f},
-            BoxColors::All(mc::TRUCK_CAB));
-  AppendBox(mesh, Place({0.0f, 0.82f, 0.155f}, {0, 0, -50}), {0.62f, 0.06f, 0.02f},
-            BoxColors::All(mc::TRUCK_CAB));
-  AppendCylinder(mesh, Place({0, 1.03f, 0}), 0.08f, 0.06f, 6, mc::SKIN);
-  // Head with hair at the back and sides, two eyes and a nose.
-  const glm::vec3 head(0, 1.25f, 0);
-  AppendSphere(mesh, Place(head, {}, {0.2f, 0.21f, 0.2f}), 1, mc::SKIN);
-  AppendSphere(mesh, Place(head + glm::vec3(0, 0.03f, 0.05f), {}, {0.205f, 0.19f, 0.18f}), 1, mc::HAIR);
-  for (float x : {-0.075f, 0.075f}) {
-    AppendBox(mesh, Place(head + glm::vec3(x, 0.02f, -0.19f)), {0.04f, 0.06f, 0.03f},
-              BoxColors::All(mc::EYE));
+  AppendBox(mesh, Place({0, COURIER_HIP_HEIGHT, 0}), {0.46f, 0.12f, 0.32f}, BoxColors::All(mc::TROUSERS));
+  // Satchel on the right hip with its strap across the chest and back.
+  AppendBox(mesh, Place({0.28f, 0.6f, 0.02f}), {0.12f, 0.26f, 0.32f}, BoxColors::All(mc::TRUCK_CAB));
+  for (float z : {-0.165f, 0.165f}) {
+    AppendBox(mesh, Place({0.0f, 0.8f, z}, {0, 0, -50}), {0.66f, 0.07f, 0.02f},
+              BoxColors::All(mc::TRUCK_CAB));
   }
-  AppendBox(mesh, Place(head + glm::vec3(0, -0.04f, -0.205f)), {0.05f, 0.05f, 0.04f},
-            BoxColors::All(mc::SKIN * 0.92f));
-  // Cap: crown and a brim pointing forwards, with the courier's orange button.
-  AppendFrustum(mesh, Place(head + glm::vec3(0, 0.08f, 0)), {0.43f, 0.43f}, {0.34f, 0.34f}, 0.17f, mc::CAP);
-  AppendBox(mesh, Place(head + glm::vec3(0, 0.1f, -0.27f), {-8, 0, 0}), {0.36f, 0.035f, 0.2f},
+  AppendCylinder(mesh, Place({0, 1.0f, 0}), 0.09f, 0.06f, 6, mc::SKIN);
+  // Head with hair at the back, eyes, rosy cheeks and a smile.
+  const glm::vec3 head(0, 1.29f, 0);
+  AppendSphere(mesh, Place(head, {}, {0.27f, 0.26f, 0.26f}), 1, mc::SKIN);
+  AppendSphere(mesh, Place(head + glm::vec3(0, 0.04f, 0.06f), {}, {0.275f, 0.23f, 0.23f}), 1, mc::HAIR);
+  for (float x : {-0.1f, 0.1f}) {
+    AppendBox(mesh, Place(head + glm::vec3(x, -0.03f, -0.24f)), {0.07f, 0.1f, 0.04f},
+              BoxColors::All(mc::EYE));
+    AppendBox(mesh, Place(head + glm::vec3(x * 1.5f, -0.12f, -0.21f)), {0.07f, 0.04f, 0.04f},
+              BoxColors::All(mc::FLOWER_PINK));
+  }
+  AppendBox(mesh, Place(head + glm::vec3(0, -0.15f, -0.225f)), {0.1f, 0.025f, 0.04f},
+            BoxColors::All(mc::DOG_NOSE));
+  // Cap: crown, a short brim over the eyes and the company's orange button.
+  AppendFrustum(mesh, Place(head + glm::vec3(0, 0.13f, 0.02f)), {0.5f, 0.48f}, {0.38f, 0.36f}, 0.15f,
+                mc::CAP);
+  AppendBox(mesh, Place(head + glm::vec3(0, 0.16f, -0.27f), {18, 0, 0}), {0.4f, 0.035f, 0.12f},
             BoxColors::All(mc::CAP));
-  AppendBox(mesh, Place(head + glm::vec3(0, 0.26f, 0)), {0.07f, 0.03f, 0.07f}, BoxColors::All(mc::SHIRT));
+  AppendBox(mesh, Place(head + glm::vec3(0, 0.29f, 0.02f)), {0.08f, 0.03f, 0.08f}, BoxColors::All(mc::SHIRT));
 }
 
 // A leg hanging from its hip pivot: trouser, then a shoe reaching forwards.
 void BuildCourierLeg(Mesh& mesh) {
-  AppendBox(mesh, Place({0, -0.24f, 0}), {0.16f, 0.48f, 0.18f}, BoxColors::All(mc::TROUSERS));
-  AppendBox(mesh, Place({0, -0.5f, -0.04f}), {0.18f, 0.1f, 0.28f},
+  AppendBox(mesh, Place({0, -0.22f, 0}), {0.17f, 0.44f, 0.19f}, BoxColors::All(mc::TROUSERS));
+  AppendBox(mesh, Place({0, -COURIER_HIP_HEIGHT + 0.05f, -0.04f}), {0.19f, 0.1f, 0.3f},
             BoxColors::TopAndSides(mc::SHOE, mc::SHOE * 0.9f));
 }
 
 // An arm hanging from its shoulder pivot: orange sleeve, bare forearm, hand.
 void BuildCourierArm(Mesh& mesh) {
-  AppendBox(mesh, Place({0, -0.1f, 0}), {0.13f, 0.22f, 0.14f}, BoxColors::All(mc::SHIRT));
-  AppendBox(mesh, Place({0, -0.3f, 0}), {0.1f, 0.2f, 0.1f}, BoxColors::All(mc::SKIN));
-  AppendSphere(mesh, Place({0, -0.42f, 0}, {}, glm::vec3(0.07f)), 0, mc::SKIN);
+  AppendBox(mesh, Place({0, -0.11f, 0}), {0.14f, 0.24f, 0.15f}, BoxColors::All(mc::SHIRT));
+  AppendBox(mesh, Place({0, -0.32f, 0}), {0.11f, 0.2f, 0.11f}, BoxColors::All(mc::SKIN));
+  AppendSphere(mesh, Place({0, -0.44f, 0}, {}, glm::vec3(0.075f)), 0, mc::SKIN);
 }
 
 void BuildDroneBody(Mesh& mesh) {

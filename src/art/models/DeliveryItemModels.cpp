@@ -33,18 +33,18 @@ void AppendParcel(Mesh& mesh, glm::vec3 size, glm::vec3 color, glm::vec3 tape, b
 }
 
 void BuildParcelCardboard(Mesh& mesh) {
-  AppendParcel(mesh, {0.8f, 0.6f, 0.66f}, mc::CARDBOARD, mc::TAPE, true);
+  AppendParcel(mesh, {0.9f, 0.66f, 0.74f}, mc::CARDBOARD, mc::TAPE, true);
 }
 void BuildParcelTall(Mesh& mesh) {
-  AppendParcel(mesh, {0.56f, 0.86f, 0.56f}, mc::CARDBOARD_DARK, mc::TAPE, false);
+  AppendParcel(mesh, {0.62f, 0.95f, 0.62f}, mc::CARDBOARD_DARK, mc::TAPE, false);
 }
 void BuildParcelFlat(Mesh& mesh) {
-  AppendParcel(mesh, {0.9f, 0.34f, 0.7f}, mc::PARCEL_BLUE, mc::FLOWER_WHITE, false);
+  AppendParcel(mesh, {1.0f, 0.38f, 0.78f}, mc::PARCEL_BLUE, mc::FLOWER_WHITE, false);
 }
 
 // A pink gift box with a yellow ribbon crossing over the lid and a bow on top.
 void BuildParcelGift(Mesh& mesh) {
-  const glm::vec3 size(0.6f, 0.55f, 0.6f);
+  const glm::vec3 size(0.68f, 0.62f, 0.68f);
   AppendBox(mesh, Place({0, size.y * 0.5f, 0}), size, BoxColors::All(mc::PARCEL_PINK));
   AppendBox(mesh, Place({0, size.y - 0.04f, 0}), {size.x + 0.04f, 0.1f, size.z + 0.04f},
             BoxColors::All(mc::PARCEL_PINK * 0.92f));
@@ -118,7 +118,7 @@ struct Coat {
 
 // A small dog looking towards -x: body, head with snout, floppy ears, four legs, a tail.
 void AppendDog(Mesh& mesh, const Coat& coat, bool spots) {
-  const glm::mat4 root = Place({0.03f, 0, 0}, {}, glm::vec3(0.9f));
+  const glm::mat4 root = Place({0.03f, 0, 0}, {}, glm::vec3(1.08f));
   AppendSphere(mesh, root * Place({0.04f, 0.38f, 0}, {}, {0.3f, 0.17f, 0.16f}), 1, coat.body);
   AppendSphere(mesh, root * Place({-0.06f, 0.35f, 0}, {}, {0.16f, 0.13f, 0.13f}), 1, coat.patch);
   for (float x : {-0.16f, 0.2f}) {

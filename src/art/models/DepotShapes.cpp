@@ -37,6 +37,47 @@ void AppendRoofBoard(Mesh& mesh, const glm::mat4& place, float roofY, glm::vec2 
             BoxColors::All(color));
 }
 
+// A board on two posts with the same (symmetric) icon on both faces.
+template <class Icon>
+void AppendStreetSign(Mesh& mesh, const glm::mat4& place, glm::vec3 board, Icon&& icon) {
+  for (float x : {-0.5f, 0.5f}) {
+    AppendBox(mesh, place * Place({x, 0.55f, 0}), {0.08f, 1.1f, 0.08f}, BoxColors::All(mc::METAL));
+  }
+  AppendBox(mesh, place * Place({0, 1.5f, 0}), {1.4f, 0.9f, 0.1f}, BoxColors::All(board));
+  AppendBox(mesh, place * Place({0, 1.98f, 0}), {1.5f, 0.06f, 0.14f}, BoxColors::All(mc::METAL));
+  for (float side : {-1.0f, 1.0f}) icon(mesh, place * Place({0, 1.5f, side * 0.065f}));
+}
+
+// An envelope with its flap, about 0.9 by 0.6, in the x-y plane.
+void AppendEnvelopeIcon(Mesh& mesh, const glm::mat4& place) {
+  AppendBox(mesh, place, {0.9f, 0.58f, 0.03f}, BoxColors::All(mc::STRIPE_WHITE));
+  AppendBox(mesh, place * Place({-0.225f, 0.12f, 0}, {0, 0, -32}), {0.53f, 0.07f, 0.04f},
+            BoxColors::All(mc::POST_RED));
+  AppendBox(mesh, place * Place({0.225f, 0.12f, 0}, {0, 0, 32}), {0.53f, 0.07f, 0.04f},
+            BoxColors::All(mc::POST_RED));
+}
+
+// A burger: bun dome, cheese, patty and the bottom bun, about 0.8 wide.
+void AppendBurgerIcon(Mesh& mesh, const glm::mat4& place) {
+  const std::array<glm::vec2, 6> dome{
+      {{-0.4f, 0.0f}, {0.4f, 0.0f}, {0.36f, 0.12f}, {0.2f, 0.22f}, {-0.2f, 0.22f}, {-0.36f, 0.12f}}};
+  AppendExtrusion(mesh, place * Place({0, 0.04f, 0}), dome, 0.03f, mc::BUN, mc::BUN);
+  AppendBox(mesh, place * Place({0, 0.02f, 0}), {0.84f, 0.05f, 0.035f}, BoxColors::All(mc::LETTUCE));
+  AppendBox(mesh, place * Place({0, -0.03f, 0}), {0.8f, 0.05f, 0.035f}, BoxColors::All(mc::CHEESE));
+  AppendBox(mesh, place * Place({0, -0.1f, 0}), {0.78f, 0.1f, 0.035f}, BoxColors::All(mc::PATTY));
+  AppendBox(mesh, place * Place({0, -0.2f, 0}), {0.74f, 0.1f, 0.03f}, BoxColors::All(mc::BUN));
+}
+
+// A bone lying across the board.
+void AppendBoneIcon(Mesh& mesh, const glm::mat4& place) {
+  AppendBox(mesh, place, {0.7f, 0.14f, 0.03f}, BoxColors::All(mc::BONE));
+  for (float x : {-0.36f, 0.36f}) {
+    for (float y : {-0.08f, 0.08f}) {
+      AppendCylinder(mesh, place * Place({x, y, -0.015f}, {90, 0, 0}), 0.1f, 0.03f, 8, mc::BONE);
+    }
+  }
+}
+
 void AppendWindowPair(Mesh& mesh, const glm::mat4& place, float y, glm::vec3 frame) {
   for (float side : {-1.0f, 1.0f}) {
     for (float x : {-0.8f, 0.8f}) {
@@ -50,7 +91,8 @@ void AppendWindowPair(Mesh& mesh, const glm::mat4& place, float y, glm::vec3 fra
 
 }  // namespace
 
-void AppendParcelDepot(Mesh& mesh, const glm::mat4& place) {
+void AppendParcelDepot(Mesh& mesh, const glm::mat4& place, const glm::mat4& sign) {
+  AppendStreetSign(mesh, sign, mc::POST_YELLOW, &AppendEnvelopeIcon);
   constexpr float height = 2.6f;
   AppendBox(mesh, place * Place({0, height * 0.5f, 0}), {LENGTH, height, DEPTH},
             BoxColors::TopAndSides(mc::POST_RED, mc::POST_YELLOW));
@@ -74,7 +116,8 @@ void AppendParcelDepot(Mesh& mesh, const glm::mat4& place) {
   }
 }
 
-void AppendFastFoodDepot(Mesh& mesh, const glm::mat4& place) {
+void AppendFastFoodDepot(Mesh& mesh, const glm::mat4& place, const glm::mat4& sign) {
+  AppendStreetSign(mesh, sign, mc::BAG_RED, &AppendBurgerIcon);
   constexpr float height = 2.4f;
   AppendBox(mesh, place * Place({0, height * 0.5f, 0}), {LENGTH, height, DEPTH},
             BoxColors::TopAndSides(mc::BAG_RED, mc::BAG_WHITE));
@@ -114,7 +157,8 @@ void AppendFastFoodDepot(Mesh& mesh, const glm::mat4& place) {
   }
 }
 
-void AppendDogDepot(Mesh& mesh, const glm::mat4& place) {
+void AppendDogDepot(Mesh& mesh, const glm::mat4& place, const glm::mat4& sign) {
+  AppendStreetSign(mesh, sign, mc::TRUCK_CAB, &AppendBoneIcon);
   constexpr float height = 2.2f;
   AppendBox(mesh, place * Place({0, height * 0.5f, 0}), {LENGTH, height, DEPTH},
             BoxColors::TopAndSides(mc::WOOD, mc::WOOD));

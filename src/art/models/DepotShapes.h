@@ -5,11 +5,13 @@
 
 namespace vel::models {
 
-// The middle pavement's depots: 3.8 long along x, 3.6 deep along z, standing on y = 0
-// around the placement's origin, with a hatch in their -x wall where the belt comes out.
-void AppendParcelDepot(Mesh& mesh, const glm::mat4& place);
-void AppendFastFoodDepot(Mesh& mesh, const glm::mat4& place);
-void AppendDogDepot(Mesh& mesh, const glm::mat4& place);
+// The middle pavement's depots. The building is 3.8 long along x and 3.6 deep along z,
+// standing on y = 0 around its placement, with a hatch in its -x wall where the belt
+// comes out. The street sign shows the depot's goods on both faces of a board in the
+// x-y plane, 2.0 high, so it can stand where the camera sees it.
+void AppendParcelDepot(Mesh& mesh, const glm::mat4& building, const glm::mat4& sign);
+void AppendFastFoodDepot(Mesh& mesh, const glm::mat4& building, const glm::mat4& sign);
+void AppendDogDepot(Mesh& mesh, const glm::mat4& building, const glm::mat4& sign);
 
 // The belt from x0 to x1 along the placement's x axis, its top at `topY`.
 void AppendConveyor(Mesh& mesh, const glm::mat4& place, float x0, float x1, float topY);

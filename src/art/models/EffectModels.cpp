@@ -1,5 +1,6 @@
 #include "art/models/EffectModels.h"
 
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -20,23 +21,54 @@ float Angle(int i, int count) {
   return 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(count);
 }
 
-// Tongues of flame on a ring, leaning outwards, alternating tall and short.
-void AppendFlameRing(Mesh& mesh, float radius, float tall, float shortHeight, float width, int count,
-                     glm::vec3 color) {
-  for (int i = 0; i < count; ++i) {
-    const float a = Angle(i, count);
-    const float height = (i % 2 == 0) ? tall : shortHeight;
-    const glm::vec3 at(radius * std::cos(a), 0.0f, radius * std::sin(a));
+// A ring of flame tongues leaning outwards, alternating tall and short; each one is a
+// rounded blob with a cone rising out of it.
+struct FlameRing {
+  float radius, baseY, tall, shortHeight, width, lean;
+  int count;
+  glm::vec3 color;
+};
+
+void AppendFlameRing(Mesh& mesh, const FlameRing& ring) {
+  for (int i = 0; i < ring.count; ++i) {
+    const float a = Angle(i, ring.count) + 0.3f;
+    const float height = (i % 2 == 0) ? ring.tall : ring.shortHeight;
+    const glm::vec3 at(ring.radius * std::cos(a), ring.baseY, ring.radius * std::sin(a));
     // Lean away from the centre: turn about the axis tangent to the ring.
-    const float yaw = -glm::degrees(a);
-    // Raised by what the lean drops the base's inner edge, so the flames start at the feet.
-    const glm::vec3 base = at + glm::vec3(0, width * 0.25f, 0);
-    AppendCone(mesh, Place(base, {0, yaw, 0}) * Place({}, {0, 0, -14}), width, height, 5, color);
+    const glm::mat4 tongue = Place(at, {0, -glm::degrees(a), 0}) * Place({}, {0, 0, -ring.lean});
+    AppendSphere(mesh, tongue * Place({0, ring.width, 0}, {}, glm::vec3(ring.width)), 1, ring.color);
+    AppendCone(mesh, tongue * Place({0, ring.width, 0}), ring.width * 0.97f, height - ring.width, 6,
+               ring.color);
   }
 }
 
-void BuildFlameOuter(Mesh& mesh) { AppendFlameRing(mesh, 0.5f, 1.9f, 1.3f, 0.26f, 10, mc::FLAME_OUTER); }
-void BuildFlameCore(Mesh& mesh) { AppendFlameRing(mesh, 0.4f, 1.2f, 0.8f, 0.2f, 8, mc::FLAME_CORE); }
+// Flames licking up the back of a runner (the body faces -z): a trail of tongues
+// streaming backwards over the shoulders.
+void AppendFlameTrail(Mesh& mesh, float scale, glm::vec3 color) {
+  constexpr std::array<glm::vec4, 5> tongues{{{0.0f, 1.1f, 0.3f, 1.3f},
+                                              {-0.3f, 0.8f, 0.28f, 1.0f},
+                                              {0.3f, 0.8f, 0.28f, 1.0f},
+                                              {-0.2f, 1.3f, 0.24f, 0.9f},
+                                              {0.2f, 1.3f, 0.24f, 0.9f}}};
+  for (const glm::vec4& t : tongues) {
+    const float width = 0.22f * scale, height = t.w * scale;
+    const glm::mat4 tongue = Place({t.x, t.y, t.z}, {35, 0, t.x * -40.0f});
+    AppendSphere(mesh, tongue * Place({}, {}, glm::vec3(width)), 1, color);
+    AppendCone(mesh, tongue, width * 0.97f, height, 6, color);
+  }
+}
+
+// A glowing egg of fire round the body, flames at its feet and streaming off its back.
+void BuildFlameOuter(Mesh& mesh) {
+  AppendSphere(mesh, Place({0, 0.85f, 0}, {}, {0.62f, 0.9f, 0.62f}), 1, mc::FLAME_OUTER);
+  AppendFlameRing(mesh, {0.55f, 0.0f, 0.6f, 0.4f, 0.16f, 35.0f, 8, mc::FLAME_OUTER});
+  AppendFlameTrail(mesh, 1.0f, mc::FLAME_OUTER);
+}
+
+void BuildFlameCore(Mesh& mesh) {
+  AppendFlameRing(mesh, {0.5f, 0.0f, 0.42f, 0.3f, 0.11f, 30.0f, 7, mc::FLAME_CORE});
+  AppendFlameTrail(mesh, 0.65f, mc::FLAME_CORE);
+}
 
 constexpr int SMOKE_PUFFS = 8;
 constexpr int SPLASH_DROPS = 10;
@@ -47,7 +79,7 @@ FlameModel BuildFlame(Transform* parent) {
   FlameModel model;
   model.root = &AddPivot("SuperPowerFlame", parent);
   model.outer = &AddMeshObject("Outer", &model.root->transform, SharedMesh("flame_outer", &BuildFlameOuter),
-                               {}, {1, 1, 1, 0.85f});
+                               {}, {1, 1, 1, 0.45f});
   model.core = &AddMeshObject("Core", &model.root->transform, SharedMesh("flame_core", &BuildFlameCore));
   return model;
 }

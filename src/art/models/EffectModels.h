@@ -8,7 +8,7 @@ namespace vel::models {
 // Effects are plain meshes the game moves, scales and fades (MeshRenderer tint alpha).
 
 // Flames wrapped round the courier for the super power: pivot on the ground, about
-// 1.9 high; an outer orange shell and an inner yellow core as separate children.
+// 1.7 high; an outer orange shell and an inner yellow core as separate children.
 struct FlameModel {
   SceneObject* root = nullptr;
   SceneObject* outer = nullptr;

@@ -24,7 +24,7 @@ inline constexpr float LANE_CENTER_Z = -1.25f;
 // Middle pavement: the front conveyor place (the item's bottom stands there)
 // and the belt it runs on, items queueing towards +x.
 inline constexpr glm::vec3 CONVEYOR_READY_POSITION{1.1f, 0.45f, -2.5f};
-inline constexpr float CONVEYOR_BELT_END_X = 8.6f;
+inline constexpr float CONVEYOR_BELT_END_X = 7.8f;
 
 // End pavements, with `side` = +1 for the upper one and -1 for the lower one:
 // the drop point is (x, y, side * z).
@@ -32,19 +32,19 @@ inline constexpr glm::vec3 DROP_POINT{-2.2f, 0.75f, 3.0f};
 inline constexpr glm::vec3 DELIVERY_TRUCK_POSITION{-3.8f, 0.0f, 3.0f};
 
 // Pickups: the animated model sits on a fixed hover pivot this high above the lane.
-inline constexpr float PICKUP_HOVER_HEIGHT = 0.6f;
-inline constexpr float COIN_RADIUS = 0.45f;
+inline constexpr float PICKUP_HOVER_HEIGHT = 0.75f;
+inline constexpr float COIN_RADIUS = 0.55f;
 
 // Delivery items stand on their bottom centre and fit one conveyor place.
-inline constexpr float DELIVERY_ITEM_MAX_FOOTPRINT = 0.95f;
-inline constexpr float DELIVERY_ITEM_MAX_HEIGHT = 0.95f;
+inline constexpr float DELIVERY_ITEM_MAX_FOOTPRINT = 1.05f;
+inline constexpr float DELIVERY_ITEM_MAX_HEIGHT = 1.0f;
 
 // Courier: feet at y = 0, facing -z. Legs hinge at the hips, arms at the shoulders.
-inline constexpr float COURIER_HEIGHT = 1.5f;
-inline constexpr float COURIER_HIP_HEIGHT = 0.55f;
-inline constexpr float COURIER_SHOULDER_HEIGHT = 1.0f;
+inline constexpr float COURIER_HEIGHT = 1.6f;
+inline constexpr float COURIER_HIP_HEIGHT = 0.5f;
+inline constexpr float COURIER_SHOULDER_HEIGHT = 0.98f;
 // Suggested local position of the item holder in the courier's body group: just above the cap.
-inline constexpr glm::vec3 ITEM_HOLDER_POSITION{0.0f, 1.6f, 0.0f};
+inline constexpr glm::vec3 ITEM_HOLDER_POSITION{0.0f, 1.75f, 0.0f};
 
 // Drone: pivot at the end of its hanging grip; the body floats this high above it.
 inline constexpr float DRONE_BODY_HEIGHT = 1.0f;

@@ -107,7 +107,7 @@ std::vector<SceneObject*> AddPropVariants(SceneObject& root, const std::string& 
 // Middle pavement decoration on the side away from the belt.
 void AppendMiddlePropsBenches(Mesh& mesh, const glm::mat4& frame) {
   AppendBench(mesh, frame * Place({-3.2f, 0, -1.1f}, {0, 180, 0}));
-  AppendBench(mesh, frame * Place({-3.2f, 0, -3.9f}));
+  AppendBench(mesh, frame * Place({-4.3f, 0, -3.9f}));
   AppendLampPost(mesh, frame * Place({-5.4f, 0, -2.5f}));
   AppendBin(mesh, frame * Place({-1.9f, 0, -0.8f}));
   AppendTree(mesh, frame * Place({-8.0f, 0, -2.5f}), TreeShape::ROUND);
@@ -117,7 +117,7 @@ void AppendMiddlePropsBenches(Mesh& mesh, const glm::mat4& frame) {
 void AppendMiddlePropsPlanters(Mesh& mesh, const glm::mat4& frame) {
   AppendFlowerBed(mesh, frame * Place({-4.0f, 0, -2.5f}), {3.0f, 1.4f}, mc::FLOWER_YELLOW, mc::FLOWER_VIOLET);
   AppendPlanter(mesh, frame * Place({-2.0f, 0, -0.9f}));
-  AppendPlanter(mesh, frame * Place({-2.0f, 0, -4.1f}));
+  AppendPlanter(mesh, frame * Place({-6.2f, 0, -4.0f}));
   AppendLampPost(mesh, frame * Place({-6.6f, 0, -0.8f}));
   AppendTree(mesh, frame * Place({-9.0f, 0, -3.0f}), TreeShape::PINE);
   AppendTree(mesh, frame * Place({15.0f, 0, -2.5f}), TreeShape::ROUND);
@@ -125,7 +125,7 @@ void AppendMiddlePropsPlanters(Mesh& mesh, const glm::mat4& frame) {
 
 void AppendMiddlePropsStreet(Mesh& mesh, const glm::mat4& frame) {
   AppendPostBox(mesh, frame * Place({-2.0f, 0, -1.0f}));
-  AppendHydrant(mesh, frame * Place({-2.0f, 0, -4.0f}));
+  AppendHydrant(mesh, frame * Place({-3.9f, 0, -4.2f}));
   AppendPicnicTable(mesh, frame * Place({-4.6f, 0, -2.5f}));
   AppendLampPost(mesh, frame * Place({-7.0f, 0, -4.2f}));
   AppendBush(mesh, frame * Place({-8.4f, 0, -1.5f}), mc::LEAVES_DARK);
@@ -150,6 +150,18 @@ void AppendMiddleGround(Mesh& mesh) {
 }
 
 constexpr float DEPOT_X = CONVEYOR_BELT_END_X + 1.9f;
+// The depot's street sign stands across the path from the belt, in front of the benches.
+constexpr glm::vec3 DEPOT_SIGN_POSITION{-2.3f, 0.0f, -3.8f};
+
+using DepotShape = void (*)(Mesh&, const glm::mat4&, const glm::mat4&);
+
+SceneObject& AddDepot(const std::string& name, const std::string& meshName, Transform* parent,
+                      DepotShape shape) {
+  return AddMeshObject(
+      name, parent, SharedMesh(meshName, [shape](Mesh& mesh) {
+        shape(mesh, Place({DEPOT_X, 0, CONVEYOR_READY_POSITION.z}), Place(DEPOT_SIGN_POSITION));
+      }));
+}
 
 }  // namespace
 
@@ -196,16 +208,9 @@ MiddlePavementModel BuildMiddlePavement(Transform* parent) {
   Transform* root = &model.root->transform;
   AddMeshObject("Ground", root, SharedMesh("pavement_middle_ground", &AppendMiddleGround));
   model.readyPosition = &AddPivot("ReadyPosition", root, CONVEYOR_READY_POSITION);
-  const glm::vec3 depotAt(DEPOT_X, 0, CONVEYOR_READY_POSITION.z);
-  model.depots[0] = &AddMeshObject(
-      "DepotParcels", root,
-      SharedMesh("depot_parcels", [](Mesh& mesh) { AppendParcelDepot(mesh, Place({})); }), depotAt);
-  model.depots[1] = &AddMeshObject(
-      "DepotFastFood", root,
-      SharedMesh("depot_fast_food", [](Mesh& mesh) { AppendFastFoodDepot(mesh, Place({})); }), depotAt);
-  model.depots[2] =
-      &AddMeshObject("DepotDogs", root,
-                     SharedMesh("depot_dogs", [](Mesh& mesh) { AppendDogDepot(mesh, Place({})); }), depotAt);
+  model.depots[0] = &AddDepot("DepotParcels", "depot_parcels", root, &AppendParcelDepot);
+  model.depots[1] = &AddDepot("DepotFastFood", "depot_fast_food", root, &AppendFastFoodDepot);
+  model.depots[2] = &AddDepot("DepotDogs", "depot_dogs", root, &AppendDogDepot);
   model.props = AddPropVariants(*model.root, "pavement_middle", 1.0f, MIDDLE_PROPS);
   return model;
 }

@@ -33,11 +33,11 @@ std::vector<glm::vec2> StarOutline(float outer, float inner, int points) {
 
 // A flat gold coin (axis y) with a raised centre and a star on both faces.
 void BuildCoin(Mesh& mesh) {
-  constexpr float thickness = 0.12f;
+  constexpr float thickness = 0.14f;
   AppendCylinder(mesh, Place({0, -thickness * 0.5f, 0}), COIN_RADIUS, thickness, 16, mc::GOLD_DARK, mc::GOLD);
   AppendCylinder(mesh, Place({0, -thickness * 0.5f - 0.02f, 0}), COIN_RADIUS * 0.72f, thickness + 0.04f, 16,
                  mc::GOLD_DARK, mc::GOLD_DARK);
-  const std::vector<glm::vec2> star = StarOutline(0.24f, 0.1f, 5);
+  const std::vector<glm::vec2> star = StarOutline(COIN_RADIUS * 0.53f, COIN_RADIUS * 0.22f, 5);
   // Lying flat: the extrusion's +z turns to +y (top face) or -y (bottom face).
   AppendExtrusion(mesh, Place({0, thickness * 0.5f + 0.03f, 0}, {-90, 0, 0}), star, 0.03f, mc::POWER_YELLOW,
                   mc::GOLD);
@@ -49,14 +49,14 @@ void BuildCoin(Mesh& mesh) {
 void BuildSuperPower(Mesh& mesh) {
   const std::array<glm::vec2, 6> bolt{
       {{0.15f, 0.5f}, {-0.25f, -0.02f}, {-0.02f, -0.02f}, {-0.15f, -0.5f}, {0.28f, 0.08f}, {0.05f, 0.08f}}};
-  AppendExtrusion(mesh, Place({}, {}, glm::vec3(1.1f)), bolt, 0.22f, mc::POWER_RED, mc::POWER_RED * 0.8f);
-  AppendExtrusion(mesh, Place({0.01f, 0, 0}, {}, glm::vec3(0.7f, 0.7f, 1.0f)), bolt, 0.3f, mc::POWER_YELLOW,
-                  mc::POWER_YELLOW);
+  AppendExtrusion(mesh, Place({}, {}, glm::vec3(1.3f)), bolt, 0.26f, mc::POWER_RED, mc::POWER_RED * 0.8f);
+  AppendExtrusion(mesh, Place({0.01f, 0, 0}, {}, glm::vec3(0.85f, 0.85f, 1.0f)), bolt, 0.34f,
+                  mc::POWER_YELLOW, mc::POWER_YELLOW);
 }
 
 // A small quadcopter badge standing upright, so the spin shows its top.
 void BuildDroneIcon(Mesh& mesh) {
-  const glm::mat4 tilt = Place({}, {-60, 0, 0}, glm::vec3(0.62f));
+  const glm::mat4 tilt = Place({}, {-60, 0, 0}, glm::vec3(0.78f));
   AppendDroneFrame(mesh, tilt);
   for (const glm::vec3& motor : DroneMotorPositions()) {
     AppendPropeller(mesh, tilt * Place(motor + glm::vec3(0, DRONE_MOTOR_TOP, 0), {0, 35, 0}));
@@ -65,7 +65,7 @@ void BuildDroneIcon(Mesh& mesh) {
 
 // A green "x2" token: a star in a ring.
 void BuildDoublePoints(Mesh& mesh) {
-  AppendCylinder(mesh, Place({0, 0, -0.06f}, {90, 0, 0}), 0.42f, 0.12f, 16, mc::LEAVES_DARK, mc::LEAVES);
+  AppendCylinder(mesh, Place({0, 0, -0.06f}, {90, 0, 0}), 0.5f, 0.12f, 16, mc::LEAVES_DARK, mc::LEAVES);
   AppendExtrusion(mesh, Place({}), StarOutline(0.3f, 0.13f, 5), 0.2f, mc::FLOWER_WHITE, mc::LEAVES_LIGHT);
 }
 

@@ -56,9 +56,10 @@ void AppendBench(Mesh& mesh, const glm::mat4& place) {
 
 void AppendLampPost(Mesh& mesh, const glm::mat4& place) {
   AppendCylinder(mesh, place, 0.14f, 0.2f, 6, mc::METAL);
-  AppendCylinder(mesh, place, 0.06f, 2.5f, 6, mc::METAL);
-  AppendFrustum(mesh, place * Place({0, 2.45f, 0}), {0.22f, 0.22f}, {0.34f, 0.34f}, 0.3f, mc::LAMP_GLOW);
-  AppendFrustum(mesh, place * Place({0, 2.75f, 0}), {0.4f, 0.4f}, {0.08f, 0.08f}, 0.16f, mc::METAL);
+  AppendCylinder(mesh, place, 0.06f, 2.4f, 6, mc::METAL);
+  // A globe lamp: it reads as a light from the high camera too.
+  AppendCylinder(mesh, place * Place({0, 2.36f, 0}), 0.12f, 0.08f, 6, mc::METAL);
+  AppendSphere(mesh, place * Place({0, 2.62f, 0}, {}, glm::vec3(0.24f)), 1, mc::LAMP_GLOW);
 }
 
 void AppendFlowerBed(Mesh& mesh, const glm::mat4& place, glm::vec2 size, glm::vec3 flowerA,

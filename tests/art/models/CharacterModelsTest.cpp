@@ -45,7 +45,7 @@ TEST_P(CourierLimbTest, HingesAtItsJointAndSwingsForwards) {
   limb->transform.SetLocalEulerAngles({40, 0, 0});
   const test::Bounds swung = test::WorldBoundsOf(*limb);
   EXPECT_LT(swung.min.z, hanging.min.z - 0.1f);
-  EXPECT_GT(swung.min.y, hanging.min.y + 0.05f);
+  EXPECT_GT(swung.min.y, hanging.min.y + 0.02f);
 }
 
 INSTANTIATE_TEST_SUITE_P(

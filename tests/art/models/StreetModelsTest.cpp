@@ -196,22 +196,30 @@ TEST_F(ModelTest, ConveyorPlacesAllLieOnTheBeltBeforeTheDepot) {
   for (int k = 0; k < 6; ++k) {
     const glm::vec3 place = CONVEYOR_READY_POSITION + glm::vec3(spacing * static_cast<float>(k), 0, 0);
     for (float dz : {-0.3f, 0.0f, 0.3f}) {
-      const auto surface = SurfaceAt(*pavement.root, place.x, place.z + dz);
+      const auto surface = SurfaceAt(*pavement.root->FindChild("Ground"), place.x, place.z + dz);
       ASSERT_TRUE(surface.has_value());
       EXPECT_NEAR(surface->y, place.y, 0.012f) << "place " << k;
     }
   }
-  const float lastPlaceEnd = CONVEYOR_READY_POSITION.x + spacing * 5.0f + DELIVERY_ITEM_MAX_FOOTPRINT * 0.5f;
+  // No depot part may stand where the queued items or the courier go.
   std::set<const Mesh*> looks;
   for (SceneObject* depot : pavement.depots) {
     ASSERT_NE(depot, nullptr);
-    const test::Bounds bounds = test::WorldBoundsOf(*depot);
-    EXPECT_GT(bounds.min.x, lastPlaceEnd) << depot->name;
-    EXPECT_LT(bounds.min.z, CONVEYOR_READY_POSITION.z);
-    EXPECT_GT(bounds.max.z, CONVEYOR_READY_POSITION.z);
-    EXPECT_GT(bounds.min.z, -MIDDLE_PAVEMENT_DEPTH);
-    EXPECT_LT(bounds.max.z, 0.0f);
-    looks.insert(test::MeshesOf(*depot).front().mesh);
+    for (const test::DrawnMesh& drawn : test::MeshesOf(*depot)) {
+      looks.insert(drawn.mesh);
+      for (const test::Triangle& t : test::TrianglesOf(*drawn.mesh, drawn.toWorld)) {
+        for (const glm::vec3& p : {t.a, t.b, t.c}) {
+          ASSERT_GE(std::abs(p.x), PATH_HALF_WIDTH) << drawn.mesh->name;
+          ASSERT_GT(p.z, -MIDDLE_PAVEMENT_DEPTH) << drawn.mesh->name;
+          ASSERT_LT(p.z, 0.0f) << drawn.mesh->name;
+          const glm::vec3 fromFront = p - CONVEYOR_READY_POSITION;
+          const bool overQueue = fromFront.x > -0.5f && fromFront.x < spacing * 5.0f + 0.5f &&
+                                 std::abs(fromFront.z) < 0.5f && p.y > CONVEYOR_READY_POSITION.y + 0.01f &&
+                                 p.y < CONVEYOR_READY_POSITION.y + DELIVERY_ITEM_MAX_HEIGHT;
+          ASSERT_FALSE(overQueue) << drawn.mesh->name << " at " << p.x << ", " << p.y << ", " << p.z;
+        }
+      }
+    }
   }
   EXPECT_EQ(looks.size(), 3u);
 }
