@@ -38,6 +38,7 @@ constexpr glm::vec3 PLAYER_TRIGGER_SIZE{0.9f, 1.6f, 0.7f};
 constexpr float EFFECT_DURATION = 1.0f;
 constexpr Color SKY{0.56f, 0.82f, 0.95f, 1};
 constexpr Color COIN_YELLOW{1.0f, 0.8f, 0.15f, 1};
+constexpr Color LABEL_SHADOW{0.05f, 0.1f, 0.2f, 0.45f};
 constexpr Color TRANSITION_A{0.16f, 0.63f, 0.75f, 1};
 constexpr Color TRANSITION_B{0.12f, 0.52f, 0.66f, 1};
 
@@ -152,6 +153,8 @@ void BuildIngameHud(UIManager& ui, SceneObject& canvas) {
   Text& score = AddText(MakeRect("Score", hud.Object(), top, top, {0.5f, 1}, {0, -60}, {600, 170}), "0", 150,
                         palette::WHITE);
   score.bold = true;
+  score.shadowColor = LABEL_SHADOW;
+  score.shadowOffset = {6, -8};
   ui.ingameScoreLabel = &score;
   const glm::vec2 topRight(1, 1);
   RectTransform& coins = MakeRect("Coins", hud.Object(), topRight, topRight, {1, 1}, {-40, -70}, {300, 90});
@@ -164,10 +167,12 @@ void BuildIngameHud(UIManager& ui, SceneObject& canvas) {
   ui.ingameCountdown = &countdown.Object();
   ui.ingameCountdownLabel = &AddText(countdown, "3", 340, palette::WHITE);
   ui.ingameCountdownLabel->bold = true;
+  ui.ingameCountdownLabel->shadowColor = LABEL_SHADOW;
+  ui.ingameCountdownLabel->shadowOffset = {10, -14};
   countdown.Object().SetActive(false);
 
   RectTransform& tap = MakeRect("TapIndicator", hud.Object(), bottom, bottom, {0.5f, 0}, {0, 110}, {900, 90});
-  AddText(tap, "Tap to turn", 64, palette::WHITE);
+  AddText(tap, "Tap to turn", 64, palette::WHITE).shadowColor = LABEL_SHADOW;
   ui.tapIndicator = &tap.Object();
   tap.Object().SetActive(false);
 
@@ -189,6 +194,7 @@ void BuildIngameHud(UIManager& ui, SceneObject& canvas) {
   RectTransform& bonus = MakeRect("PowerupBonus", hud.Object(), top, top, {0.5f, 1}, {0, -370}, {900, 90});
   ui.ingamePowerupBonusMessage = &bonus.Object();
   ui.ingamePowerupBonusLabel = &AddText(bonus, "", 64, palette::WHITE);
+  ui.ingamePowerupBonusLabel->shadowColor = LABEL_SHADOW;
   bonus.Object().SetActive(false);
 
   ui.flyingCurrencyGroup = &MakeFullRect("FlyingCurrencyGroup", canvas);
