@@ -35,16 +35,19 @@ glm::vec3 PolygonNormal(std::span<const glm::vec3> corners) {
 // Appends a flat convex polygon, counter-clockwise seen from the side it faces.
 // Repeated corners (collapsed edges of a frustum or cone) are dropped.
 void AppendFace(Mesh& mesh, std::initializer_list<glm::vec3> cornerList, glm::vec3 color) {
-  std::vector<glm::vec3> corners;
+  std::array<glm::vec3, 8> corners;
+  std::size_t count = 0;
   for (const glm::vec3& c : cornerList) {
-    if (corners.empty() || glm::distance(corners.back(), c) > 1e-6f) corners.push_back(c);
+    if (count == corners.size()) break;
+    if (count == 0 || glm::distance(corners[count - 1], c) > 1e-6f) corners[count++] = c;
   }
-  while (corners.size() > 1 && glm::distance(corners.front(), corners.back()) <= 1e-6f) corners.pop_back();
-  if (corners.size() < 3) return;
-  const glm::vec3 normal = PolygonNormal(corners);
+  while (count > 1 && glm::distance(corners[0], corners[count - 1]) <= 1e-6f) --count;
+  if (count < 3) return;
+  const std::span<const glm::vec3> face(corners.data(), count);
+  const glm::vec3 normal = PolygonNormal(face);
   const auto base = static_cast<std::uint32_t>(mesh.vertices.size());
-  for (const glm::vec3& c : corners) mesh.vertices.push_back({c, normal, color});
-  for (std::uint32_t i = 1; i + 1 < corners.size(); ++i)
+  for (const glm::vec3& c : face) mesh.vertices.push_back({c, normal, color});
+  for (std::uint32_t i = 1; i + 1 < count; ++i)
     mesh.indices.insert(mesh.indices.end(), {base, base + i, base + i + 1});
 }
 
