@@ -1,4 +1,6 @@
 #pragma once
+#include <cstddef>
+
 #include "platform/Routine.h"
 
 namespace vel {
@@ -49,7 +51,8 @@ class Component {
   bool enabledSelf = true;
   bool awoken = false;
   bool started = false;
-  bool live = false;  // OnEnable has run and OnDisable has not
+  bool live = false;            // OnEnable has run and OnDisable has not
+  std::size_t updateIndex = 0;  // slot in the world's update list while live
 };
 
 }  // namespace vel

@@ -62,14 +62,31 @@ BoxCollider::Bounds BoxCollider::WorldBounds() const {
 void BoxCollider::OnEnable() { Physics::Add(this); }
 void BoxCollider::OnDisable() { Physics::Remove(this); }
 
-void Physics::Add(BoxCollider* c) { colliders.push_back(c); }
+void Physics::Add(BoxCollider* c) {
+  c->physicsIndex = colliders.size();
+  colliders.push_back(c);
+}
 
+// Removal leaves an empty slot, so that returning a long street to its pools
+// stays linear; Step closes the gaps.
 void Physics::Remove(BoxCollider* c) {
-  std::erase(colliders, c);
+  if (c->physicsIndex < colliders.size() && colliders[c->physicsIndex] == c)
+    colliders[c->physicsIndex] = nullptr;
   std::erase_if(contacts, [c](const auto& p) { return p.first == c || p.second == c; });
 }
 
+void Physics::CompactColliders() {
+  std::size_t kept = 0;
+  for (BoxCollider* c : colliders) {
+    if (!c) continue;
+    c->physicsIndex = kept;
+    colliders[kept++] = c;
+  }
+  colliders.resize(kept);
+}
+
 void Physics::Step() {
+  CompactColliders();
   std::vector<BoxCollider*> movers;
   for (BoxCollider* c : colliders) {
     if (HasRigidbody(*c)) movers.push_back(c);
@@ -133,6 +150,9 @@ void Physics::Reset() {
   contacts.clear();
 }
 
-std::size_t Physics::ColliderCount() { return colliders.size(); }
+std::size_t Physics::ColliderCount() {
+  return static_cast<std::size_t>(
+      std::count_if(colliders.begin(), colliders.end(), [](auto* c) { return c; }));
+}
 
 }  // namespace vel

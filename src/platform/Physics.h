@@ -38,6 +38,10 @@ class BoxCollider : public Component {
  protected:
   void OnEnable() override;
   void OnDisable() override;
+
+ private:
+  friend class Physics;
+  std::size_t physicsIndex = 0;  // slot in the collider list while enabled
 };
 
 // Marks an object whose colliders look for contacts with every other collider.
@@ -55,6 +59,7 @@ class Physics {
   friend class BoxCollider;
   static void Add(BoxCollider* collider);
   static void Remove(BoxCollider* collider);
+  static void CompactColliders();
 };
 
 }  // namespace vel

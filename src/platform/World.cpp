@@ -39,6 +39,7 @@ void World::EnableComponent(Component& c) {
     if (!c.enabledSelf || !IsLive(*c.owner)) return;
   }
   c.live = true;
+  c.updateIndex = updateList.size();
   updateList.push_back(&c);
   c.OnEnable();
 }
@@ -46,7 +47,8 @@ void World::EnableComponent(Component& c) {
 void World::DisableComponent(Component& c) {
   if (!c.live) return;
   c.live = false;
-  std::replace(updateList.begin(), updateList.end(), &c, static_cast<Component*>(nullptr));
+  if (c.updateIndex < updateList.size() && updateList[c.updateIndex] == &c)
+    updateList[c.updateIndex] = nullptr;
   Routines::StopOwner(&c);
   c.OnDisable();
 }
@@ -98,6 +100,16 @@ void World::DontDestroyOnLoad(SceneObject& object) {
   if (!wasLive) EnableTree(*root);
 }
 
+void World::CompactUpdateList() {
+  std::size_t kept = 0;
+  for (Component* c : updateList) {
+    if (!c) continue;
+    c->updateIndex = kept;
+    updateList[kept++] = c;
+  }
+  updateList.resize(kept);
+}
+
 void World::RunUpdate() {
   ++iterationDepth;
   const std::size_t count = updateList.size();
@@ -122,13 +134,13 @@ void World::RunLateUpdate() {
     if (c && c->started) c->LateUpdate();
   }
   --iterationDepth;
-  if (iterationDepth == 0) std::erase(updateList, nullptr);
+  if (iterationDepth == 0) CompactUpdateList();
 }
 
 void World::FlushDestroyed() {
   if (freeing) return;
   freeing = true;
-  std::erase(updateList, nullptr);
+  CompactUpdateList();
   // Unique pointers to destroyed objects are released; children were marked
   // destroyed with their parent and go in the same pass.
   std::vector<std::unique_ptr<SceneObject>> dead;

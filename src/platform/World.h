@@ -61,6 +61,8 @@ class World {
 
  private:
   static void DestroyTree(SceneObject& object);
+  // Drops the slots of disabled components, keeping the update order.
+  static void CompactUpdateList();
   static inline std::vector<std::unique_ptr<SceneObject>> objects;
   static inline std::vector<Component*> updateList;
   static inline std::size_t createdCount = 0;
