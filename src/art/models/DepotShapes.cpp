@@ -43,9 +43,11 @@ void AppendStreetSign(Mesh& mesh, const glm::mat4& place, glm::vec3 board, Icon&
   for (float x : {-0.5f, 0.5f}) {
     AppendBox(mesh, place * Place({x, 0.55f, 0}), {0.08f, 1.1f, 0.08f}, BoxColors::All(mc::METAL));
   }
-  AppendBox(mesh, place * Place({0, 1.5f, 0}), {1.4f, 0.9f, 0.1f}, BoxColors::All(board));
-  AppendBox(mesh, place * Place({0, 1.98f, 0}), {1.5f, 0.06f, 0.14f}, BoxColors::All(mc::METAL));
-  for (float side : {-1.0f, 1.0f}) icon(mesh, place * Place({0, 1.5f, side * 0.065f}));
+  // The board leans back, turning its face up towards the high street camera.
+  const glm::mat4 tilted = place * Place({0, 1.05f, 0}, {35, 0, 0});
+  AppendBox(mesh, tilted * Place({0, 0.45f, 0}), {1.4f, 0.9f, 0.1f}, BoxColors::All(board));
+  AppendBox(mesh, tilted * Place({0, 0.93f, 0}), {1.5f, 0.06f, 0.14f}, BoxColors::All(mc::METAL));
+  for (float side : {-1.0f, 1.0f}) icon(mesh, tilted * Place({0, 0.45f, side * 0.065f}));
 }
 
 // An envelope with its flap, about 0.9 by 0.6, in the x-y plane.
