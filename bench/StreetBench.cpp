@@ -70,7 +70,10 @@ class StreetWorld {
     Physics::Reset();
   }
 
+  // The same street each time, so that after the first build the pools hold
+  // all it needs, as in play.
   void Build(int level) {
+    Random::Seed(1);
     game->level = level;
     game->CreateStreet(false);
   }
@@ -111,7 +114,9 @@ void BM_BuildStreet(benchmark::State& state) {
     state.ResumeTiming();
   }
 }
-BENCHMARK(BM_BuildStreet)->Arg(10)->Arg(200)->Unit(benchmark::kMicrosecond);
+// Returning a long street costs far more than building it, so the untimed
+// returns bound the iterations.
+BENCHMARK(BM_BuildStreet)->Arg(10)->Arg(200)->Iterations(20)->Unit(benchmark::kMicrosecond);
 
 // state.range(1) == 0 leaves the pickups out, so the count is the cars' own.
 void BM_TrafficFrame(benchmark::State& state) {
