@@ -77,6 +77,11 @@ void BuildLaneMesh(Mesh& mesh, LaneEdges edges) {
   }
 }
 
+// Named by its edges, so every kind with the same edges shares one mesh.
+std::string LaneMeshName(LaneEdges edges) {
+  return std::string("lane") + (edges.opensRun ? "_kerb_above" : "") + (edges.closesRun ? "_kerb_below" : "");
+}
+
 }  // namespace
 
 LaneModel BuildLane(INGAME_OBJECT kind, Transform* parent) {
@@ -85,7 +90,7 @@ LaneModel BuildLane(INGAME_OBJECT kind, Transform* parent) {
   model.root = &AddPivot(name, parent);
   const LaneEdges edges = EdgesOf(kind);
   AddMeshObject("Ground", &model.root->transform,
-                SharedMesh("lane_" + name, [edges](Mesh& mesh) { BuildLaneMesh(mesh, edges); }));
+                SharedMesh(LaneMeshName(edges), [edges](Mesh& mesh) { BuildLaneMesh(mesh, edges); }));
   model.carGroup = &AddPivot("CarGroup", &model.root->transform);
   return model;
 }

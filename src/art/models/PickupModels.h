@@ -4,7 +4,8 @@
 
 namespace vel::models {
 
-// COLLECTIBLE_COIN, COLLECTIBLE_SUPERMODE, COLLECTIBLE_DRONE (and COLLECTIBLE_DOUBLEPOINTS).
+// COLLECTIBLE_COIN, COLLECTIBLE_SUPERMODE, COLLECTIBLE_DRONE (and COLLECTIBLE_DOUBLEPOINTS);
+// any other kind builds a coin.
 // root on the lane's ground -> "Hover" (fixed, PICKUP_HOVER_HEIGHT up) -> model.
 // The model is what the idle animation moves and turns; at rest (local 0) it stands
 // upright, facing +z. The coin is a disc lying flat (axis y) so that the game's

@@ -10,6 +10,7 @@ namespace vel::models {
 // Street rows. Each builder makes a new object tree under `parent` (may be
 // null) and returns the parts the game drives. Meshes are built once and shared
 // by every tree. Decoration variants come back all active; the game shows one.
+// A kind a builder does not know builds its first kind (upper pavement, middle lane).
 
 // PAVEMENT_END_UP (extends towards +z) or PAVEMENT_END_DOWN (towards -z).
 struct EndPavementModel {

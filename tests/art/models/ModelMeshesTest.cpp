@@ -100,6 +100,22 @@ TEST_F(ModelTest, DifferentMeshesHaveDifferentNames) {
   }
 }
 
+// A kind a builder does not make still yields a whole model, never an empty tree.
+TEST_F(ModelTest, UnknownKindsFallBackToAWholeModel) {
+  const INGAME_OBJECT wrong = INGAME_OBJECT::NONE;
+  EXPECT_EQ(MeshesOf(BuildCar(wrong)).front().mesh,
+            MeshesOf(BuildCar(INGAME_OBJECT::CAR_GREEN)).front().mesh);
+  EXPECT_EQ(MeshesOf(*BuildPickup(wrong).model).front().mesh,
+            MeshesOf(*BuildPickup(INGAME_OBJECT::COLLECTIBLE_COIN).model).front().mesh);
+  EXPECT_EQ(BuildDeliveryItem(wrong).variants.size(),
+            BuildDeliveryItem(INGAME_OBJECT::DELIVERY_ITEM_POSTPACKAGES).variants.size());
+  EXPECT_EQ(MeshesOf(*BuildLane(wrong).root).front().mesh,
+            MeshesOf(*BuildLane(INGAME_OBJECT::ROAD_MIDDLE).root).front().mesh);
+  const EndPavementModel pavement = BuildEndPavement(wrong);
+  EXPECT_GT(pavement.dropPoint->transform.Position().z, 0.0f);
+  EXPECT_NE(pavement.deliveryTruck, nullptr);
+}
+
 TEST_F(ModelTest, BuildersAttachToTheGivenParent) {
   SceneObject& holder = SceneObject::Create("Holder");
   const LaneModel lane = BuildLane(INGAME_OBJECT::ROAD_SINGLE, &holder.transform);
