@@ -48,9 +48,10 @@ void FaceTravel(Transform& t, bool rightToLeft) {
 }
 
 // Moves along its own +x axis; true once it has left the visible span.
-bool Advance(Transform& t, float distance, bool rightToLeft) {
+// groupToWorld is the lane's car group placement, the same for every car.
+bool Advance(Transform& t, float distance, bool rightToLeft, const glm::mat4& groupToWorld) {
   t.localPosition += t.localRotation * glm::vec3(distance, 0, 0);
-  const float x = t.Position().x;
+  const float x = (groupToWorld * glm::vec4(t.localPosition, 1.0f)).x;
   return rightToLeft ? x <= -GameManager::CAR_SPAWN_POSITION : x >= GameManager::CAR_SPAWN_POSITION;
 }
 
@@ -233,19 +234,20 @@ CollectibleObject* StreetObject::CreateCollectible(INGAME_OBJECT type) {
 }
 
 void StreetObject::Update() {
-  if (!initialized || !TrafficMoves(GlobalManager::Instance().gameState)) return;
+  if (!initialized || !carGroup || !TrafficMoves(GlobalManager::Instance().gameState)) return;
   MoveTraffic();
 }
 
 void StreetObject::MoveTraffic() {
   const float distance = carSpeed * Time::deltaTime;
+  const glm::mat4 groupToWorld = carGroup->LocalToWorld();
 
   for (std::size_t i = collectibleObjects.size(); i-- > 0;) {
     CollectibleObject* pickup = collectibleObjects[i];
     if (!pickup->active) {
       // Taken by the player: it is back in its pool already.
       collectibleObjects.erase(collectibleObjects.begin() + static_cast<std::ptrdiff_t>(i));
-    } else if (Advance(*pickup->collectibleTransform, distance, directionRightToLeft)) {
+    } else if (Advance(*pickup->collectibleTransform, distance, directionRightToLeft, groupToWorld)) {
       pickup->ReturnToPool();
       collectibleObjects.erase(collectibleObjects.begin() + static_cast<std::ptrdiff_t>(i));
     }
@@ -257,7 +259,7 @@ void StreetObject::MoveTraffic() {
     if (!car->active) {
       // Knocked away by the super power; not replaced.
       cars.erase(cars.begin() + static_cast<std::ptrdiff_t>(i));
-    } else if (Advance(*car->carTransform, distance, directionRightToLeft)) {
+    } else if (Advance(*car->carTransform, distance, directionRightToLeft, groupToWorld)) {
       car->ReturnToPool();
       cars.erase(cars.begin() + static_cast<std::ptrdiff_t>(i));
       ++left;
