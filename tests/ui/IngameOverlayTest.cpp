@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "../gameplay/session/RunFixture.h"
+#include "platform/ui/Canvas.h"
+
+namespace vel::test {
+namespace {
+
+using IngameOverlayTest = RunFixture;
+
+TEST_F(IngameOverlayTest, TheCountdownShowsThreeTwoOneGoThenStartsTheRun) {
+  UIManager& ui = UIManager::Instance();
+  UIManager::Instance().MainMenuPlayClicked();
+  ASSERT_TRUE(
+      RunUntil([&ui] { return ui.ingameCountdown->ActiveSelf() && !ui.transition->ActiveSelf(); }, 3));
+  std::vector<std::string> seen;
+  for (int frame = 0; frame < 120 && State() != GAMESTATE::PLAYING; ++frame) {
+    if (seen.empty() || seen.back() != ui.ingameCountdownLabel->text)
+      seen.push_back(ui.ingameCountdownLabel->text);
+    Frames(1);
+  }
+  EXPECT_EQ((std::vector<std::string>{"3", "2", "1", "Go!"}), seen);
+  EXPECT_EQ(GAMESTATE::PLAYING, State());
+  EXPECT_FALSE(ui.ingameCountdown->ActiveSelf());
+  EXPECT_TRUE(ui.ingameHud->ActiveSelf());
+  EXPECT_TRUE(ui.tapIndicator->ActiveSelf());
+}
+
+TEST_F(IngameOverlayTest, EachCountdownStepLasts375Milliseconds) {
+  UIManager& ui = UIManager::Instance();
+  UIManager::Instance().MainMenuPlayClicked();
+  ASSERT_TRUE(
+      RunUntil([&ui] { return !ui.transition->ActiveSelf() && ui.ingameCountdownLabel->text == "2"; }, 3));
+  const double two = Time::time;
+  ASSERT_TRUE(RunUntil([&ui] { return ui.ingameCountdownLabel->text == "1"; }, 1));
+  EXPECT_NEAR(0.375, Time::time - two, 1.5 / 60);
+  ASSERT_TRUE(RunUntil([] { return State() == GAMESTATE::PLAYING; }, 2));
+  // Each wait ends on the first frame past its time.
+  EXPECT_NEAR(3 * 0.375, Time::time - two, 3 * (1.0 / 60));
+}
+
+TEST_F(IngameOverlayTest, TheScoreLabelFollowsTheScore) {
+  StartRun();
+  Text& label = *UIManager::Instance().ingameScoreLabel;
+  EXPECT_EQ("0", label.text);
+  EXPECT_FLOAT_EQ(1.0f, label.Object().transform.localScale.x) << "no pulse for a new run";
+  Session().PlayerHitPickupArea();
+  Session().PlayerHitDeliveryArea();
+  EXPECT_EQ("1", label.text);
+  Seconds(0.15);
+  EXPECT_GT(label.Object().transform.localScale.x, 1.1f) << "pulses";
+  Seconds(0.2);
+  EXPECT_NEAR(1.0f, label.Object().transform.localScale.x, 1e-3f);
+}
+
+TEST_F(IngameOverlayTest, TheLevelTransitionNamesTheNewLevel) {
+  StartRun();
+  Session().PlayerHitPickupArea();
+  Session().PlayerHitDeliveryArea();
+  UIManager& ui = UIManager::Instance();
+  EXPECT_TRUE(ui.transition->ActiveSelf());
+  EXPECT_EQ("LEVEL 2", ui.transitionLabel->text);
+  Seconds(0.5);
+  EXPECT_NEAR(1.0f, ui.transitionLabel->Object().transform.localScale.x, 0.01f);
+  EXPECT_FALSE(ui.tapIndicator->ActiveSelf()) << "hidden behind the first level change";
+  ASSERT_TRUE(RunUntil([] { return State() == GAMESTATE::PLAYING; }, 2));
+  EXPECT_FALSE(ui.transition->ActiveSelf());
+  EXPECT_LT(ui.transitionLabel->Object().transform.localScale.x, 0.01f);
+}
+
+TEST_F(IngameOverlayTest, ThePowerupBarEmptiesOverFiveSecondsOrAtOnceWhenThePowerupEnds) {
+  StartRun();
+  UIManager& ui = UIManager::Instance();
+  Player().ActivatePowerup(POWERUP::SUPER_POWER);
+  EXPECT_TRUE(ui.ingameActivePowerup->ActiveSelf());
+  EXPECT_TRUE(ui.ingamePowerupIcons[1]->ActiveSelf());
+  EXPECT_FALSE(ui.ingamePowerupIcons[0]->ActiveSelf());
+  Seconds(2.5);
+  EXPECT_NEAR(125.0f, ui.ingameActivePowerupProgressBar->sizeDelta.x, 3.0f);
+  Seconds(2.6);
+  EXPECT_FALSE(ui.ingameActivePowerup->ActiveSelf());
+
+  Player().ActivatePowerup(POWERUP::DRONE);
+  EXPECT_TRUE(ui.ingamePowerupIcons[0]->ActiveSelf());
+  Seconds(1);
+  Player().DeactivatePowerups(false);
+  EXPECT_FALSE(ui.ingameActivePowerup->ActiveSelf());
+  EXPECT_FLOAT_EQ(0.0f, ui.ingameActivePowerupProgressBar->sizeDelta.x);
+}
+
+TEST_F(IngameOverlayTest, TheBonusLineNamesThePowerupAndShowsTheBonusInYellow) {
+  StartRun();
+  UIManager& ui = UIManager::Instance();
+  Player().ActivatePowerup(POWERUP::SUPER_POWER);
+  Session().PlayerHitDanger(AnyCar()->Object());
+  EXPECT_TRUE(ui.ingamePowerupBonusMessage->ActiveSelf());
+  EXPECT_EQ("Crash bonus <color=#ffff00>+1</color>", ui.ingamePowerupBonusLabel->text);
+  Session().PlayerHitDanger(AnyCar()->Object());
+  EXPECT_EQ("Crash bonus <color=#ffff00>+2</color>", ui.ingamePowerupBonusLabel->text);
+  EXPECT_FLOAT_EQ(1.0f, ui.ingamePowerupBonusMessage->transform.localScale.x)
+      << "a new bonus restarts the pulse";
+
+  Player().DeactivatePowerups(false);
+  EXPECT_FALSE(ui.ingamePowerupBonusMessage->ActiveSelf());
+  Player().ActivatePowerup(POWERUP::DRONE);
+  Session().PlayerHitPickupArea();
+  Session().PlayerHitDeliveryArea();
+  EXPECT_EQ("Drone bonus <color=#ffff00>+1</color>", ui.ingamePowerupBonusLabel->text);
+}
+
+TEST_F(IngameOverlayTest, ADeathShowsASpeechBubbleThatGoesAwayAfterTwoSeconds) {
+  StartRun();
+  Session().PlayerHitDanger(AnyCar()->Object());
+  Seconds(0.55);
+  RectTransform& group = *UIManager::Instance().flyingCurrencyGroup;
+  ASSERT_EQ(1u, group.GetTransform().Children().size());
+  Seconds(2.0);
+  EXPECT_TRUE(group.GetTransform().Children().empty());
+}
+
+}  // namespace
+}  // namespace vel::test
