@@ -6,9 +6,9 @@
 #include "platform/Physics.h"
 #include "platform/Random.h"
 #include "platform/Time.h"
-#include "platform/audio/Audio.h"
 #include "platform/Tween.h"
 #include "platform/World.h"
+#include "platform/audio/Audio.h"
 #include "scenes/Layers.h"
 #include "scenes/Scenes.h"
 
