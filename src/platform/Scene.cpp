@@ -37,6 +37,30 @@ static std::vector<SceneManager::PendingUnload>& Unloads() {
   return unloads;
 }
 
+const std::vector<SceneObject*>& Scene::Roots() const {
+  if (holes == 0) return roots;
+  std::size_t kept = 0;
+  for (SceneObject* object : roots) {
+    if (!object) continue;
+    object->rootIndex = kept;
+    roots[kept++] = object;
+  }
+  roots.resize(kept);
+  holes = 0;
+  return roots;
+}
+
+void Scene::AddRoot(SceneObject& object) {
+  object.rootIndex = roots.size();
+  roots.push_back(&object);
+}
+
+void Scene::RemoveRoot(SceneObject& object) {
+  if (object.rootIndex >= roots.size() || roots[object.rootIndex] != &object) return;
+  roots[object.rootIndex] = nullptr;
+  ++holes;
+}
+
 void SceneManager::Register(const std::string& name, SceneBuilder builder) {
   builders[name] = std::move(builder);
 }
@@ -45,7 +69,7 @@ bool SceneManager::IsRegistered(const std::string& name) { return builders.count
 
 void SceneManager::Activate(Scene& scene) {
   scene.loaded = true;
-  const auto roots = scene.roots;
+  const auto roots = scene.Roots();
   for (SceneObject* root : roots) World::EnableTree(*root);
 }
 
@@ -122,7 +146,7 @@ void SceneManager::Tick() {
     const bool present =
         std::any_of(scenes.begin(), scenes.end(), [&](const auto& s) { return s.get() == unload.scene; });
     if (present) {
-      const auto roots = unload.scene->roots;
+      const auto roots = unload.scene->Roots();
       for (SceneObject* root : roots) World::Destroy(*root);
       if (activeScene == unload.scene) activeScene = nullptr;
       for (auto& load : loads) {

@@ -29,7 +29,8 @@ class Scene {
   const std::string& Name() const { return name; }
   // True once the scene is activated: its objects receive their callbacks.
   bool IsLoaded() const { return loaded; }
-  const std::vector<SceneObject*>& Roots() const { return roots; }
+  // The scene's top-level objects in the order they joined it.
+  const std::vector<SceneObject*>& Roots() const;
 
  private:
   friend class SceneManager;
@@ -37,8 +38,13 @@ class Scene {
   friend class World;
   friend class Transform;
   std::string name;
+  // Removal leaves an empty slot, closed on the next read: pools park
+  // thousands of idle roots and lend them out in any order.
+  void AddRoot(SceneObject& object);
+  void RemoveRoot(SceneObject& object);
   bool loaded = false;
-  std::vector<SceneObject*> roots;
+  mutable std::vector<SceneObject*> roots;
+  mutable std::size_t holes = 0;
 };
 
 // Progress of an asynchronous load or unload, polled once per frame.

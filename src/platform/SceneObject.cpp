@@ -51,12 +51,12 @@ void SceneObject::Attach(std::unique_ptr<Component> component) {
 
 void SceneObject::HierarchyChanged(bool wasActiveInHierarchy, Scene* oldScene) {
   if (transform.Parent()) {
-    if (scene) std::erase(scene->roots, this);
+    if (scene) scene->RemoveRoot(*this);
     scene = nullptr;
   } else if (!scene && !destroyed) {
     // A detached object stays in the scene its tree belonged to.
     scene = oldScene ? oldScene : SceneManager::CreationScene();
-    scene->roots.push_back(this);
+    scene->AddRoot(*this);
   }
   if (destroyed) return;
   const bool nowActive = ActiveInHierarchy();

@@ -83,6 +83,7 @@ class SceneObject {
 
  private:
   friend class World;
+  friend class Scene;
   friend class Transform;
   explicit SceneObject(std::string name) : name(std::move(name)) {}
 
@@ -92,7 +93,8 @@ class SceneObject {
   void HierarchyChanged(bool wasActiveInHierarchy, Scene* oldScene);
 
   std::vector<std::unique_ptr<Component>> components;
-  Scene* scene = nullptr;  // set on roots; children follow their root
+  Scene* scene = nullptr;     // set on roots; children follow their root
+  std::size_t rootIndex = 0;  // slot in the scene's roots while a root
   bool activeSelf = true;
   bool destroyed = false;
 };

@@ -19,7 +19,7 @@ SceneObject& World::CreateObject(std::string name, Transform* parent) {
     object.transform.parent = parent;
   } else {
     object.scene = SceneManager::CreationScene();
-    object.scene->roots.push_back(&object);
+    object.scene->AddRoot(object);
   }
   return object;
 }
@@ -72,7 +72,7 @@ void World::Destroy(SceneObject& object) {
   DisableTree(object);
   DestroyTree(object);
   object.transform.SetParent(nullptr, true);
-  if (object.scene) std::erase(object.scene->roots, &object);
+  if (object.scene) object.scene->RemoveRoot(object);
   object.scene = nullptr;
 }
 
@@ -92,9 +92,9 @@ void World::DontDestroyOnLoad(SceneObject& object) {
   Scene* persistent = SceneManager::PersistentScene();
   if (root->scene == persistent) return;
   const bool wasLive = IsLive(*root);
-  if (root->scene) std::erase(root->scene->roots, root);
+  if (root->scene) root->scene->RemoveRoot(*root);
   root->scene = persistent;
-  persistent->roots.push_back(root);
+  persistent->AddRoot(*root);
   // A tree taken out of a scene still being built would otherwise miss that
   // scene's activation and never wake.
   if (!wasLive) EnableTree(*root);
