@@ -2,6 +2,7 @@
 #include <stb/stb_image.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -79,6 +80,13 @@ int CountWhite(const Screenshot& shot, const Region& region) {
   return count;
 }
 
+Screenshot Load(const std::string& path) {
+  Screenshot shot;
+  int channels = 0;
+  shot.pixels.reset(stbi_load(path.c_str(), &shot.width, &shot.height, &channels, 3));
+  return shot;
+}
+
 class LoadingScreenTest : public ::testing::Test {
  protected:
   // Runs the game in an offscreen window and loads what frame `frames` showed;
@@ -89,17 +97,15 @@ class LoadingScreenTest : public ::testing::Test {
         test::RunVellorin({"--screenshot", path, "--frames", std::to_string(frames), "--size", "540x960",
                            "--data-dir", folder.path + "/data", "--mute"},
                           {{"SDL_VIDEODRIVER", "offscreen"}, {"ALSOFT_DRIVERS", "null"}});
-    Screenshot shot;
     const bool noWindow = run.err.find("cannot start SDL video") != std::string::npos ||
                           run.err.find("cannot open a window") != std::string::npos ||
                           run.err.find("cannot create an OpenGL") != std::string::npos;
     if (run.exitCode != 0 && noWindow) {
       skipReason = "no offscreen OpenGL window here: " + run.err;
-      return shot;
+      return {};
     }
     EXPECT_EQ(0, run.exitCode) << run.err;
-    int channels = 0;
-    shot.pixels.reset(stbi_load(path.c_str(), &shot.width, &shot.height, &channels, 3));
+    Screenshot shot = Load(path);
     EXPECT_TRUE(shot.pixels) << "no readable screenshot at " << path;
     EXPECT_EQ(540, shot.width);
     EXPECT_EQ(960, shot.height);
@@ -130,6 +136,22 @@ TEST_F(LoadingScreenTest, OverlayCoversEverythingWhenLoadingEnds) {
     EXPECT_TRUE(RegionIs(shot, region, OVERLAY))
         << "(if the loading steps changed, find the frames again by dumping screenshots)";
   }
+}
+
+// The same program in a real X window on a virtual display.
+TEST_F(LoadingScreenTest, XvfbWindowShowsTheOverlay) {
+  if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+  const std::string path = folder.path + "/xvfb.png";
+  const std::string command =
+      "xvfb-run -a -s '-screen 0 1024x1024x24' env -u SDL_VIDEODRIVER ALSOFT_DRIVERS=null '" +
+      std::string(VELLORIN_BINARY) + "' --screenshot '" + path + "' --frames " +
+      std::to_string(FRAME_OVERLAY_FULL) + " --size 540x960 --mute --data-dir '" + folder.path + "/data' >'" +
+      folder.path + "/xvfb.log' 2>&1";
+  ASSERT_EQ(0, std::system(command.c_str())) << "see " << folder.path << "/xvfb.log";
+  ASSERT_TRUE(std::filesystem::exists(path));
+  const Screenshot shot = Load(path);
+  ASSERT_TRUE(shot.pixels && shot.width == 540 && shot.height == 960);
+  EXPECT_TRUE(RegionIs(shot, {"the screen", 0, 0, 539, 959}, OVERLAY));
 }
 
 }  // namespace
