@@ -1,0 +1,137 @@
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/sdl/SdlDevice.h"
+
+namespace vel {
+namespace {
+
+using K = InputEvent::Kind;
+
+SDL_Event MouseButton(Uint32 type, Uint8 button, int x, int y) {
+  SDL_Event e{};
+  e.type = type;
+  e.button.button = button;
+  e.button.which = 0;
+  e.button.x = x;
+  e.button.y = y;
+  return e;
+}
+
+SDL_Event Key(Uint32 type, SDL_Keycode key, Uint8 repeat = 0) {
+  SDL_Event e{};
+  e.type = type;
+  e.key.keysym.sym = key;
+  e.key.repeat = repeat;
+  return e;
+}
+
+SDL_Event Window(Uint8 event) {
+  SDL_Event e{};
+  e.type = SDL_WINDOWEVENT;
+  e.window.event = event;
+  return e;
+}
+
+SDL_Event Finger(Uint32 type, float x, float y) {
+  SDL_Event e{};
+  e.type = type;
+  e.tfinger.x = x;
+  e.tfinger.y = y;
+  return e;
+}
+
+SDL_Event Quit() {
+  SDL_Event e{};
+  e.type = SDL_QUIT;
+  return e;
+}
+
+struct Expected {
+  K kind;
+  float x = -1, y = -1;  // checked when not negative
+};
+
+struct InputCase {
+  const char* name;
+  std::vector<SDL_Event> sent;
+  std::vector<Expected> expected;
+};
+
+// The window's own events as the device turns them into the game's input,
+// in a 540 x 960 offscreen window (y counts from the bottom in the game).
+class SdlDeviceInputTest : public ::testing::TestWithParam<InputCase> {
+ protected:
+  static void SetUpTestSuite() {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    std::string error;
+    device = SdlDevice::Open({540, 960, false, "input test", 1.0 / 60.0}, error).release();
+    if (!device) openError = error;
+  }
+  static void TearDownTestSuite() {
+    delete device;
+    device = nullptr;
+  }
+
+  void SetUp() override {
+    if (!device) GTEST_SKIP() << "no offscreen window here: " << openError;
+    std::vector<InputEvent> drained;
+    device->PollEvents(drained);  // the first frame's size and the window's own show/focus events
+  }
+
+  static inline SdlDevice* device = nullptr;
+  static inline std::string openError;
+};
+
+TEST_P(SdlDeviceInputTest, MapsWindowEventsToTheGamesInput) {
+  const InputCase& c = GetParam();
+  for (SDL_Event e : c.sent) ASSERT_EQ(1, SDL_PushEvent(&e)) << SDL_GetError();
+  std::vector<InputEvent> events;
+  device->PollEvents(events);
+  ASSERT_EQ(c.expected.size(), events.size());
+  for (std::size_t i = 0; i < events.size(); ++i) {
+    EXPECT_EQ(c.expected[i].kind, events[i].kind) << "event " << i;
+    if (c.expected[i].x >= 0) {
+      EXPECT_NEAR(c.expected[i].x, events[i].position.x, 0.5f) << "event " << i;
+      EXPECT_NEAR(c.expected[i].y, events[i].position.y, 0.5f) << "event " << i;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, SdlDeviceInputTest,
+    ::testing::Values(
+        InputCase{"LeftButtonIsTheFinger",
+                  {MouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 100, 200),
+                   MouseButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 100, 200)},
+                  {{K::TOUCH_DOWN, 100, 760}, {K::TOUCH_UP, 100, 760}}},
+        InputCase{"OtherButtonsAreIgnored",
+                  {MouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 10, 10),
+                   MouseButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_MIDDLE, 10, 10)},
+                  {}},
+        InputCase{"SpaceIsTheFingerAtTheCentreWithoutRepeats",
+                  {Key(SDL_KEYDOWN, SDLK_SPACE), Key(SDL_KEYDOWN, SDLK_SPACE, 1), Key(SDL_KEYUP, SDLK_SPACE)},
+                  {{K::TOUCH_DOWN, 270, 480}, {K::TOUCH_UP, 270, 480}}},
+        InputCase{
+            "EscapeAndBackspaceAreTheBackButton",
+            {Key(SDL_KEYDOWN, SDLK_ESCAPE), Key(SDL_KEYUP, SDLK_ESCAPE), Key(SDL_KEYDOWN, SDLK_BACKSPACE),
+             Key(SDL_KEYUP, SDLK_BACKSPACE), Key(SDL_KEYDOWN, SDLK_a)},
+            {{K::BACK_DOWN}, {K::BACK_UP}, {K::BACK_DOWN}, {K::BACK_UP}}},
+        InputCase{"TouchesArriveInWindowPixels",
+                  {Finger(SDL_FINGERDOWN, 0.5f, 0.25f), Finger(SDL_FINGERMOTION, 0.25f, 0.5f),
+                   Finger(SDL_FINGERUP, 0.25f, 0.5f)},
+                  {{K::TOUCH_DOWN, 270, 720}, {K::TOUCH_MOVE, 135, 480}, {K::TOUCH_UP, 135, 480}}},
+        InputCase{"LosingFocusOrMinimisingIsOneTripToTheBackground",
+                  {Window(SDL_WINDOWEVENT_FOCUS_LOST), Window(SDL_WINDOWEVENT_MINIMIZED),
+                   Window(SDL_WINDOWEVENT_RESTORED), Window(SDL_WINDOWEVENT_FOCUS_GAINED)},
+                  {{K::BACKGROUND}, {K::FOREGROUND}}},
+        InputCase{"ClosingTheWindowQuits", {Quit()}, {{K::QUIT}}}),
+    [](const ::testing::TestParamInfo<InputCase>& param) { return std::string(param.param.name); });
+
+}  // namespace
+}  // namespace vel
