@@ -14,6 +14,7 @@
 #include "app/ScenarioRunner.h"
 #include "app/StateDump.h"
 #include "art/sound/SoundExport.h"
+#include "core/GlobalManager.h"
 #include "data/SaveInspector.h"
 #include "platform/Input.h"
 #include "platform/headless/HeadlessDevice.h"
@@ -53,11 +54,17 @@ int RunHeadless(const vel::Options& options) {
     return runner.Run(script);
   }
   const long frames = options.frames.value_or(600);
+  // The bot's game is told as it goes: one dump each time the game state moves.
+  vel::GAMESTATE shownState = vel::GAMESTATE::NONE;
   for (long i = 0; i < frames && !game.QuitRequested(); ++i) {
     // A stop signal quits like the window's close button: the frame announces it and the data is saved.
     if (stopSignal) vel::Application::Quit();
     if (bot) bot->BeforeFrame();
     game.Frame();
+    if (bot && vel::GlobalManager::Exists() && vel::GlobalManager::Instance().gameState != shownState) {
+      shownState = vel::GlobalManager::Instance().gameState;
+      std::cout << vel::DumpState().dump() << '\n';
+    }
   }
   std::cout << vel::DumpState().dump() << '\n';
   if (bot) std::cout << bot->Summary() << '\n';
