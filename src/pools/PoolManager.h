@@ -38,6 +38,15 @@ class PoolManager : public GenericSingleton<PoolManager> {
 
   SceneObject* GetInGameObject(INGAME_OBJECT type);
   void ReturnInGameObject(INGAME_OBJECT type, SceneObject& object);
+  // The kind's next object by its T, or null; an object without a T goes back at once.
+  template <class T>
+  T* GetInGameComponent(INGAME_OBJECT type) {
+    SceneObject* object = GetInGameObject(type);
+    if (!object) return nullptr;
+    if (T* component = object->GetComponent<T>()) return component;
+    ReturnInGameObject(type, *object);
+    return nullptr;
+  }
   SceneObject* GetUIObject(UI_OBJECT type);
   void ReturnUIObject(UI_OBJECT type, SceneObject& object);
   SceneObject* GetCurrencyObject(CURRENCY_TYPE currency);

@@ -41,16 +41,13 @@ void GameManager::SetRandomDeliveryObject() {
 }
 
 DeliveryItemObject* GameManager::TakeDeliveryItem(glm::vec3 position) {
-  SceneObject* object = PoolManager::Instance().GetInGameObject(activeDeliveryObjectIngameObject);
-  if (!object) return nullptr;
-  auto* item = object->GetComponent<DeliveryItemObject>();
-  if (!item) {
-    PoolManager::Instance().ReturnInGameObject(activeDeliveryObjectIngameObject, *object);
-    return nullptr;
-  }
-  object->transform.localScale = GameConfig::VECTOR3_ONE;
-  object->transform.localRotation = GameConfig::QUATERNION_IDENTITY;
-  object->transform.SetPosition(position);
+  auto* item =
+      PoolManager::Instance().GetInGameComponent<DeliveryItemObject>(activeDeliveryObjectIngameObject);
+  if (!item) return nullptr;
+  Transform& t = item->GetTransform();
+  t.localScale = GameConfig::VECTOR3_ONE;
+  t.localRotation = GameConfig::QUATERNION_IDENTITY;
+  t.SetPosition(position);
   return item;
 }
 

@@ -171,18 +171,17 @@ INGAME_OBJECT StreetObject::GetRandomCollectible() {
   }
 }
 
-CarObject* StreetObject::CreateCar(INGAME_OBJECT type, bool positionCanBeOnScreen) {
-  SceneObject* object = PoolManager::Instance().GetInGameObject(type);
-  if (!object) return nullptr;
-  CarObject* car = object->GetComponent<CarObject>();
-  if (!car) {
-    PoolManager::Instance().ReturnInGameObject(type, *object);
-    return nullptr;
-  }
-  Transform& t = object->transform;
+void StreetObject::PlaceInLane(Transform& t) const {
   t.SetParent(carGroup, true);
   t.localScale = glm::vec3(1.0f);
   FaceTravel(t, directionRightToLeft);
+}
+
+CarObject* StreetObject::CreateCar(INGAME_OBJECT type, bool positionCanBeOnScreen) {
+  CarObject* car = PoolManager::Instance().GetInGameComponent<CarObject>(type);
+  if (!car) return nullptr;
+  Transform& t = car->GetTransform();
+  PlaceInLane(t);
 
   const float edge = GameManager::CAR_SPAWN_POSITION;
   if (positionCanBeOnScreen) {
@@ -218,17 +217,9 @@ CarObject* StreetObject::CreateCar(INGAME_OBJECT type, bool positionCanBeOnScree
 }
 
 CollectibleObject* StreetObject::CreateCollectible(INGAME_OBJECT type) {
-  SceneObject* object = PoolManager::Instance().GetInGameObject(type);
-  if (!object) return nullptr;
-  CollectibleObject* pickup = object->GetComponent<CollectibleObject>();
-  if (!pickup) {
-    PoolManager::Instance().ReturnInGameObject(type, *object);
-    return nullptr;
-  }
-  Transform& t = object->transform;
-  t.SetParent(carGroup, true);
-  t.localScale = glm::vec3(1.0f);
-  FaceTravel(t, directionRightToLeft);
+  CollectibleObject* pickup = PoolManager::Instance().GetInGameComponent<CollectibleObject>(type);
+  if (!pickup) return nullptr;
+  PlaceInLane(pickup->GetTransform());
   pickup->Activate();
   return pickup;
 }

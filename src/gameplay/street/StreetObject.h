@@ -62,6 +62,8 @@ class StreetObject : public Component {
  private:
   void ShowRandomProp();
   void ShowDepot();
+  // Into the car group, facing the direction of travel.
+  void PlaceInLane(Transform& t) const;
   void MoveTraffic();
   void StartBridgeCycle();
   void StopBridge();
