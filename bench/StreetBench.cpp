@@ -78,6 +78,11 @@ class StreetWorld {
     game->CreateStreet(false);
   }
   static void Discard() { GameManager::OnGameEnded.Raise(); }
+  // The first build grows the pools; play reuses them.
+  void FillPools(int level) {
+    Build(level);
+    Discard();
+  }
 
   // The per-frame updates alone: the lanes' traffic.
   static void TrafficFrame() {
@@ -92,9 +97,7 @@ class StreetWorld {
 void BM_BuildAndReturnStreet(benchmark::State& state) {
   StreetWorld world;
   const int level = static_cast<int>(state.range(0));
-  // The first build grows the pools; play reuses them.
-  world.Build(level);
-  StreetWorld::Discard();
+  world.FillPools(level);
   for (auto _ : state) {
     world.Build(level);
     StreetWorld::Discard();
@@ -105,8 +108,7 @@ BENCHMARK(BM_BuildAndReturnStreet)->Arg(1)->Arg(10)->Arg(50)->Arg(200)->Unit(ben
 void BM_BuildStreet(benchmark::State& state) {
   StreetWorld world;
   const int level = static_cast<int>(state.range(0));
-  world.Build(level);
-  StreetWorld::Discard();
+  world.FillPools(level);
   for (auto _ : state) {
     world.Build(level);
     state.PauseTiming();
