@@ -5,6 +5,7 @@
 #include <type_traits>
 
 #include "platform/crypto/Aes128Cbc.h"
+#include "platform/sdl/gl/Utf8.h"
 
 namespace vel::record_file {
 
@@ -34,40 +35,6 @@ void PutString(Bytes& out, std::string_view text) {
     out.push_back(group);
   } while (length != 0);
   out.insert(out.end(), text.begin(), text.end());
-}
-
-bool IsUtf8(std::string_view text) {
-  std::size_t i = 0;
-  while (i < text.size()) {
-    const auto lead = static_cast<std::uint8_t>(text[i]);
-    int extra = 0;
-    std::uint32_t point = 0;
-    if (lead < 0x80) {
-      ++i;
-      continue;
-    } else if ((lead & 0xE0) == 0xC0) {
-      extra = 1;
-      point = lead & 0x1F;
-    } else if ((lead & 0xF0) == 0xE0) {
-      extra = 2;
-      point = lead & 0x0F;
-    } else if ((lead & 0xF8) == 0xF0) {
-      extra = 3;
-      point = lead & 0x07;
-    } else {
-      return false;
-    }
-    if (text.size() - i <= static_cast<std::size_t>(extra)) return false;
-    for (int k = 1; k <= extra; ++k) {
-      const auto next = static_cast<std::uint8_t>(text[i + static_cast<std::size_t>(k)]);
-      if ((next & 0xC0) != 0x80) return false;
-      point = (point << 6) | (next & 0x3F);
-    }
-    constexpr std::uint32_t SMALLEST[] = {0, 0x80, 0x800, 0x10000};
-    if (point < SMALLEST[extra] || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF)) return false;
-    i += static_cast<std::size_t>(extra) + 1;
-  }
-  return true;
 }
 
 // Reads from a byte range; every read checks the bounds and answers nothing
@@ -119,7 +86,7 @@ class Reader {
     if (length > Remaining()) return std::nullopt;
     const auto text = Take(static_cast<std::size_t>(length));
     std::string result(text->begin(), text->end());
-    if (!IsUtf8(result)) return std::nullopt;
+    if (!IsValidUtf8(result)) return std::nullopt;
     return result;
   }
 

@@ -11,4 +11,7 @@ inline constexpr char32_t REPLACEMENT_CHARACTER = 0xFFFD;
 // next character is still found.
 char32_t DecodeUtf8(std::string_view text, std::size_t& pos);
 
+// True when the whole text is well-formed UTF-8 by the same rules.
+bool IsValidUtf8(std::string_view text);
+
 }  // namespace vel
