@@ -4,10 +4,10 @@
 
 #include <algorithm>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <ostream>
+#include <utility>
 
+#include "platform/files/Files.h"
 #include "platform/sdl/gl/Utf8.h"
 
 namespace vel {
@@ -33,14 +33,14 @@ struct FontAtlas::Face {
 
   // Null with a line in log when the file cannot be used.
   static std::unique_ptr<Face> Load(FaceId id, const std::string& path, std::ostream& log) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    files::ReadResult read = files::ReadWholeFile(path);
+    if (read.status != files::ReadResult::Status::OK) {
       log << "vellorin: font file " << path << " not found; its characters are not drawn\n";
       return nullptr;
     }
     auto face = std::make_unique<Face>();
     face->id = id;
-    face->data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    face->data = std::move(read.bytes);
     const int offset = face->data.empty() ? -1 : stbtt_GetFontOffsetForIndex(face->data.data(), 0);
     if (offset < 0 || !stbtt_InitFont(&face->info, face->data.data(), offset)) {
       log << "vellorin: font file " << path
