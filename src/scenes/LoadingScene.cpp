@@ -19,7 +19,6 @@
 #include "services/NotificationManager.h"
 #include "services/QualityManager.h"
 #include "services/SocialManager.h"
-#include "ui/CanvasConfig.h"
 
 namespace vel {
 
@@ -52,10 +51,7 @@ void BuildGlobalManagers(LoadingManager*& loading) {
 void BuildLoadingCanvas(LoadingManager& loading) {
   using namespace ui_build;
   SceneObject& canvas = MakeCanvas("LoadingCanvas", 10, {1080, 1920}, 0.0f);
-  auto& config = canvas.AddComponent<CanvasConfig>();
-  config.canvas = canvas.GetComponent<Canvas>();
-  config.canvasRectTransform = canvas.GetComponent<RectTransform>();
-  config.canvasScaler = canvas.GetComponent<CanvasScaler>();
+  AddCanvasConfig(canvas);
   loading.canvasEventSystem = &canvas.AddComponent<UIEventSystem>();
 
   AddImage(MakeFullRect("Background", canvas), palette::LOADING_BACKGROUND);

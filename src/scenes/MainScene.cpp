@@ -224,10 +224,7 @@ void BuildTransition(UIManager& ui, SceneObject& canvas) {
 void BuildMainCanvas(MainSceneRefs& refs) {
   using namespace ui_build;
   SceneObject& canvas = MakeCanvas("MainCanvas", 0, {1080, 1920}, 0.0f);
-  auto& config = canvas.AddComponent<CanvasConfig>();
-  config.canvas = canvas.GetComponent<Canvas>();
-  config.canvasRectTransform = canvas.GetComponent<RectTransform>();
-  config.canvasScaler = canvas.GetComponent<CanvasScaler>();
+  auto& config = AddCanvasConfig(canvas);
   canvas.AddComponent<UIEventSystem>();
   auto& safeArea = MakeFullRect("SafeArea", canvas);
   safeArea.Object().SetActive(false);

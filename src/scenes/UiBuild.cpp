@@ -1,5 +1,7 @@
 #include "scenes/UiBuild.h"
 
+#include "ui/CanvasConfig.h"
+
 namespace vel::ui_build {
 
 SceneObject& MakeCanvas(const std::string& name, int sortingOrder, glm::vec2 referenceResolution,
@@ -13,6 +15,14 @@ SceneObject& MakeCanvas(const std::string& name, int sortingOrder, glm::vec2 ref
   rect.SetAnchors({0, 0}, {1, 1});
   rect.sizeDelta = {0, 0};
   return object;
+}
+
+CanvasConfig& AddCanvasConfig(SceneObject& canvas) {
+  auto& config = canvas.AddComponent<CanvasConfig>();
+  config.canvas = canvas.GetComponent<Canvas>();
+  config.canvasRectTransform = canvas.GetComponent<RectTransform>();
+  config.canvasScaler = canvas.GetComponent<CanvasScaler>();
+  return config;
 }
 
 RectTransform& MakeRect(const std::string& name, SceneObject& parent, glm::vec2 anchorMin,

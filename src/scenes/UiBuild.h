@@ -6,11 +6,17 @@
 #include "platform/SceneObject.h"
 #include "platform/ui/Canvas.h"
 
+namespace vel {
+class CanvasConfig;
+}
+
 namespace vel::ui_build {
 
 // Shorthands for laying out canvases in code.
 SceneObject& MakeCanvas(const std::string& name, int sortingOrder, glm::vec2 referenceResolution,
                         float match);
+// A canvas's configuration, wired to the canvas's own parts.
+CanvasConfig& AddCanvasConfig(SceneObject& canvas);
 RectTransform& MakeRect(const std::string& name, SceneObject& parent, glm::vec2 anchorMin,
                         glm::vec2 anchorMax, glm::vec2 pivot, glm::vec2 position, glm::vec2 size);
 // Stretched over the whole parent.
