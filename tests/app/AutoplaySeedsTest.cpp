@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
-#include <filesystem>
 #include <future>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
+
+#include "../platform/TemporaryFolder.h"
+#include "../support/GameProcess.h"
 
 namespace vel {
 namespace {
@@ -18,25 +18,19 @@ struct BotRun {
 };
 
 BotRun PlaySeed(int seed, long frames) {
-  const auto dir = std::filesystem::path(::testing::TempDir()) / ("vellorin-bot-" + std::to_string(seed));
-  std::filesystem::create_directories(dir);
-  const std::string command = std::string("ALSOFT_DRIVERS=null '") + VELLORIN_BINARY +
-                              "' --headless --autoplay --seed " + std::to_string(seed) + " --frames " +
-                              std::to_string(frames) + " --data-dir '" + dir.string() + "'";
+  test::TemporaryFolder dir;
+  const test::ProcessResult result =
+      test::RunGame({"--headless", "--autoplay", "--seed", std::to_string(seed), "--frames",
+                     std::to_string(frames), "--data-dir", dir.path},
+                    {{"ALSOFT_DRIVERS", "null"}});
   BotRun run;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return run;
-  char buffer[4096];
-  std::string text;
-  while (std::fgets(buffer, sizeof buffer, pipe)) text += buffer;
-  const int status = pclose(pipe);
-  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  run.exitCode = result.exitCode;
+  const std::string& text = result.out;
   for (std::size_t start = 0; start < text.size();) {
     const std::size_t end = text.find('\n', start);
     run.lines.push_back(text.substr(start, end - start));
     start = end == std::string::npos ? text.size() : end + 1;
   }
-  std::filesystem::remove_all(dir);
   return run;
 }
 

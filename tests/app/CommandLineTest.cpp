@@ -8,7 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "ProcessRun.h"
+#include "../platform/TemporaryFolder.h"
+#include "../support/GameProcess.h"
 
 namespace vel {
 namespace {

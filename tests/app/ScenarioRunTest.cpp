@@ -1,46 +1,28 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include "ScriptRun.h"
 
 namespace vel {
 namespace {
 
+// A muted run, its dumps and its errors.
 struct ScriptRun {
   int exitCode = -1;
   std::vector<nlohmann::json> dumps;
   std::string errors;
 };
 
-ScriptRun RunScript(const std::string& name, const std::string& script) {
-  const auto dir = std::filesystem::path(::testing::TempDir()) / ("vellorin-script-" + name);
-  std::filesystem::create_directories(dir);
-  const auto file = dir / "script.txt";
-  std::ofstream(file) << script;
-  const std::string command = std::string("ALSOFT_DRIVERS=null '") + VELLORIN_BINARY +
-                              "' --headless --mute --script '" + file.string() + "' --data-dir '" +
-                              dir.string() + "' 2>'" + (dir / "err").string() + "'";
-  ScriptRun run;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return run;
-  char buffer[8192];
-  while (std::fgets(buffer, sizeof buffer, pipe)) run.dumps.push_back(nlohmann::json::parse(buffer));
-  const int status = pclose(pipe);
-  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  std::ifstream err(dir / "err");
-  run.errors.assign(std::istreambuf_iterator<char>(err), {});
-  std::filesystem::remove_all(dir);
-  return run;
+ScriptRun RunMuted(const std::string& script) {
+  const test::ProcessResult result = test::RunScript(script, {"--mute"}, {{"ALSOFT_DRIVERS", "null"}});
+  return {result.exitCode, test::Dumps(result.out), result.err};
 }
 
 TEST(ScenarioRunTest, RunStartsARunThatWaitsForTheFirstTap) {
-  const ScriptRun run = RunScript("run", "run\ndump\ntap\nseconds 0.5\ndump\n");
+  const ScriptRun run = RunMuted("run\ndump\ntap\nseconds 0.5\ndump\n");
   ASSERT_EQ(0, run.exitCode) << run.errors;
   ASSERT_EQ(2u, run.dumps.size());
   const nlohmann::json& start = run.dumps[0];
@@ -74,7 +56,7 @@ class ScenarioWaitTest : public ::testing::TestWithParam<WaitCase> {};
 
 TEST_P(ScenarioWaitTest, WaitsForAStateOrFails) {
   const WaitCase& c = GetParam();
-  const ScriptRun run = RunScript(c.name, c.script);
+  const ScriptRun run = RunMuted(c.script);
   EXPECT_EQ(c.exitCode, run.exitCode) << run.errors;
   EXPECT_NE(std::string::npos, run.errors.find(c.error)) << run.errors;
 }

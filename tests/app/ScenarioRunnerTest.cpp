@@ -3,35 +3,20 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <future>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "ProcessRun.h"
+#include "ScriptRun.h"
 
 namespace vel {
 namespace {
 
 using ::testing::HasSubstr;
 
-// Runs a script through the real binary in a fresh data folder.
-test::ProcessResult RunScript(const std::string& script) {
-  test::TemporaryFolder folder;
-  const std::string path = folder.path + "/script.txt";
-  std::ofstream(path) << script;
-  return test::RunGame({"--headless", "--script", path, "--data-dir", folder.path + "/data"});
-}
-
-// Every dumped line of a run, parsed.
-std::vector<nlohmann::json> Dumps(const std::string& out) {
-  std::vector<nlohmann::json> dumps;
-  std::istringstream lines(out);
-  for (std::string line; std::getline(lines, line);) dumps.push_back(nlohmann::json::parse(line));
-  return dumps;
-}
+using test::Dumps;
+using test::RunScript;
 
 TEST(ScenarioRunnerTest, CommandsStepTheFramesTheyShould) {
   struct Case {
@@ -156,8 +141,8 @@ TEST(ScenarioRunnerTest, BadLinesStopTheScriptWithTheirLineNumber) {
   // Each bad line needs its own run; they run side by side.
   std::vector<std::future<test::ProcessResult>> runs;
   for (const Case& c : cases) {
-    runs.push_back(
-        std::async(std::launch::async, RunScript, std::string("frames 1\n# note\n") + c.line + "\ndump\n"));
+    const std::string script = std::string("frames 1\n# note\n") + c.line + "\ndump\n";
+    runs.push_back(std::async(std::launch::async, [script] { return RunScript(script); }));
   }
   for (std::size_t i = 0; i < std::size(cases); ++i) {
     const Case& c = cases[i];

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "../platform/DataFolderFixture.h"
 #include "../platform/FrameFixture.h"
 #include "../platform/TemporaryFolder.h"
 #include "ads/AdConsentManager.h"
@@ -237,20 +238,7 @@ void WalkSequence(const std::vector<Waited>& order, const std::function<const ch
   EXPECT_EQ("", std::string(firstWaiting()));
 }
 
-class WaitSequenceTest : public test::FrameFixture {
- protected:
-  void SetUp() override {
-    FrameFixture::SetUp();
-    savedDataPath = Application::persistentDataPath;
-    Application::persistentDataPath = folder.path;
-  }
-  void TearDown() override {
-    FrameFixture::TearDown();
-    Application::persistentDataPath = savedDataPath;
-  }
-  test::TemporaryFolder folder;
-  std::string savedDataPath;
-};
+class WaitSequenceTest : public test::DataFolderFixture {};
 
 TEST_F(WaitSequenceTest, GlobalManagersAreTestedInTheirFixedOrder) {
   WalkSequence(

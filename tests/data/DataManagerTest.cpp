@@ -8,8 +8,8 @@
 #include <tuple>
 #include <vector>
 
-#include "../platform/FrameFixture.h"
 #include "SaveTestSupport.h"
+#include "StoreFixture.h"
 #include "core/HelperManager.h"
 #include "data/RecordFile.h"
 #include "data/SaveCipher.h"
@@ -47,41 +47,23 @@ const std::vector<std::string> SAVE_ALL_KEYS = {"dataPreviousInterstitialAdTime"
                                                 "settingsGooglePlayLoggedIn",
                                                 "wallet_2"};
 
-class DataManagerTest : public test::FrameFixture {
+class DataManagerTest : public test::StoreFixture {
  protected:
-  void SetUp() override {
-    FrameFixture::SetUp();
-    Application::persistentDataPath = dir.path;
-  }
-  void TearDown() override {
-    FrameFixture::TearDown();
-    Application::persistentDataPath.clear();
-    StorageManager::SaveFile.clear();
-  }
-
-  // One start of the app: fresh managers, the store's first frame, the load.
-  DataManager& Start() {
-    test::ResetEngineState();
-    SceneObject::Create("StorageManager").AddComponent<StorageManager>();
-    DataManager& data = SceneObject::Create("DataManager").AddComponent<DataManager>();
-    Step();
-    EXPECT_TRUE(data.initialized);
-    return data;
-  }
+  DataManager& Start() { return StartWithStore<DataManager>("DataManager"); }
 
   // Keys in file order and the store as seen from outside the managers.
   std::vector<std::string> KeysInFile() const {
     std::vector<std::string> keys;
-    for (const auto& r : record_file::Read(test::ReadBytes(dir.File("vellorin.sav")), SaveCipher()).records)
+    for (const auto& r :
+         record_file::Read(test::ReadBytes(folder.File("vellorin.sav")), SaveCipher()).records)
       keys.push_back(r.key);
     return keys;
   }
   StorageManager& File() {
-    StorageManager::SaveFile = dir.File("vellorin.sav");
+    StorageManager::SaveFile = folder.File("vellorin.sav");
     return file;
   }
 
-  test::TempDir dir;
   StorageManager file;
 };
 
@@ -202,7 +184,7 @@ TEST_F(DataManagerTest, GoingToTheBackgroundAndQuittingSaveEverything) {
   for (const Case& c : {Case{"background", HardwareManager::OnGameWentToBackground},
                         Case{"quit", HardwareManager::OnGameQuit}}) {
     SCOPED_TRACE(c.name);
-    std::filesystem::remove(dir.File("vellorin.sav"));
+    std::filesystem::remove(folder.File("vellorin.sav"));
     DataManager& data = Start();
     data.SetSettingsMusicEnabled(false);
     data.SetSettingsNotificationsEnabled(true);
@@ -225,7 +207,7 @@ TEST_F(DataManagerTest, SaveAllBeforeTheLoadIsSkipped) {
   const DataManager& data = SceneObject::Create("DataManager").AddComponent<DataManager>();
   HardwareManager::OnGameQuit.Raise();
   EXPECT_FALSE(data.initialized);
-  EXPECT_FALSE(std::filesystem::exists(dir.File("vellorin.sav")));
+  EXPECT_FALSE(std::filesystem::exists(folder.File("vellorin.sav")));
 }
 
 TEST_F(DataManagerTest, GiftIntervalsGrowWithTheGiftsOpened) {

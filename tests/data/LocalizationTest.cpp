@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "../platform/FrameFixture.h"
 #include "SaveTestSupport.h"
+#include "StoreFixture.h"
 #include "data/LocalizationManager.h"
 #include "data/Localize.h"
 #include "data/StorageManager.h"
@@ -68,30 +68,10 @@ TEST(TranslationTableTest, BrokenTablesGiveNoLanguagesOrNoEntries) {
   }
 }
 
-class LocalizationManagerTest : public test::FrameFixture {
+class LocalizationManagerTest : public test::StoreFixture {
  protected:
-  void SetUp() override {
-    FrameFixture::SetUp();
-    Application::persistentDataPath = dir.path;
-  }
-  void TearDown() override {
-    FrameFixture::TearDown();
-    Application::persistentDataPath.clear();
-    StorageManager::SaveFile.clear();
-  }
-
   // A start of the app with the shipped table.
-  LocalizationManager& Start() {
-    test::ResetEngineState();
-    SceneObject::Create("StorageManager").AddComponent<StorageManager>();
-    LocalizationManager& localization =
-        SceneObject::Create("Localization").AddComponent<LocalizationManager>();
-    Step();
-    EXPECT_TRUE(localization.initialized);
-    return localization;
-  }
-
-  test::TempDir dir;
+  LocalizationManager& Start() { return StartWithStore<LocalizationManager>("Localization"); }
 };
 
 TEST_F(LocalizationManagerTest, FirstStartChoosesTheFirstLanguageAndSavesIt) {
@@ -139,11 +119,11 @@ TEST_F(LocalizationManagerTest, MissingKeysEmptyTextsAndBrokenTablesReadAsMissin
     localization.activeLanguage = 0;
     EXPECT_EQ(MISSING, localization.Get("HALF")) << broken;
   }
-  localization.LoadTableFile(dir.File("no-such-table"));
+  localization.LoadTableFile(folder.File("no-such-table"));
   EXPECT_TRUE(localization.GetLanguages().empty());
   EXPECT_EQ(MISSING, localization.Get("SETTINGS"));
-  test::WriteBytes(dir.File("empty-table"), {});
-  localization.LoadTableFile(dir.File("empty-table"));
+  test::WriteBytes(folder.File("empty-table"), {});
+  localization.LoadTableFile(folder.File("empty-table"));
   EXPECT_EQ(MISSING, localization.Get("SETTINGS"));
   EXPECT_EQ("", localization.GetActiveLanguageName());
 }

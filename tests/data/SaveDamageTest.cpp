@@ -64,7 +64,7 @@ class SaveDamageTest : public ::testing::Test {
     EXPECT_EQ(wholeRecords + 1, rewritten.records.size());
   }
 
-  test::TempDir dir;
+  test::TemporaryFolder dir;
   StorageManager store;
   Bytes sample;
   std::vector<record_file::Record> records;

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "ProgramRun.h"
+#include "../support/GameProcess.h"
 #include "SaveTestSupport.h"
 #include "data/StorageManager.h"
 
@@ -32,7 +32,7 @@ class SaveInspectorTest : public ::testing::Test {
     return lines;
   }
 
-  test::TempDir dir;
+  test::TemporaryFolder dir;
   StorageManager store;
   std::string errors;
 };
@@ -90,15 +90,15 @@ TEST_F(SaveInspectorTest, AnEmptyFileIsDamagedAndAMissingOneUnreadable) {
 
 TEST_F(SaveInspectorTest, TheProgramsOptionUsesTheDataFolderByDefault) {
   store.SaveInt("wallet_2", 9);
-  std::string out;
-  EXPECT_EQ(0, test::RunToEnd({"--data-dir", dir.path, "--dump-save"}, out));
+  const test::ProcessResult fromFolder = test::RunGame({"--data-dir", dir.path, "--dump-save"});
+  EXPECT_EQ(0, fromFolder.exitCode) << fromFolder.err;
   EXPECT_EQ(R"({"key":"wallet_2","type":"int","value":9})"
             "\n",
-            out);
+            fromFolder.out);
   test::WriteBytes(StorageManager::SaveFile, {0x7E});
-  out.clear();
-  EXPECT_EQ(1, test::RunToEnd({"--dump-save", StorageManager::SaveFile}, out));
-  EXPECT_NE(std::string::npos, out.find("\"damaged\":true"));
+  const test::ProcessResult damaged = test::RunGame({"--dump-save", StorageManager::SaveFile});
+  EXPECT_EQ(1, damaged.exitCode);
+  EXPECT_NE(std::string::npos, damaged.out.find("\"damaged\":true"));
 }
 
 }  // namespace

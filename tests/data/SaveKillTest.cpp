@@ -29,7 +29,7 @@ constexpr int FILLER_KEYS = 24;
 }
 
 TEST(SaveKillTest, AProcessKilledMidSaveLeavesTheOldOrTheNewFile) {
-  test::TempDir dir;
+  test::TemporaryFolder dir;
   StorageManager::SaveFile = dir.File("vellorin.sav");
   {
     // A file of realistic size, so a kill often lands inside a write.

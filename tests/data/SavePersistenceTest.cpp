@@ -6,7 +6,7 @@
 #include <sstream>
 #include <string>
 
-#include "ProgramRun.h"
+#include "../support/GameProcess.h"
 #include "SaveTestSupport.h"
 #include "data/StorageManager.h"
 
@@ -17,10 +17,10 @@ using nlohmann::json;
 
 // Every record of a save file as the real program's inspector prints it.
 std::map<std::string, json> DumpedRecords(const std::string& file) {
-  std::string out;
-  EXPECT_EQ(0, test::RunToEnd({"--dump-save", file}, out));
+  const test::ProcessResult dump = test::RunGame({"--dump-save", file});
+  EXPECT_EQ(0, dump.exitCode) << dump.err;
   std::map<std::string, json> records;
-  std::istringstream lines(out);
+  std::istringstream lines(dump.out);
   for (std::string line; std::getline(lines, line);) {
     const json record = json::parse(line);
     records[record.at("key").get<std::string>()] = record.at("value");
@@ -38,7 +38,7 @@ class SavePersistenceTest : public ::testing::TestWithParam<Ending> {};
 
 TEST_P(SavePersistenceTest, ThePlayersDataSurvivesTheProgramBeingStopped) {
   const Ending& ending = GetParam();
-  test::TempDir dir;
+  test::TemporaryFolder dir;
   StorageManager::SaveFile = dir.File("vellorin.sav");
   {
     // A player who has played before: coins, music off, one start so far.
@@ -51,13 +51,13 @@ TEST_P(SavePersistenceTest, ThePlayersDataSurvivesTheProgramBeingStopped) {
     store.SaveInt("dataTotalPlayerGames", 5);
   }
   std::vector<std::string> args{"--data-dir", dir.path, "--frames", "100000000"};
-  std::vector<std::string> environment{"ALSOFT_DRIVERS=null", "SDL_AUDIODRIVER=dummy"};
+  test::Environment environment{{"ALSOFT_DRIVERS", "null"}, {"SDL_AUDIODRIVER", "dummy"}};
   if (ending.window) {
-    environment.push_back("SDL_VIDEODRIVER=offscreen");
+    environment["SDL_VIDEODRIVER"] = "offscreen";
   } else {
     args.push_back("--headless");
   }
-  test::ProgramRun run(args, environment);
+  test::GameProcess run(args, environment);
   ASSERT_TRUE(run.Started());
   StorageManager reader;
   ASSERT_TRUE(run.WaitFor([&] { return reader.LoadInt("dataBootups") == 2; }))
@@ -94,10 +94,10 @@ INSTANTIATE_TEST_SUITE_P(Endings, SavePersistenceTest,
                          [](const auto& param) { return std::string(param.param.name); });
 
 TEST(StateDumpTest, ShowsTheSettingsAndCountsTheStarts) {
-  test::TempDir dir;
-  std::string out;
-  ASSERT_EQ(0, test::RunToEnd({"--headless", "--frames", "60", "--data-dir", dir.path}, out));
-  json state = json::parse(out.substr(0, out.find('\n')));
+  test::TemporaryFolder dir;
+  test::ProcessResult run = test::RunGame({"--headless", "--frames", "60", "--data-dir", dir.path});
+  ASSERT_EQ(0, run.exitCode) << run.err;
+  json state = json::parse(run.out.substr(0, run.out.find('\n')));
   EXPECT_EQ(1, state.at("bootups"));
   EXPECT_EQ(
       (json{
@@ -111,9 +111,9 @@ TEST(StateDumpTest, ShowsTheSettingsAndCountsTheStarts) {
   store.SaveBool("settingsVibrationEnabled", true);
   store.SaveBool("settingsNotificationsEnabled", true);
   store.SaveInt("settingsLanguage", 2);
-  out.clear();
-  ASSERT_EQ(0, test::RunToEnd({"--headless", "--frames", "60", "--data-dir", dir.path}, out));
-  state = json::parse(out.substr(0, out.find('\n')));
+  run = test::RunGame({"--headless", "--frames", "60", "--data-dir", dir.path});
+  ASSERT_EQ(0, run.exitCode) << run.err;
+  state = json::parse(run.out.substr(0, run.out.find('\n')));
   EXPECT_EQ(2, state.at("bootups"));
   EXPECT_EQ(
       (json{

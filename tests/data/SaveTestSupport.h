@@ -1,6 +1,5 @@
 #pragma once
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -9,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "../platform/TemporaryFolder.h"
 #include "data/SaveCipher.h"
 #include "platform/files/Files.h"
 
@@ -55,23 +55,5 @@ inline void WriteBytes(const std::string& path, const Bytes& bytes) {
   std::string error;
   ASSERT_TRUE(files::WriteFileAtomically(path, bytes, error)) << error;
 }
-
-// A fresh folder per test, removed afterwards.
-class TempDir {
- public:
-  TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "vellorin-test-XXXXXX").string();
-    path = ::mkdtemp(pattern.data()) ? pattern : std::string();
-  }
-  ~TempDir() {
-    std::error_code error;
-    std::filesystem::remove_all(path, error);
-  }
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-
-  std::string File(std::string_view name) const { return path + "/" + std::string(name); }
-  std::string path;
-};
 
 }  // namespace vel::test

@@ -34,7 +34,7 @@ class StorageManagerTest : public ::testing::Test {
     return keys;
   }
 
-  test::TempDir dir;
+  test::TemporaryFolder dir;
   StorageManager store;
 };
 
@@ -171,7 +171,7 @@ class StorageManagerLifeTest : public test::FrameFixture {
     StorageManager::SaveFile.clear();
     StorageManager::SaveFolder.clear();
   }
-  test::TempDir dir;
+  test::TemporaryFolder dir;
 };
 
 TEST_F(StorageManagerLifeTest, InitSetsThePathsAndTheFirstFrameReportsReadyOnce) {

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace vel::test {
 
@@ -19,6 +20,8 @@ class TemporaryFolder {
   }
   TemporaryFolder(const TemporaryFolder&) = delete;
   TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+
+  std::string File(std::string_view name) const { return path + "/" + std::string(name); }
 
   std::string path;
 };

@@ -6,8 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "../platform/FrameFixture.h"
-#include "../platform/TemporaryFolder.h"
+#include "../platform/DataFolderFixture.h"
 #include "core/GlobalManager.h"
 #include "services/QualityManager.h"
 
@@ -17,12 +16,10 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-class HardwareManagerTest : public test::FrameFixture {
+class HardwareManagerTest : public test::DataFolderFixture {
  protected:
   void SetUp() override {
-    FrameFixture::SetUp();
-    savedDataPath = Application::persistentDataPath;
-    Application::persistentDataPath = folder.path;
+    DataFolderFixture::SetUp();
     Screen::width = 1081;
     Screen::height = 2341;
     Listen(HardwareManager::OnDeviceBackButtonClicked, "back");
@@ -32,8 +29,7 @@ class HardwareManagerTest : public test::FrameFixture {
   }
   void TearDown() override {
     for (Event<>* event : events) event->Remove(this);
-    FrameFixture::TearDown();
-    Application::persistentDataPath = savedDataPath;
+    DataFolderFixture::TearDown();
   }
   void Listen(Event<>& event, const std::string& name) {
     events.push_back(&event);
@@ -44,8 +40,6 @@ class HardwareManagerTest : public test::FrameFixture {
   }
   void Push(InputEvent::Kind kind) { device.Push({kind}); }
 
-  test::TemporaryFolder folder;
-  std::string savedDataPath;
   std::vector<Event<>*> events;
   std::vector<std::string> heard;
   std::vector<bool> quitAlreadyRequested;

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "../platform/TemporaryFolder.h"
-#include "../platform/audio/AudioTestSupport.h"
+#include "../support/GameProcess.h"
 
 namespace vel {
 namespace {
@@ -93,10 +93,10 @@ class LoadingScreenTest : public ::testing::Test {
   // skips the test when this machine can open no offscreen GL window.
   Screenshot Capture(int frames) {
     const std::string path = folder.path + "/frame" + std::to_string(frames) + ".png";
-    const test::ProgramRun run =
-        test::RunVellorin({"--screenshot", path, "--frames", std::to_string(frames), "--size", "540x960",
-                           "--data-dir", folder.path + "/data", "--mute"},
-                          {{"SDL_VIDEODRIVER", "offscreen"}, {"ALSOFT_DRIVERS", "null"}});
+    const test::ProcessResult run =
+        test::RunGame({"--screenshot", path, "--frames", std::to_string(frames), "--size", "540x960",
+                       "--data-dir", folder.path + "/data", "--mute"},
+                      {{"SDL_VIDEODRIVER", "offscreen"}, {"ALSOFT_DRIVERS", "null"}});
     const bool noWindow = run.err.find("cannot start SDL video") != std::string::npos ||
                           run.err.find("cannot open a window") != std::string::npos ||
                           run.err.find("cannot create an OpenGL") != std::string::npos;
@@ -140,14 +140,15 @@ TEST_F(LoadingScreenTest, OverlayCoversEverythingWhenLoadingEnds) {
 
 // The same program in a real X window on a virtual display.
 TEST_F(LoadingScreenTest, XvfbWindowShowsTheOverlay) {
-  if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
   const std::string path = folder.path + "/xvfb.png";
-  const std::string command =
-      "xvfb-run -a -s '-screen 0 1024x1024x24' env -u SDL_VIDEODRIVER ALSOFT_DRIVERS=null '" +
-      std::string(VELLORIN_BINARY) + "' --screenshot '" + path + "' --frames " +
-      std::to_string(FRAME_OVERLAY_FULL) + " --size 540x960 --mute --data-dir '" + folder.path + "/data' >'" +
-      folder.path + "/xvfb.log' 2>&1";
-  ASSERT_EQ(0, std::system(command.c_str())) << "see " << folder.path << "/xvfb.log";
+  const test::ProcessResult run =
+      test::RunProgram("xvfb-run",
+                       {"-a", "-s", "-screen 0 1024x1024x24", "env", "-u", "SDL_VIDEODRIVER", VELLORIN_BINARY,
+                        "--screenshot", path, "--frames", std::to_string(FRAME_OVERLAY_FULL), "--size",
+                        "540x960", "--mute", "--data-dir", folder.path + "/data"},
+                       {{"ALSOFT_DRIVERS", "null"}});
+  if (run.exitCode == -1) GTEST_SKIP() << "xvfb-run is not installed: " << run.err;
+  ASSERT_EQ(0, run.exitCode) << run.out << run.err;
   ASSERT_TRUE(std::filesystem::exists(path));
   const Screenshot shot = Load(path);
   ASSERT_TRUE(shot.pixels && shot.width == 540 && shot.height == 960);

@@ -8,7 +8,7 @@
 #include <iterator>
 #include <set>
 
-#include "../../platform/audio/AudioTestSupport.h"
+#include "../../support/GameProcess.h"
 #include "art/sound/SoundSet.h"
 
 namespace vel {
@@ -83,12 +83,12 @@ class ExportedSoundsTest : public ::testing::Test {
   static void SetUpTestSuite() {
     dir = fs::temp_directory_path() / ("vellorin-sounds-" + std::to_string(::getpid()));
     fs::remove_all(dir);
-    run = test::RunVellorin({"--export-sounds", dir.string()});
+    run = test::RunGame({"--export-sounds", dir.string()});
   }
   static void TearDownTestSuite() { fs::remove_all(dir); }
 
   static inline fs::path dir;
-  static inline test::ProgramRun run;
+  static inline test::ProcessResult run;
 };
 
 TEST_F(ExportedSoundsTest, WritesEveryClipAsAValidWavFile) {
@@ -134,13 +134,13 @@ TEST_F(ExportedSoundsTest, LevelsAreAudibleWithHeadroomAndEdgesJoinWithoutAClick
 TEST(ExportSoundsCommandTest, ABadFolderIsReportedAndNothingIsClaimed) {
   const fs::path file = fs::temp_directory_path() / ("vellorin-not-a-folder-" + std::to_string(::getpid()));
   std::ofstream(file) << "x";
-  const test::ProgramRun intoFile = test::RunVellorin({"--export-sounds", file.string()});
+  const test::ProcessResult intoFile = test::RunGame({"--export-sounds", file.string()});
   EXPECT_EQ(1, intoFile.exitCode);
   EXPECT_NE(std::string::npos, intoFile.err.find("cannot make the folder")) << intoFile.err;
   EXPECT_EQ("", intoFile.out);
   fs::remove(file);
 
-  const test::ProgramRun noFolder = test::RunVellorin({"--export-sounds"});
+  const test::ProcessResult noFolder = test::RunGame({"--export-sounds"});
   EXPECT_EQ(2, noFolder.exitCode);
   EXPECT_NE(std::string::npos, noFolder.err.find("--export-sounds needs a folder")) << noFolder.err;
 }

@@ -1,7 +1,6 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -49,15 +48,5 @@ class AudioFrameFixture : public FrameFixture {
     return names;
   }
 };
-
-struct ProgramRun {
-  int exitCode = -1;
-  std::string out;
-  std::string err;
-};
-
-// Runs the game's binary with extra environment variables (no shell involved).
-ProgramRun RunVellorin(const std::vector<std::string>& args,
-                       const std::map<std::string, std::string>& env = {});
 
 }  // namespace vel::test

@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <map>
 #include <string>
 
-#include "AudioTestSupport.h"
+#include "../../support/GameProcess.h"
 
 namespace vel {
 namespace {
@@ -34,8 +33,8 @@ TEST(NoSoundDeviceTest, TheWindowedGameStartsWithOrWithoutASoundCard) {
     SCOPED_TRACE(c.name);
     std::vector<std::string> args{"--frames", "30", "--data-dir", dataDir.string()};
     if (c.mute) args.push_back("--mute");
-    const test::ProgramRun run =
-        test::RunVellorin(args, {{"SDL_VIDEODRIVER", "offscreen"}, {"ALSOFT_DRIVERS", c.drivers}});
+    const test::ProcessResult run =
+        test::RunGame(args, {{"SDL_VIDEODRIVER", "offscreen"}, {"ALSOFT_DRIVERS", c.drivers}});
     EXPECT_EQ(0, run.exitCode) << run.err;
     EXPECT_EQ(c.notices, Occurrences(run.err, notice)) << run.err;
     EXPECT_EQ(0u, Occurrences(run.err, "OpenAL error")) << run.err;

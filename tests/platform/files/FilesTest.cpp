@@ -22,7 +22,7 @@ unsigned Mode(const std::string& path) {
 
 class FilesTest : public ::testing::Test {
  protected:
-  test::TempDir dir;
+  test::TemporaryFolder dir;
   std::string file = dir.File("data.bin");
   std::string error;
 };
