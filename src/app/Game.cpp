@@ -41,6 +41,4 @@ void Game::Frame() {
   Audio::Advance(Time::unscaledDeltaTime);
 }
 
-long Game::FrameCount() const { return Time::frameCount; }
-
 }  // namespace vel

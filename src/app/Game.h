@@ -15,7 +15,6 @@ class Game {
 
   void Frame();
   bool QuitRequested() const { return engine.QuitRequested(); }
-  long FrameCount() const;
 
  private:
   Engine engine;

@@ -13,7 +13,6 @@ class Engine {
   explicit Engine(Device& device) : device(device) {}
   void Frame();
   bool QuitRequested() const;
-  Device& GetDevice() const { return device; }
 
   // Longest frame the game is allowed to see, so a stall does not teleport it.
   static constexpr double MAX_FRAME_SECONDS = 0.1;

@@ -150,9 +150,4 @@ void Physics::Reset() {
   contacts.clear();
 }
 
-std::size_t Physics::ColliderCount() {
-  return static_cast<std::size_t>(
-      std::count_if(colliders.begin(), colliders.end(), [](auto* c) { return c; }));
-}
-
 }  // namespace vel

@@ -53,7 +53,6 @@ class Physics {
   // Finds contacts that began this frame and reports them.
   static void Step();
   static void Reset();
-  static std::size_t ColliderCount();
 
  private:
   friend class BoxCollider;

@@ -14,7 +14,6 @@ class Scene;
 class SceneBuild {
  public:
   void AddStep(std::function<void()> step) { steps.push_back(std::move(step)); }
-  std::size_t StepCount() const { return steps.size(); }
 
  private:
   friend class SceneManager;

@@ -21,7 +21,6 @@ class CanvasConfig : public Component {
 
   void Init();
   void SetSafeArea();
-  bool Initialised() const { return initialised; }
 
  protected:
   void OnEnable() override;
