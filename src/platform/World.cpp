@@ -8,7 +8,23 @@ namespace vel {
 
 namespace {
 int iterationDepth = 0;
+
+// Tree walks visit a snapshot of each object's children, as callbacks may
+// reparent them. The snapshots share one stack, each walk taking the slice
+// above its caller's, so that pooling an object tree allocates nothing once
+// the stack has grown.
+std::vector<Transform*> childSnapshots;
+
+template <class Visit>
+void ForEachChild(SceneObject& object, Visit visit) {
+  const std::size_t first = childSnapshots.size();
+  const auto& children = object.transform.Children();
+  childSnapshots.insert(childSnapshots.end(), children.begin(), children.end());
+  const std::size_t end = childSnapshots.size();
+  for (std::size_t i = first; i < end; ++i) visit(childSnapshots[i]->Object());
+  childSnapshots.resize(first);
 }
+}  // namespace
 
 SceneObject& World::CreateObject(std::string name, Transform* parent) {
   objects.push_back(std::unique_ptr<SceneObject>(new SceneObject(std::move(name))));
@@ -57,14 +73,12 @@ void World::EnableTree(SceneObject& object) {
   if (!IsLive(object)) return;
   // Index loop: a callback may add components to this object.
   for (std::size_t i = 0; i < object.components.size(); ++i) EnableComponent(*object.components[i]);
-  const auto children = object.transform.Children();
-  for (Transform* child : children) EnableTree(child->Object());
+  ForEachChild(object, [](SceneObject& child) { EnableTree(child); });
 }
 
 void World::DisableTree(SceneObject& object) {
   for (std::size_t i = 0; i < object.components.size(); ++i) DisableComponent(*object.components[i]);
-  const auto children = object.transform.Children();
-  for (Transform* child : children) DisableTree(child->Object());
+  ForEachChild(object, [](SceneObject& child) { DisableTree(child); });
 }
 
 void World::Destroy(SceneObject& object) {
@@ -82,8 +96,7 @@ void World::DestroyTree(SceneObject& object) {
     if (c->awoken) c->OnDestroy();
   }
   OnObjectDestroyed.Raise(object);
-  const auto children = object.transform.Children();
-  for (Transform* child : children) DestroyTree(child->Object());
+  ForEachChild(object, [](SceneObject& child) { DestroyTree(child); });
 }
 
 void World::DontDestroyOnLoad(SceneObject& object) {
