@@ -74,6 +74,19 @@ void Finish(TweenRunner& t, bool callOnComplete) {
   }
 }
 
+// Finishes the tweens that match. A completion callback may start or cancel
+// tweens, so the list is walked by index and compacted only at the end.
+template <class Match>
+void FinishWhere(Match match, bool callOnComplete) {
+  ++tickDepth;
+  const std::size_t count = tweens.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    if (match(*tweens[i])) Finish(*tweens[i], callOnComplete);
+  }
+  --tickDepth;
+  Compact();
+}
+
 // The time a frame ran past the end of a run counts towards the next run, so
 // loops keep their period whatever the frame rate.
 void StartNextRun(TweenRunner& t) {
@@ -254,17 +267,11 @@ TweenDesc& Tweens::DelayedCall(SceneObject* owner, float delay, std::function<vo
 }
 
 void Tweens::Cancel(SceneObject& object, bool callOnComplete) {
-  for (auto& t : tweens) {
-    if (t->owner == &object) Finish(*t, callOnComplete);
-  }
-  Compact();
+  FinishWhere([&object](const TweenRunner& t) { return t.owner == &object; }, callOnComplete);
 }
 
 void Tweens::Cancel(int id, bool callOnComplete) {
-  for (auto& t : tweens) {
-    if (t->id == id) Finish(*t, callOnComplete);
-  }
-  Compact();
+  FinishWhere([id](const TweenRunner& t) { return t.id == id; }, callOnComplete);
 }
 
 bool Tweens::IsTweening(const SceneObject& object) {
