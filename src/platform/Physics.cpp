@@ -1,7 +1,6 @@
 #include "platform/Physics.h"
 
 #include <algorithm>
-#include <set>
 
 #include <glm/common.hpp>
 
@@ -12,7 +11,16 @@ namespace vel {
 namespace {
 std::vector<std::string> layerNames{"Default"};
 std::vector<BoxCollider*> colliders;
-std::set<std::pair<BoxCollider*, BoxCollider*>> contacts;
+using Contact = std::pair<BoxCollider*, BoxCollider*>;
+// Sorted, so that a contact is found by halving.
+std::vector<Contact> contacts;
+// Per-step lists, kept between steps so that a step allocates nothing once they have grown.
+std::vector<BoxCollider*> movers;
+std::vector<Contact> touching, began, ended;
+
+bool Contains(const std::vector<Contact>& sorted, const Contact& key) {
+  return std::binary_search(sorted.begin(), sorted.end(), key);
+}
 
 bool Overlaps(const BoxCollider::Bounds& a, const BoxCollider::Bounds& b) {
   return a.min.x <= b.max.x && a.max.x >= b.min.x && a.min.y <= b.max.y && a.max.y >= b.min.y &&
@@ -87,12 +95,12 @@ void Physics::CompactColliders() {
 
 void Physics::Step() {
   CompactColliders();
-  std::vector<BoxCollider*> movers;
+  movers.clear();
   for (BoxCollider* c : colliders) {
     if (HasRigidbody(*c)) movers.push_back(c);
   }
-  std::vector<std::pair<BoxCollider*, BoxCollider*>> began;
-  std::set<std::pair<BoxCollider*, BoxCollider*>> now;
+  began.clear();
+  touching.clear();
   for (BoxCollider* mover : movers) {
     const auto moverBounds = mover->WorldBounds();
     for (BoxCollider* other : colliders) {
@@ -100,16 +108,18 @@ void Physics::Step() {
       // A pair of two movers is tested once.
       if (HasRigidbody(*other) && other < mover) continue;
       if (!Overlaps(moverBounds, other->WorldBounds())) continue;
-      auto key = std::make_pair(mover, other);
-      now.insert(key);
-      if (!contacts.count(key)) began.push_back(key);
+      const Contact key{mover, other};
+      touching.push_back(key);
+      if (!Contains(contacts, key)) began.push_back(key);
     }
   }
-  std::vector<std::pair<BoxCollider*, BoxCollider*>> ended;
-  for (const auto& key : contacts) {
-    if (!now.count(key)) ended.push_back(key);
+  std::sort(touching.begin(), touching.end());
+  touching.erase(std::unique(touching.begin(), touching.end()), touching.end());
+  ended.clear();
+  for (const Contact& key : contacts) {
+    if (!Contains(touching, key)) ended.push_back(key);
   }
-  contacts = std::move(now);
+  contacts.swap(touching);
 
   // Callbacks may disable colliders; each report checks the pair is still live.
   auto report = [](BoxCollider* self, BoxCollider* other, bool enter) {
@@ -135,7 +145,7 @@ void Physics::Step() {
     }
   };
   for (auto [a, b] : began) {
-    if (!contacts.count({a, b})) continue;
+    if (!Contains(contacts, {a, b})) continue;
     report(a, b, true);
     report(b, a, true);
   }
