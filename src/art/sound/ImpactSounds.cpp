@@ -14,12 +14,6 @@ namespace {
 
 using K = Biquad::Kind;
 
-Buffer Finish(Buffer out, float peak, double fadeOut = 0.03) {
-  FadeEdges(out, 0.0005, fadeOut);
-  Normalize(out, peak);
-  return out;
-}
-
 // A low body blow: a sine falling in pitch.
 Tone Thump(double start, float from, float to, float gain, float decay, double length) {
   return Tone{.start = start,
@@ -71,7 +65,7 @@ Buffer HitGround() {
                       .frequency = 900,
                       .frequencyEnd = 300,
                       .seed = 21});
-  return Finish(std::move(out), 0.85f);
+  return Finish(std::move(out), 0.85f, 0.03);
 }
 
 Buffer CarHit(int variant) {

@@ -27,12 +27,6 @@ Tone Bell(double start, int note, float gain, float decay, double length) {
               .partials = BELL};
 }
 
-Buffer Finish(Buffer out, float peak) {
-  FadeEdges(out, 0.0005, 0.02);
-  Normalize(out, peak);
-  return out;
-}
-
 }  // namespace
 
 Buffer Coin() {
@@ -52,14 +46,14 @@ Buffer Coin() {
                 .decay = 0.12f,
                 .release = 0.05f,
                 .partials = CHIP});
-  return Finish(std::move(out), 0.7f);
+  return Finish(std::move(out), 0.7f, 0.02);
 }
 
 Buffer Score() {
   Buffer out = Silence(0.26);
   Add(out, Bell(0, 84, 0.8f, 0.05f, 0.08));     // C6
   Add(out, Bell(0.055, 91, 0.9f, 0.09f, 0.2));  // G6
-  return Finish(std::move(out), 0.75f);
+  return Finish(std::move(out), 0.75f, 0.02);
 }
 
 Buffer PickupItem() {
@@ -80,7 +74,7 @@ Buffer PickupItem() {
                 .decay = 0.08f,
                 .release = 0.04f,
                 .partials = wood});
-  return Finish(std::move(out), 0.75f);
+  return Finish(std::move(out), 0.75f, 0.02);
 }
 
 Buffer PowerupPickup() {
@@ -97,7 +91,7 @@ Buffer PowerupPickup() {
   constexpr std::array<int, 6> notes{72, 76, 79, 84, 88, 91};  // C major, two octaves up
   for (std::size_t i = 0; i < notes.size(); ++i)
     Add(out, Bell(0.05 * static_cast<double>(i), notes[i], 0.55f, 0.12f, 0.35));
-  return Finish(std::move(out), 0.75f);
+  return Finish(std::move(out), 0.75f, 0.02);
 }
 
 Buffer ComboNote(int step) {
@@ -107,7 +101,7 @@ Buffer ComboNote(int step) {
   Buffer out = Silence(0.5);
   Add(out, Bell(0, note, 1, 0.16f, 0.5));
   Add(out, Bell(0.03, note + 12, 0.2f + 0.06f * static_cast<float>(step), 0.1f, 0.4));
-  return Finish(std::move(out), 0.75f);
+  return Finish(std::move(out), 0.75f, 0.02);
 }
 
 Buffer Highscore() {
@@ -130,7 +124,7 @@ Buffer Highscore() {
   horn(0.3, 76, 0.14, 0.5f);
   for (int note : {72, 76, 79, 84}) horn(0.45, note, 1.2, 0.32f);
   for (int i = 0; i < 5; ++i) Add(out, Bell(0.48 + 0.07 * i, 96 + (i % 2) * 4, 0.18f, 0.15f, 0.35));
-  return Finish(std::move(out), 0.8f);
+  return Finish(std::move(out), 0.8f, 0.02);
 }
 
 }  // namespace vel::sound

@@ -218,6 +218,12 @@ void FadeEdges(Buffer& buffer, double in, double out) {
     buffer[buffer.size() - 1 - i] *= static_cast<float>(i) / static_cast<float>(fadeOut);
 }
 
+Buffer Finish(Buffer buffer, float peak, double fadeOut, double fadeIn) {
+  FadeEdges(buffer, fadeIn, fadeOut);
+  Normalize(buffer, peak);
+  return buffer;
+}
+
 float NoteFrequency(int midiNote) {
   return 440.0f * std::pow(2.0f, static_cast<float>(midiNote - 69) / 12.0f);
 }

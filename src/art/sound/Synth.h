@@ -107,6 +107,8 @@ void MixInto(Buffer& out, const Buffer& in, double start, float gain, bool wrap 
 void Normalize(Buffer& buffer, float peak);
 // Short fades so a one-shot starts and ends at rest.
 void FadeEdges(Buffer& buffer, double in, double out);
+// The last step of a one-shot: fades its edges, then scales it to peak.
+Buffer Finish(Buffer buffer, float peak, double fadeOut, double fadeIn = 0.0005);
 
 float NoteFrequency(int midiNote);
 

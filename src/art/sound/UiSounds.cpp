@@ -44,9 +44,7 @@ Buffer Bloop(float from, float to, double length) {
 
 Buffer ButtonClick() {
   Buffer out = Knock(1500, 900, 0.07, 0.014f);
-  FadeEdges(out, 0.0005, 0.01);
-  Normalize(out, 0.8f);
-  return out;
+  return Finish(std::move(out), 0.8f, 0.01);
 }
 
 Buffer BackButtonClick() {
@@ -54,9 +52,7 @@ Buffer BackButtonClick() {
   Buffer out = Silence(0.1);
   MixInto(out, Knock(1100, 700, 0.05, 0.012f), 0, 1);
   MixInto(out, Knock(800, 500, 0.06, 0.016f), 0.038, 0.9f);
-  FadeEdges(out, 0.0005, 0.01);
-  Normalize(out, 0.8f);
-  return out;
+  return Finish(std::move(out), 0.8f, 0.01);
 }
 
 Buffer ScrollViewTick() {
@@ -67,9 +63,7 @@ Buffer ScrollViewTick() {
                 .attack = 0.0005f,
                 .decay = 0.004f,
                 .partials = {{1, 1}, {1.5f, 0.3f}}});
-  FadeEdges(out, 0.0003, 0.004);
-  Normalize(out, 0.6f);
-  return out;
+  return Finish(std::move(out), 0.6f, 0.004, 0.0003);
 }
 
 Buffer Countdown() {
@@ -81,23 +75,17 @@ Buffer Countdown() {
                 .decay = 0.25f,
                 .release = 0.04f,
                 .partials = {{1, 1}, {2, 0.12f}, {3, 0.2f}, {5, 0.06f}}});
-  FadeEdges(out, 0.0005, 0.01);
-  Normalize(out, 0.75f);
-  return out;
+  return Finish(std::move(out), 0.75f, 0.01);
 }
 
 Buffer PopupAppear() {
   Buffer out = Bloop(380, 1150, 0.16);
-  FadeEdges(out, 0.001, 0.015);
-  Normalize(out, 0.7f);
-  return out;
+  return Finish(std::move(out), 0.7f, 0.015, 0.001);
 }
 
 Buffer PopupDisappear() {
   Buffer out = Bloop(1000, 360, 0.16);
-  FadeEdges(out, 0.001, 0.015);
-  Normalize(out, 0.7f);
-  return out;
+  return Finish(std::move(out), 0.7f, 0.015, 0.001);
 }
 
 }  // namespace vel::sound

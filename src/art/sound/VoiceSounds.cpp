@@ -112,9 +112,7 @@ Buffer Yell(int variant) {
       Sing(out, {0.32, 0.5, 430, 510, 420, EH, EE});
       break;
   }
-  FadeEdges(out, 0.001, 0.05);
-  Normalize(out, 0.8f);
-  return out;
+  return Finish(std::move(out), 0.8f, 0.05, 0.001);
 }
 
 }  // namespace vel::sound
