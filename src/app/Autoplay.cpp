@@ -27,11 +27,6 @@ constexpr float PHASE_SINKING = 3.12f;
 constexpr float PHASE_RISEN = 4.48f;
 constexpr float BRIDGE_MOVED = 0.01f;
 
-bool Overlap(const BoxCollider::Bounds& a, const BoxCollider::Bounds& b) {
-  return a.min.x <= b.max.x && a.max.x >= b.min.x && a.min.y <= b.max.y && a.max.y >= b.min.y &&
-         a.min.z <= b.max.z && a.max.z >= b.min.z;
-}
-
 std::vector<StreetObject*> Rows() {
   std::vector<StreetObject*> rows;
   if (!GameManager::Exists() || !GameManager::Instance().streetGroup) return rows;
@@ -72,7 +67,7 @@ void Autoplay::OnGameEnding() {
   const BoxCollider* body = player ? player->playerGroupCollider : nullptr;
   for (StreetObject* row : Rows()) {
     const BoxCollider* fall = row->bridgeFallCollider;
-    if (body && fall && fall->IsActiveAndEnabled() && Overlap(body->WorldBounds(), fall->WorldBounds())) {
+    if (body && fall && fall->IsActiveAndEnabled() && body->WorldBounds().Overlaps(fall->WorldBounds())) {
       ++deathsByRiver;
       return;
     }

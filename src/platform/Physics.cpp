@@ -22,11 +22,6 @@ bool Contains(const std::vector<Contact>& sorted, const Contact& key) {
   return std::binary_search(sorted.begin(), sorted.end(), key);
 }
 
-bool Overlaps(const BoxCollider::Bounds& a, const BoxCollider::Bounds& b) {
-  return a.min.x <= b.max.x && a.max.x >= b.min.x && a.min.y <= b.max.y && a.max.y >= b.min.y &&
-         a.min.z <= b.max.z && a.max.z >= b.min.z;
-}
-
 bool HasRigidbody(const BoxCollider& c) {
   for (const Transform* t = &c.GetTransform(); t; t = t->Parent()) {
     if (t->Object().GetComponent<Rigidbody>()) return true;
@@ -107,7 +102,7 @@ void Physics::Step() {
       if (other == mover || &other->Object() == &mover->Object()) continue;
       // A pair of two movers is tested once.
       if (HasRigidbody(*other) && other < mover) continue;
-      if (!Overlaps(moverBounds, other->WorldBounds())) continue;
+      if (!moverBounds.Overlaps(other->WorldBounds())) continue;
       const Contact key{mover, other};
       touching.push_back(key);
       if (!Contains(contacts, key)) began.push_back(key);

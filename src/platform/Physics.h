@@ -32,6 +32,11 @@ class BoxCollider : public Component {
 
   struct Bounds {
     glm::vec3 min, max;
+    // Touching faces count as overlapping.
+    bool Overlaps(const Bounds& other) const {
+      return min.x <= other.max.x && max.x >= other.min.x && min.y <= other.max.y && max.y >= other.min.y &&
+             min.z <= other.max.z && max.z >= other.min.z;
+    }
   };
   Bounds WorldBounds() const;
 
