@@ -1,20 +1,13 @@
 #include "app/CommandLine.h"
 
-#include <charconv>
 #include <cstdlib>
 
+#include "app/ParseNumber.h"
 #include "config/GameConfig.h"
 
 namespace vel {
 
 namespace {
-
-template <class T>
-bool ParseNumber(const std::string& text, T& out) {
-  const char* end = text.data() + text.size();
-  auto [ptr, ec] = std::from_chars(text.data(), end, out);
-  return ec == std::errc() && ptr == end;
-}
 
 bool ParseSize(const std::string& text, int& width, int& height) {
   const auto x = text.find('x');

@@ -1,6 +1,5 @@
 #include "app/ScenarioRunner.h"
 
-#include <charconv>
 #include <cmath>
 #include <istream>
 #include <ostream>
@@ -8,6 +7,7 @@
 #include <vector>
 
 #include "app/Game.h"
+#include "app/ParseNumber.h"
 #include "app/StateDump.h"
 #include "core/GlobalManager.h"
 #include "platform/Input.h"
@@ -27,16 +27,10 @@ std::vector<std::string> Words(const std::string& line) {
 }
 
 bool ParseDouble(const std::string& text, double& out) {
-  const char* end = text.data() + text.size();
-  auto [ptr, ec] = std::from_chars(text.data(), end, out);
-  return ec == std::errc() && ptr == end && std::isfinite(out);
+  return ParseNumber(text, out) && std::isfinite(out);
 }
 
-bool ParseCount(const std::string& text, long& out) {
-  const char* end = text.data() + text.size();
-  auto [ptr, ec] = std::from_chars(text.data(), end, out);
-  return ec == std::errc() && ptr == end && out >= 0;
-}
+bool ParseCount(const std::string& text, long& out) { return ParseNumber(text, out) && out >= 0; }
 
 const nlohmann::json* Field(const nlohmann::json& state, const std::string& path) {
   const nlohmann::json* node = &state;
