@@ -5,7 +5,7 @@
 #include <type_traits>
 
 #include "platform/crypto/Aes128Cbc.h"
-#include "platform/sdl/gl/Utf8.h"
+#include "platform/text/Utf8.h"
 
 namespace vel::record_file {
 

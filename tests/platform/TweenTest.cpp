@@ -183,6 +183,24 @@ TEST_F(TweenTest, CancelStopsByObjectOrIdWithOrWithoutCompletion) {
   EXPECT_EQ(0u, Tweens::Count());
 }
 
+// A completion run by a cancel may start tweens of its own, enough to make
+// the tween list grow under the cancel's walk; the new ones live on.
+TEST_F(TweenTest, CompletionCalledByCancelMayStartNewTweens) {
+  SceneObject& other = SceneObject::Create("Other");
+  int started = 0;
+  for (int i = 0; i < 8; ++i) {
+    Tweens::Value(object, 0.0f, 1.0f, 1.0f, [](float) {}).SetOnComplete([&] {
+      for (int j = 0; j < 64; ++j) Tweens::Value(&other, 0.0f, 1.0f, 1.0f, [](float) {});
+      ++started;
+    });
+  }
+  Tweens::Cancel(*object, true);
+  EXPECT_EQ(8, started);
+  EXPECT_FALSE(Tweens::IsTweening(*object));
+  EXPECT_EQ(8u * 64u, Tweens::Count());
+  EXPECT_TRUE(Tweens::IsTweening(other));
+}
+
 TEST_F(TweenTest, TweenMayCancelItselfOrChainANewOne) {
   int completions = 0;
   int id = 0;

@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "platform/files/Files.h"
-#include "platform/sdl/gl/Utf8.h"
+#include "platform/text/Utf8.h"
 
 namespace vel {
 

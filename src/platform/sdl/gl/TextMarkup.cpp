@@ -3,7 +3,7 @@
 #include <array>
 #include <optional>
 
-#include "platform/sdl/gl/Utf8.h"
+#include "platform/text/Utf8.h"
 
 namespace vel {
 

@@ -1,4 +1,4 @@
-#include "platform/sdl/gl/Utf8.h"
+#include "platform/text/Utf8.h"
 
 namespace vel {
 
