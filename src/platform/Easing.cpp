@@ -34,6 +34,8 @@ float Evaluate(Ease ease, float t) {
       return -t * (t - 2.0f);
     case Ease::IN_OUT_QUAD:
       return t < 0.5f ? 2.0f * t * t : -1.0f + (4.0f - 2.0f * t) * t;
+    case Ease::OUT_SINE:
+      return std::sin(0.5f * pi * t);
     case Ease::IN_OUT_SINE:
       return -0.5f * (std::cos(pi * t) - 1.0f);
     case Ease::OUT_BOUNCE:

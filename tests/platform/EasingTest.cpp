@@ -28,6 +28,7 @@ double InOutQuad(double t, double b, double c, double d) {
   --t;
   return -c / 2 * (t * (t - 2) - 1) + b;
 }
+double OutSine(double t, double b, double c, double d) { return c * std::sin(t / d * (PI / 2)) + b; }
 double InOutSine(double t, double b, double c, double d) { return -c / 2 * (std::cos(PI * t / d) - 1) + b; }
 double OutBounce(double t, double b, double c, double d) {
   t /= d;
@@ -65,6 +66,7 @@ TEST(EasingTest, CurvesFollowPennersEquations) {
       {"easeInQuad", Ease::IN_QUAD, penner::InQuad},
       {"easeOutQuad", Ease::OUT_QUAD, penner::OutQuad},
       {"easeInOutQuad", Ease::IN_OUT_QUAD, penner::InOutQuad},
+      {"easeOutSine", Ease::OUT_SINE, penner::OutSine},
       {"easeInOutSine", Ease::IN_OUT_SINE, penner::InOutSine},
       {"easeOutBounce", Ease::OUT_BOUNCE, penner::OutBounce},
       {"easeInBack", Ease::IN_BACK, penner::InBack},
@@ -91,11 +93,12 @@ TEST(EasingTest, KnownValuesOfTheCurves) {
     float t, value;
   };
   const Case cases[] = {
-      {Ease::IN_QUAD, 0.5f, 0.25f},        {Ease::OUT_QUAD, 0.5f, 0.75f},
-      {Ease::IN_OUT_QUAD, 0.25f, 0.125f},  {Ease::IN_OUT_QUAD, 0.75f, 0.875f},
-      {Ease::IN_OUT_SINE, 0.5f, 0.5f},     {Ease::IN_OUT_SINE, 0.25f, 0.1464466f},
-      {Ease::OUT_BOUNCE, 0.5f, 0.765625f}, {Ease::OUT_BOUNCE, 0.2f, 0.3025f},
-      {Ease::IN_BACK, 0.5f, -0.0876975f},  {Ease::OUT_BACK, 0.5f, 1.0876975f},
+      {Ease::IN_QUAD, 0.5f, 0.25f},           {Ease::OUT_QUAD, 0.5f, 0.75f},
+      {Ease::IN_OUT_QUAD, 0.25f, 0.125f},     {Ease::IN_OUT_QUAD, 0.75f, 0.875f},
+      {Ease::OUT_SINE, 0.5f, 0.7071068f},     {Ease::IN_OUT_SINE, 0.5f, 0.5f},
+      {Ease::IN_OUT_SINE, 0.25f, 0.1464466f}, {Ease::OUT_BOUNCE, 0.5f, 0.765625f},
+      {Ease::OUT_BOUNCE, 0.2f, 0.3025f},      {Ease::IN_BACK, 0.5f, -0.0876975f},
+      {Ease::OUT_BACK, 0.5f, 1.0876975f},
   };
   for (const Case& c : cases) {
     EXPECT_NEAR(c.value, Evaluate(c.ease, c.t), 1e-5) << "ease " << static_cast<int>(c.ease) << " at " << c.t;

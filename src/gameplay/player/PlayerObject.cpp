@@ -1,8 +1,5 @@
 #include "gameplay/player/PlayerObject.h"
 
-#include <cmath>
-#include <numbers>
-
 #include "config/GameConfig.h"
 #include "core/GlobalManager.h"
 #include "gameplay/GameManager.h"
@@ -27,8 +24,6 @@ constexpr float MODEL_LIFT_HEIGHT = 3.0f;
 constexpr float POWERUP_BLINK_START = 3.4f;
 constexpr int POWERUP_BLINKS = 8;
 constexpr float POWERUP_BLINK_STEP = 0.2f;
-
-float EaseOutSine(float t) { return std::sin(t * std::numbers::pi_v<float> * 0.5f); }
 
 bool GameIsPlaying() {
   const GAMESTATE state = GlobalManager::Instance().gameState;
@@ -230,10 +225,9 @@ void PlayerObject::DroneTakeOff() {
     drone->SetLocalEulerAngles({-0.5f * r2, r3, 0.5f * r1});
     droneObject.SetActive(true);
     const glm::vec3 to(0, DRONE_HOVER_HEIGHT, 0);
-    Transform* droneTransform = drone;
-    Tweens::Value(&droneObject, 0.0f, 1.0f, DRONE_FLY_TIME, [droneTransform, from, to](float t) {
-      droneTransform->localPosition = from + (to - from) * EaseOutSine(t);
-    }).SetOnComplete([this] { speed = GameConfig::SPEED_POWERUP_DRONE; });
+    Tweens::MoveLocal(droneObject, to, DRONE_FLY_TIME).SetEase(Ease::OUT_SINE).SetOnComplete([this] {
+      speed = GameConfig::SPEED_POWERUP_DRONE;
+    });
     Tweens::Rotate(droneObject, glm::vec3(0.0f), 0.7f).SetEase(Ease::OUT_BACK);
   } else {
     Tweens::DelayedCall(&Object(), DRONE_FLY_TIME, [this] { speed = GameConfig::SPEED_POWERUP_DRONE; });
