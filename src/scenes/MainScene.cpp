@@ -179,10 +179,13 @@ void BuildIngameHud(UIManager& ui, SceneObject& canvas) {
   RectTransform& powerup =
       MakeRect("ActivePowerup", hud.Object(), top, top, {0.5f, 1}, {0, -250}, {400, 110});
   ui.ingameActivePowerup = &powerup.Object();
-  for (const char* name : {"DRONE", "FIRE"}) {
+  // Icon-font glyphs: a plane for the drone, a flame for the super power.
+  const std::pair<const char*, const char*> icons[] = {{"DRONE", "\uf072"}, {"FIRE", "\uf06d"}};
+  for (const auto& [name, glyph] : icons) {
     RectTransform& icon =
         MakeRect(name, powerup.Object(), {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {0, 0}, {140, 100});
-    AddText(icon, name, 44, palette::WHITE).bold = true;
+    Text& label = AddText(icon, glyph, 84, palette::WHITE);
+    label.shadowColor = LABEL_SHADOW;
     ui.ingamePowerupIcons.push_back(&icon.Object());
   }
   RectTransform& bar =
