@@ -179,9 +179,9 @@ void GameManager::AddScore(std::int64_t points) {
 void GameManager::ScoreDelivery() {
   if (playerObject->powerUp == POWERUP::DRONE) {
     const int bonus = NextPowerupBonus();
+    AddScore(bonus);
     UIManager::Instance().ShowPowerupBonus(bonus, POWERUP::DRONE);
     AudioManager::Instance().PlayPowerupCombo(powerupBonusCount, false);
-    AddScore(bonus);
   } else {
     AddScore(1);
   }
@@ -250,7 +250,10 @@ void GameManager::EndRunByCar() {
         FinishDeath(fxSmoke);
         AudioManager::Instance().PlaySound(SOUND::PLAYER_HIT_GROUND);
       });
-  const glm::vec3 thrown(Random::Range(-3.0f, 3.0f), 0, Random::Range(-1.0f, 1.0f));
+  // Drawn in turn: the order of a call's arguments is unspecified.
+  const float thrownX = Random::Range(-3.0f, 3.0f);
+  const float thrownZ = Random::Range(-1.0f, 1.0f);
+  const glm::vec3 thrown(thrownX, 0, thrownZ);
   Tweens::MoveLocal(model->Object(), thrown, GameConfig::TIME_ANIMATION_GAME_END_MOVEMENT);
   const float roll = Random::Value() < 0.5f ? 270.0f : -270.0f;
   Tweens::RotateBy(model->Object(), {roll, 0, 0}, GameConfig::TIME_ANIMATION_GAME_END_MOVEMENT)

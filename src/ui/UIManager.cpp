@@ -37,7 +37,7 @@ void SlidePanel(RectTransform& panel, float from, float to, Ease ease) {
 
 void UIManager::OnEnable() {
   PoolManager::OnObjectPoolsInitialized.Add(this, [this] { OnObjectPoolsInitialized(); });
-  Manager::OnLocalManagersInitialized.Add(this, [this] { FadeOutTransitionOverlay(); });
+  Manager::OnLocalManagersInitialized.Add(this, [this] { OnLocalManagersInitialized(); });
   GameManager::OnScoreUpdated.Add(this, [this](std::int64_t score) { OnScoreUpdated(score); });
   GameManager::OnGamePausedForContinue.Add(this, [this] { StartRoutine(WaitBeforeGameEnd()); });
   DataManager::OnCurrencyAmountUpdated.Add(this,
@@ -50,6 +50,14 @@ void UIManager::OnDisable() {
   GameManager::OnScoreUpdated.Remove(this);
   GameManager::OnGamePausedForContinue.Remove(this);
   DataManager::OnCurrencyAmountUpdated.Remove(this);
+}
+
+void UIManager::OnLocalManagersInitialized() {
+  OnCurrencyAmountUpdated();
+  FadeOutTransitionOverlay();
+  // The first start's settings reach the file now, not only when the app leaves.
+  DataManager::Instance().SaveAllData();
+  AudioManager::Instance().PlaySound(SOUND::TRAFFIC);
 }
 
 void UIManager::OnObjectPoolsInitialized() {

@@ -72,6 +72,7 @@ class UIManager : public GenericSingleton<UIManager> {
   void OnDisable() override;
 
  private:
+  void OnLocalManagersInitialized();
   void OnObjectPoolsInitialized();
   void OnScoreUpdated(std::int64_t score);
   void OnCurrencyAmountUpdated();

@@ -43,6 +43,10 @@ void CameraShake::OnFXBlockFall() {
   if (!shakeRunning) Shake(0.1f, 0.2f);
 }
 
-void CameraShake::OnFXMatch() { Shake(Random::Range(0.05f, 0.1f), Random::Range(0.05f, 0.1f)); }
+void CameraShake::OnFXMatch() {
+  const float duration = Random::Range(0.05f, 0.1f);
+  const float amount = Random::Range(0.05f, 0.1f);
+  Shake(duration, amount);
+}
 
 }  // namespace vel
