@@ -200,7 +200,15 @@ TweenDesc& Tweens::Rotate(SceneObject& object, glm::vec3 eulerTo, float duration
   TweenRunner& t = Make(&object, duration);
   auto from = std::make_shared<glm::vec3>();
   Transform* tr = &object.transform;
-  t.begin = [=] { *from = tr->LocalEulerAngles(); };
+  t.begin = [=] {
+    // Angles read back in [0, 360); start from the turn of each that lies
+    // nearest the target, so the tween takes the short way round.
+    const glm::vec3 now = tr->LocalEulerAngles();
+    for (int i = 0; i < 3; ++i) {
+      const float offset = std::remainder(now[i] - eulerTo[i], 360.0f);
+      (*from)[i] = eulerTo[i] + offset;
+    }
+  };
   t.apply = [=](float k) { tr->SetLocalEulerAngles(Mix(*from, eulerTo, k)); };
   return t;
 }

@@ -54,7 +54,8 @@ class Tweens {
   static TweenDesc& MoveLocal(SceneObject& object, glm::vec3 to, float duration);
   // One axis of the local position (0 = x, 1 = y, 2 = z).
   static TweenDesc& MoveLocalAxis(SceneObject& object, int axis, float to, float duration);
-  // Local rotation to the given Euler angles in degrees.
+  // Local rotation to the given Euler angles in degrees, the short way round
+  // on each axis (use RotateBy for whole turns).
   static TweenDesc& Rotate(SceneObject& object, glm::vec3 eulerTo, float duration);
   // Local rotation by the given Euler angles, added to where it is.
   static TweenDesc& RotateBy(SceneObject& object, glm::vec3 eulerBy, float duration);

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -294,6 +295,35 @@ TEST_F(TweenTest, ShakeReturnsToTheStart) {
   EXPECT_FALSE(Tweens::IsTweening(*object));
   EXPECT_NEAR(3.0f, object->transform.localPosition.x, 1e-5);
   EXPECT_GT(furthest, 0.1f);
+}
+
+TEST_F(TweenTest, RotateTakesTheShortWayRoundOnEachAxis) {
+  // Angles read back wrapped into [0, 360), so -4 reads as 356: a naive blend
+  // from there would spin nearly a whole turn.
+  struct Case {
+    const char* name;
+    glm::vec3 from, to, halfway;
+  };
+  const Case cases[] = {
+      {"small negative angles level out", {-4, -3, -6}, {0, 0, 0}, {-2, -1.5f, -3}},
+      {"across zero", {0, 350, 0}, {0, 10, 0}, {0, 0, 0}},
+      {"target beyond a turn", {0, 20, 0}, {0, 370, 0}, {0, 15, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    object->transform.SetLocalEulerAngles(c.from);
+    const glm::quat start = object->transform.localRotation;
+    const glm::quat target = Transform::EulerToQuat(c.to);
+    const glm::quat middle = Transform::EulerToQuat(c.halfway);
+    Tweens::Rotate(*object, c.to, 1.0f);
+    Tick(1, 0.5f);
+    EXPECT_NEAR(1.0f, std::abs(glm::dot(middle, object->transform.localRotation)), 1e-4f);
+    // Never further from the target than where it began.
+    EXPECT_LE(std::abs(glm::dot(start, target)),
+              std::abs(glm::dot(object->transform.localRotation, target)) + 1e-5f);
+    Tick(1, 0.5f);
+    EXPECT_NEAR(1.0f, std::abs(glm::dot(target, object->transform.localRotation)), 1e-5f);
+  }
 }
 
 TEST_F(TweenTest, EachKindOfTweenDrivesItsProperty) {

@@ -30,7 +30,7 @@ void CollectibleObject::Activate() {
     collectibleModelTransform->localPosition = {0, 0.1f, 0};
     Tweens::DelayedCall(&model, COIN_BOUNCE_INTERVAL, [this] { BounceCoin(); });
   } else {
-    Tweens::Rotate(model, {0, EvenSign() * 360.0f, 0}, SPIN_TIME)
+    Tweens::RotateBy(model, {0, EvenSign() * 360.0f, 0}, SPIN_TIME)
         .SetEase(Ease::IN_OUT_SINE)
         .SetLoopPingPong(-1);
   }
