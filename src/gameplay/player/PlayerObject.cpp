@@ -126,9 +126,9 @@ void PlayerObject::Tap() {
 void PlayerObject::Face(int newDirection) {
   direction = newDirection;
   if (!playerGroup) return;
-  // A turn ends the drone's spin of the body, which would otherwise undo it.
-  if (bodySpinTween) Tweens::Cancel(bodySpinTween);
-  bodySpinTween = 0;
+  // A turn ends a drone spin under way, which would otherwise undo it; a spin
+  // still in its delay starts later from the new facing.
+  if (bodySpinBegun) StopBodySpin();
   playerGroup->localRotation = direction == GameConfig::PLAYER_DIRECTION_DOWN
                                    ? GameConfig::QUATERNION_IDENTITY
                                    : Transform::EulerToQuat(GameConfig::VECTOR3_180);
@@ -193,6 +193,12 @@ Routine PlayerObject::PowerupTimer(POWERUP powerup) {
   }
 }
 
+void PlayerObject::StopBodySpin() {
+  if (bodySpinTween) Tweens::Cancel(bodySpinTween);
+  bodySpinTween = 0;
+  bodySpinBegun = false;
+}
+
 void PlayerObject::DeactivatePowerups(bool ignoreDroneChanges) {
   powerUp = POWERUP::NONE;
   if (powerupTimer) StopRoutine(powerupTimer);
@@ -207,6 +213,8 @@ void PlayerObject::DeactivatePowerups(bool ignoreDroneChanges) {
     Tweens::Cancel(drone->Object());
     drone->Object().SetActive(false);
   }
+  StopBodySpin();
+  Face(direction);
   if (modelLiftTween) Tweens::Cancel(modelLiftTween);
   modelLiftTween = 0;
   if (playerModelGroup) playerModelGroup->localPosition = glm::vec3(0.0f);
@@ -234,16 +242,23 @@ void PlayerObject::DroneTakeOff() {
   }
   if (playerGroup) {
     const float turn = Random::Value() < 0.5f ? 360.0f : -360.0f;
+    StopBodySpin();
     bodySpinTween = Tweens::RotateBy(playerGroup->Object(), {0, turn, 0}, 0.4f)
                         .SetEase(Ease::IN_OUT_QUAD)
                         .SetDelay(0.1f)
-                        .SetOnComplete([this] { bodySpinTween = 0; })
+                        .SetOnStart([this] { bodySpinBegun = true; })
+                        .SetOnComplete([this] {
+                          bodySpinTween = 0;
+                          bodySpinBegun = false;
+                        })
                         .Id();
   }
   if (playerModelGroup) {
     Transform* holder = deliveryItemGroup;
     Transform* model = playerModelGroup;
     const glm::vec3 holderStart = deliveryItemGroupInitLocalPosition;
+    // A landing still under way would otherwise finish over the new lift.
+    if (modelLiftTween) Tweens::Cancel(modelLiftTween);
     modelLiftTween = Tweens::MoveLocal(model->Object(), {0, MODEL_LIFT_HEIGHT, 0}, 0.4f)
                          .SetEase(Ease::IN_OUT_QUAD)
                          .SetDelay(0.1f)

@@ -59,7 +59,9 @@ class PlayerObject : public Component {
   void DroneLanding();
   Routine PowerupTimer(POWERUP powerup);
   RoutineHandle powerupTimer;
+  void StopBodySpin();
   int bodySpinTween = 0;
+  bool bodySpinBegun = false;  // past its delay: it has taken the body's facing
   int modelLiftTween = 0;
 };
 

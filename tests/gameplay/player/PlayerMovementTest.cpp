@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "../session/RunFixture.h"
 #include "config/GameConfig.h"
 
@@ -142,6 +144,31 @@ TEST_F(PlayerMovementTest, TheDroneLiftsTheCourierAndItsItemAndLandsThemAgain) {
   EXPECT_TRUE(Session().fxSmoke->Object().ActiveSelf()) << "smoke where the courier landed";
   Seconds(0.3);
   EXPECT_FALSE(Player().drone->Object().ActiveSelf()) << "the drone has flown off";
+}
+
+TEST_F(PlayerMovementTest, ADroneSpinOutlivesATurnInItsDelayAndANewDroneKeepsItsLift) {
+  StartRun();
+  Tap();
+  // Off from the top pavement: the drone comes, and a turn up meets the limit
+  // and turns again, both within the spin's 0.1 s delay.
+  Player().ActivatePowerup(POWERUP::DRONE);
+  Tap();
+  const auto fromFacing = [] {
+    const float facing = Player().direction == GameConfig::PLAYER_DIRECTION_UP ? 180.0f : 0.0f;
+    return std::remainder(Player().playerGroup->LocalEulerAngles().y - facing, 360.0f);
+  };
+  Frames(10);
+  EXPECT_GT(std::abs(fromFacing()), 20.0f) << "the body should be spinning";
+  Seconds(0.5);
+  EXPECT_NEAR(0.0f, fromFacing(), 0.01f) << "the spin ends on the courier's facing";
+
+  // The timer ends at 5 s and the 0.3 s landing begins; a drone caught
+  // during the landing lifts the courier for good.
+  Seconds(4.5);
+  Player().ActivatePowerup(POWERUP::DRONE);
+  Seconds(1);
+  EXPECT_EQ(POWERUP::DRONE, Player().powerUp);
+  EXPECT_NEAR(3.0f, Player().playerModelGroup->localPosition.y, 1e-3f);
 }
 
 }  // namespace
