@@ -60,7 +60,11 @@ void DeliveryItemObject::GameEndAnimation(glm::vec3 position) {
 
 void DeliveryItemObject::StopTweens() {
   Tweens::Cancel(deliveryItemTransform->Object());
-  for (Transform* variant : items) Tweens::Cancel(variant->Object());
+  // A hop cut short would leave the look in the air and the next hop would start there.
+  for (Transform* variant : items) {
+    Tweens::Cancel(variant->Object());
+    variant->localPosition = GameConfig::VECTOR3_ZERO;
+  }
 }
 
 void DeliveryItemObject::ReturnToPool() {

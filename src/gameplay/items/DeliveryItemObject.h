@@ -23,12 +23,11 @@ class DeliveryItemObject : public Component {
   void GameEndAnimation(glm::vec3 position);
   void ReturnToPool();
   Transform* ShownItem() const;
+  // Its own tweens and those of every look variant, the looks put back at rest.
+  void StopTweens();
 
  protected:
   void OnEnable() override;
-
- private:
-  void StopTweens();
 };
 
 }  // namespace vel

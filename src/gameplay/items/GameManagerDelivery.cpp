@@ -101,7 +101,7 @@ Routine GameManager::RefillConveyor(int after) {
 void GameManager::PlayerHitDeliveryArea() {
   if (!playerHasDeliveryItem || !activeDeliveryItemObject) return;
   DeliveryItemObject* item = activeDeliveryItemObject;
-  Tweens::Cancel(item->deliveryItemTransform->Object());
+  item->StopTweens();
   item->deliveryItemTransform->SetParent(nullptr, true);
 
   const float z = playerTransform->Position().z;

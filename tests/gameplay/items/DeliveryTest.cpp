@@ -34,6 +34,18 @@ TEST_F(DeliveryTest, APickupWhileHoldingAndADropWithoutAnItemDoNothing) {
   EXPECT_NEAR(0.0f, glm::length(onHolder), 1e-3f) << "hopped to the holder's origin";
 }
 
+TEST_F(DeliveryTest, ADropRightAfterThePickupLeavesTheLookAtRest) {
+  Session().PlayerHitPickupArea();
+  DeliveryItemObject* item = Session().activeDeliveryItemObject;
+  ASSERT_NE(nullptr, item);
+  Frames(3);  // the pickup hop is still raising the look
+  PutCourierAt(3.0f);
+  Session().PlayerHitDeliveryArea();
+  Frames(30);
+  ASSERT_FALSE(item->Object().ActiveSelf());
+  for (const Transform* look : item->items) EXPECT_NEAR(0.0f, look->localPosition.y, 1e-4f);
+}
+
 struct DropCase {
   const char* name;
   float z;
