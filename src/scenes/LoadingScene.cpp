@@ -1,3 +1,5 @@
+#include <memory>
+
 #include "ads/AdConsentManager.h"
 #include "ads/AdManager.h"
 #include "ads/AnalyticsManager.h"
@@ -29,16 +31,23 @@ T& AddManager(const char* name) {
   return SceneObject::Create(name).AddComponent<T>();
 }
 
-void BuildGlobalManagers(LoadingManager*& loading) {
+// The managers later build steps need: Instance() cannot find them yet, as
+// their scene is still loading.
+struct BuiltManagers {
+  LoadingManager* loading = nullptr;
+  AudioManager* audio = nullptr;
+};
+
+void BuildGlobalManagers(BuiltManagers& built) {
   // Hardware first: the others read the screen metrics in their Init.
   AddManager<HardwareManager>("HardwareManager");
   AddManager<GlobalManager>("GlobalManager");
-  loading = &AddManager<LoadingManager>("LoadingManager");
+  built.loading = &AddManager<LoadingManager>("LoadingManager");
   AddManager<StorageManager>("StorageManager");
   AddManager<LocalizationManager>("LocalizationManager");
   AddManager<AnalyticsManager>("AnalyticsManager");
   AddManager<AdManager>("AdManager");
-  AddManager<AudioManager>("AudioManager");
+  built.audio = &AddManager<AudioManager>("AudioManager");
   AddManager<LeaderboardsManager>("LeaderboardsManager");
   AddManager<AchievementsManager>("AchievementsManager");
   AddManager<DataManager>("DataManager");
@@ -80,12 +89,12 @@ void BuildLoadingCanvas(LoadingManager& loading) {
 }  // namespace
 
 void BuildLoadingScene(SceneBuild& build) {
-  build.AddStep([] {
-    LoadingManager* loading = nullptr;
-    BuildGlobalManagers(loading);
-    BuildLoadingCanvas(*loading);
+  auto built = std::make_shared<BuiltManagers>();
+  build.AddStep([built] {
+    BuildGlobalManagers(*built);
+    BuildLoadingCanvas(*built->loading);
   });
-  build.AddStep([] { AudioManager::Instance().PrepareSources(SoundSet::Shared()); });
+  build.AddStep([built] { built->audio->PrepareSources(SoundSet::Shared()); });
 }
 
 }  // namespace vel

@@ -226,6 +226,21 @@ TEST_F(StartupRoadTest, MainSceneReadySavesThePlayerDataAndStartsTheTraffic) {
   EXPECT_NE(sounding.end(), std::find(sounding.begin(), sounding.end(), "soundfxTraffic"));
 }
 
+TEST_F(StartupRoadTest, EveryManagerTheScenesBuildIsTheOneThatStays) {
+  // Asking for a manager while its scene is still being built finds nothing
+  // and creates a second one; the scene's own then throws itself away.
+  std::vector<std::string> destroyed;
+  game.reset();
+  World::OnObjectDestroyed.Add(this, [&](SceneObject& object) { destroyed.push_back(object.name); });
+  game = std::make_unique<Game>(options, device);
+  RunToMainMenu();
+  World::OnObjectDestroyed.Remove(this);
+  for (const std::string& name : destroyed) EXPECT_EQ(std::string::npos, name.find("Manager")) << name;
+  const auto audio = World::FindObjectsOfType<AudioManager>();
+  ASSERT_EQ(1u, audio.size());
+  EXPECT_NE(nullptr, audio[0]->soundfxTraffic) << "its sources were prepared";
+}
+
 // One entry per manager of a wait sequence, in the order the sequence tests them.
 struct Waited {
   const char* name;
