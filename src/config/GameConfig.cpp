@@ -1,6 +1,7 @@
 #include "config/GameConfig.h"
 
 #include "BuildSettings.h"
+#include "platform/Input.h"
 
 namespace vel {
 
@@ -26,6 +27,11 @@ void GameConfig::Initialize(std::string bundleIdentifier) {
   COLOR_TRANSITION_TRANSPARENT = {42, 160, 191, 0};
   COLOR_BLACK_TRANSPARENT = {0, 0, 0, 0};
   COLOR_BLACK_FADE = {0, 0, 0, 0.5f};
+}
+
+std::string GameConfig::GET_CROSSPROMO_URL() {
+  return std::string(SERVER_CROSSPROMO_AD_URL) + "?id=" + GAME_BUNDLE_IDENTIFIER +
+         "&w=" + std::to_string(Screen::width) + "&h=" + std::to_string(Screen::height) + "&p=2&v=2";
 }
 
 }  // namespace vel

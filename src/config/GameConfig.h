@@ -95,6 +95,8 @@ struct GameConfig {
 
   // Fills the start-up values; run before any manager.
   static void Initialize(std::string bundleIdentifier);
+  // The cross-promotion request for this app and the current screen size.
+  static std::string GET_CROSSPROMO_URL();
 };
 
 }  // namespace vel

@@ -61,5 +61,18 @@ TEST(EnumNamesTest, EveryValueHasItsOwnName) {
   EXPECT_EQ("PAVEMENT_DEMO", Name(INGAME_OBJECT::PAVEMENT_DEMO));
 }
 
+TEST(GameConfigTest, CrossPromotionRequestNamesTheAppAndTheScreen) {
+  const std::string bundle = GameConfig::GAME_BUNDLE_IDENTIFIER;
+  const int width = Screen::width, height = Screen::height;
+  GameConfig::GAME_BUNDLE_IDENTIFIER = "com.example.game";
+  Screen::width = 1080;
+  Screen::height = 1920;
+  EXPECT_EQ(std::string(GameConfig::SERVER_CROSSPROMO_AD_URL) + "?id=com.example.game&w=1080&h=1920&p=2&v=2",
+            GameConfig::GET_CROSSPROMO_URL());
+  GameConfig::GAME_BUNDLE_IDENTIFIER = bundle;
+  Screen::width = width;
+  Screen::height = height;
+}
+
 }  // namespace
 }  // namespace vel
