@@ -49,7 +49,7 @@ void SceneObject::Attach(std::unique_ptr<Component> component) {
   World::EnableComponent(*components.back());
 }
 
-void SceneObject::HierarchyChanged(bool wasActiveInHierarchy, Scene* oldScene) {
+void SceneObject::HierarchyChanged(bool wasLive, Scene* oldScene) {
   if (transform.Parent()) {
     if (scene) scene->RemoveRoot(*this);
     scene = nullptr;
@@ -59,9 +59,10 @@ void SceneObject::HierarchyChanged(bool wasActiveInHierarchy, Scene* oldScene) {
     scene->AddRoot(*this);
   }
   if (destroyed) return;
-  const bool nowActive = ActiveInHierarchy();
-  if (wasActiveInHierarchy && !nowActive) World::DisableTree(*this);
-  if (!wasActiveInHierarchy && nowActive) World::EnableTree(*this);
+  // Live means active and in a loaded scene: a move can change either.
+  const bool nowLive = World::IsLive(*this);
+  if (wasLive && !nowLive) World::DisableTree(*this);
+  if (!wasLive && nowLive) World::EnableTree(*this);
 }
 
 }  // namespace vel

@@ -90,7 +90,7 @@ class SceneObject {
   void Attach(std::unique_ptr<Component> component);
   // Called after the parent changed: runs enable/disable callbacks when the
   // object's effective activity changed with the move.
-  void HierarchyChanged(bool wasActiveInHierarchy, Scene* oldScene);
+  void HierarchyChanged(bool wasLive, Scene* oldScene);
 
   std::vector<std::unique_ptr<Component>> components;
   Scene* scene = nullptr;     // set on roots; children follow their root

@@ -8,16 +8,20 @@
 
 #include "platform/Scene.h"
 #include "platform/SceneObject.h"
+#include "platform/World.h"
 
 namespace vel {
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   if (newParent == parent || newParent == this) return;
   if (newParent && newParent->IsChildOf(*this)) return;  // would make a cycle
+  // A destroyed object is freed at the end of the frame: joining one to a
+  // live tree either way would leave a dangling link. Detaching stays allowed.
+  if (newParent && (owner.IsDestroyed() || newParent->owner.IsDestroyed())) return;
   const glm::vec3 worldPos = Position();
   const glm::quat worldRot = Rotation();
   const glm::vec3 worldScale = LossyScale();
-  const bool wasActive = owner.ActiveInHierarchy();
+  const bool wasLive = World::IsLive(owner);
   Scene* oldScene = owner.GetScene();
 
   if (parent) std::erase(parent->children, this);
@@ -30,7 +34,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     const glm::vec3 parentScale = parent ? parent->LossyScale() : glm::vec3(1.0f);
     localScale = worldScale / glm::max(glm::abs(parentScale), glm::vec3(1e-6f)) * glm::sign(parentScale);
   }
-  owner.HierarchyChanged(wasActive, oldScene);
+  owner.HierarchyChanged(wasLive, oldScene);
 }
 
 bool Transform::IsChildOf(const Transform& ancestor) const {
@@ -80,7 +84,7 @@ glm::vec3 Transform::QuatToEuler(const glm::quat& q) {
   const float sx = std::clamp(-m[2][1], -1.0f, 1.0f);
   float x = std::asin(sx);
   float y, z;
-  if (std::abs(sx) < 0.9999f) {
+  if (std::abs(sx) < 0.999999f) {
     y = std::atan2(m[2][0], m[2][2]);
     z = std::atan2(m[0][1], m[1][1]);
   } else {

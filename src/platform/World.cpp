@@ -171,8 +171,10 @@ void World::FlushDestroyed() {
 }
 
 void World::Reset() {
-  for (auto& object : objects) {
-    if (!object->destroyed && !object->transform.Parent()) Destroy(*object);
+  // Index loop: an OnDestroy may create objects and grow the list.
+  for (std::size_t i = 0; i < objects.size(); ++i) {
+    SceneObject& object = *objects[i];
+    if (!object.destroyed && !object.transform.Parent()) Destroy(object);
   }
   FlushDestroyed();
   objects.clear();

@@ -8,12 +8,13 @@
 namespace vel::test {
 
 // Writes "tag.Callback" into a shared log for every life-cycle callback, and
-// runs an optional action from its Update.
+// runs optional actions from its Update and its OnDestroy.
 class LifeCycleRecorder : public Component {
  public:
   LifeCycleRecorder(std::vector<std::string>& log, std::string tag) : log(log), tag(std::move(tag)) {}
 
   std::function<void()> onUpdate;
+  std::function<void()> onDestroy;
 
  protected:
   void Awake() override { Write("Awake"); }
@@ -25,7 +26,10 @@ class LifeCycleRecorder : public Component {
   }
   void LateUpdate() override { Write("LateUpdate"); }
   void OnDisable() override { Write("OnDisable"); }
-  void OnDestroy() override { Write("OnDestroy"); }
+  void OnDestroy() override {
+    Write("OnDestroy");
+    if (onDestroy) onDestroy();
+  }
 
  private:
   void Write(const char* callback) { log.push_back(tag + "." + callback); }

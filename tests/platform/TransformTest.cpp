@@ -160,5 +160,20 @@ TEST(EulerAnglesTest, RoundTripThroughQuaternionsIntoZeroTo360) {
   }
 }
 
+TEST(EulerAnglesTest, AnglesNearTheVerticalReadBackAsTheyWereSet) {
+  struct Case {
+    glm::vec3 set, read;
+  };
+  const Case cases[] = {
+      {{89.5f, 10, 30}, {89.5f, 10, 30}},
+      {{-89.3f, 20, 40}, {270.7f, 20, 40}},
+      {{89.9f, 0, 15}, {89.9f, 0, 15}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.set.x << ", " << c.set.y << ", " << c.set.z);
+    ExpectVecNear(c.read, Transform::QuatToEuler(Transform::EulerToQuat(c.set)), 0.01f);
+  }
+}
+
 }  // namespace
 }  // namespace vel

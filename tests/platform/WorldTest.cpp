@@ -161,6 +161,30 @@ TEST_F(WorldTest, DestroyingAParentTakesItsChildrenAlong) {
   EXPECT_EQ(nullptr, World::FindObjectOfType<LifeCycleRecorder>());
 }
 
+TEST_F(WorldTest, ADestroyedObjectJoinsNoTree) {
+  SceneObject& live = SceneObject::Create("Live");
+  SceneObject& dying = SceneObject::Create("Dying");
+  SceneObject& inside = SceneObject::Create("Inside", &dying.transform);
+  SceneObject& outside = SceneObject::Create("Outside");
+  SceneObject::Destroy(dying);
+  inside.SetParent(&live);
+  outside.SetParent(&dying);
+  EXPECT_TRUE(live.transform.Children().empty());
+  EXPECT_EQ(nullptr, outside.transform.Parent());
+  Step();  // the destroyed pair is freed here
+  EXPECT_TRUE(live.transform.Children().empty());
+  EXPECT_TRUE(outside.ActiveInHierarchy());
+  EXPECT_EQ(2u, World::ObjectCount());
+}
+
+TEST_F(WorldTest, ResetCopesWithObjectsCreatedWhileItDestroys) {
+  for (int i = 0; i < 3; ++i) {
+    Record(SceneObject::Create("Maker"), "m").onDestroy = [] { SceneObject::Create("Late"); };
+  }
+  World::Reset();
+  EXPECT_EQ(0u, World::ObjectCount());
+}
+
 TEST_F(WorldTest, FindObjectOfTypeSeesOnlyLiveObjects) {
   SceneObject& hidden = SceneObject::Create("Hidden");
   LifeCycleRecorder& h = Record(hidden, "h");
@@ -233,6 +257,20 @@ TEST_F(DontDestroyOnLoadTest, KeptTreeOutlivesItsSceneAndKeepsRunning) {
   EXPECT_FALSE(child->IsDestroyed());
   Step();
   EXPECT_THAT(Take(), ElementsAre("child.Update", "child.LateUpdate"));
+}
+
+TEST_F(WorldTest, AnObjectBuiltWhileItsSceneLoadsWakesWhenMovedUnderALiveParent) {
+  SceneObject& live = SceneObject::Create("Live");
+  SceneManager::Register("Building", [&](SceneBuild& build) {
+    build.AddStep([&] {
+      SceneObject& built = SceneObject::Create("Built");
+      Record(built, "built");
+      built.SetParent(&live);
+    });
+  });
+  SceneManager::LoadSceneAsync("Building");
+  Step(5);
+  EXPECT_THAT(log, testing::IsSupersetOf({"built.Awake", "built.OnEnable", "built.Update"}));
 }
 
 TEST_F(DontDestroyOnLoadTest, ObjectMarkedWhileItsSceneIsBuiltWakesWithTheLoad) {
