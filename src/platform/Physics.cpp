@@ -22,12 +22,14 @@ bool Contains(const std::vector<Contact>& sorted, const Contact& key) {
   return std::binary_search(sorted.begin(), sorted.end(), key);
 }
 
-bool HasRigidbody(const BoxCollider& c) {
+// The body a collider moves with: the nearest Rigidbody up its chain, or none.
+const Rigidbody* BodyOf(const BoxCollider& c) {
   for (const Transform* t = &c.GetTransform(); t; t = t->Parent()) {
-    if (t->Object().GetComponent<Rigidbody>()) return true;
+    if (const auto* body = t->Object().GetComponent<Rigidbody>()) return body;
   }
-  return false;
+  return nullptr;
 }
+bool HasRigidbody(const BoxCollider& c) { return BodyOf(c) != nullptr; }
 }  // namespace
 
 int Layers::NameToLayer(const std::string& name) {
@@ -99,7 +101,9 @@ void Physics::Step() {
   for (BoxCollider* mover : movers) {
     const auto moverBounds = mover->WorldBounds();
     for (BoxCollider* other : colliders) {
-      if (other == mover || &other->Object() == &mover->Object()) continue;
+      // Colliders of one object or one body never touch each other.
+      if (other == mover || &other->Object() == &mover->Object() || BodyOf(*other) == BodyOf(*mover))
+        continue;
       // A pair of two movers is tested once.
       if (HasRigidbody(*other) && other < mover) continue;
       if (!moverBounds.Overlaps(other->WorldBounds())) continue;

@@ -146,8 +146,12 @@ void SceneManager::Tick() {
     const bool present =
         std::any_of(scenes.begin(), scenes.end(), [&](const auto& s) { return s.get() == unload.scene; });
     if (present) {
-      const auto roots = unload.scene->Roots();
-      for (SceneObject* root : roots) World::Destroy(*root);
+      // Until none is left: a child detached while its tree is torn down
+      // becomes a new root of this scene.
+      while (!unload.scene->Roots().empty()) {
+        const auto roots = unload.scene->Roots();
+        for (SceneObject* root : roots) World::Destroy(*root);
+      }
       if (activeScene == unload.scene) activeScene = nullptr;
       for (auto& load : loads) {
         if (load->scene == unload.scene) load->op->done = true;

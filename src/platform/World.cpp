@@ -21,7 +21,10 @@ void ForEachChild(SceneObject& object, Visit visit) {
   const auto& children = object.transform.Children();
   childSnapshots.insert(childSnapshots.end(), children.begin(), children.end());
   const std::size_t end = childSnapshots.size();
-  for (std::size_t i = first; i < end; ++i) visit(childSnapshots[i]->Object());
+  for (std::size_t i = first; i < end; ++i) {
+    // A child moved away by an earlier visit's callback is no longer in this tree.
+    if (childSnapshots[i]->Parent() == &object.transform) visit(childSnapshots[i]->Object());
+  }
   childSnapshots.resize(first);
 }
 }  // namespace

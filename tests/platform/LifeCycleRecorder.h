@@ -8,12 +8,13 @@
 namespace vel::test {
 
 // Writes "tag.Callback" into a shared log for every life-cycle callback, and
-// runs optional actions from its Update and its OnDestroy.
+// runs optional actions from its Update, OnDisable and OnDestroy.
 class LifeCycleRecorder : public Component {
  public:
   LifeCycleRecorder(std::vector<std::string>& log, std::string tag) : log(log), tag(std::move(tag)) {}
 
   std::function<void()> onUpdate;
+  std::function<void()> onDisable;
   std::function<void()> onDestroy;
 
  protected:
@@ -25,7 +26,10 @@ class LifeCycleRecorder : public Component {
     if (onUpdate) onUpdate();
   }
   void LateUpdate() override { Write("LateUpdate"); }
-  void OnDisable() override { Write("OnDisable"); }
+  void OnDisable() override {
+    Write("OnDisable");
+    if (onDisable) onDisable();
+  }
   void OnDestroy() override {
     Write("OnDestroy");
     if (onDestroy) onDestroy();

@@ -158,6 +158,13 @@ TEST_F(PhysicsTest, ChildCollidersReportToTheBodyAbove) {
   EXPECT_THAT(Take(), ElementsAre("Player enters Coin", "Coin enters Default"));
 }
 
+TEST_F(PhysicsTest, CollidersOfOneBodyNeverTouchEachOther) {
+  SceneObject& part = SceneObject::Create("Part", &player->transform);
+  part.AddComponent<BoxCollider>();
+  Step();
+  EXPECT_THAT(Take(), IsEmpty());
+}
+
 TEST_F(PhysicsTest, BoundsFollowTheWorldTransform) {
   SceneObject& parent = SceneObject::Create("Parent");
   parent.transform.localPosition = {10, 0, 0};

@@ -108,6 +108,24 @@ TEST_F(SceneManagerTest, UnloadDestroysTheSceneObjectsWithinAFrame) {
   EXPECT_EQ(2u, World::ObjectCount());
 }
 
+TEST_F(SceneManagerTest, AChildLeavingItsTreeDuringTheUnloadGoesWithTheScene) {
+  SceneManager::Register("Leaving", [this](SceneBuild& build) {
+    build.AddStep([this] {
+      SceneObject& root = SceneObject::Create("Root");
+      SceneObject& kid = SceneObject::Create("Kid", &root.transform);
+      kid.AddComponent<LifeCycleRecorder>(log, "kid").onDisable = [&kid] { kid.SetParent(nullptr); };
+    });
+  });
+  Scene* scene = SceneManager::LoadScene("Leaving");
+  const std::size_t before = World::ObjectCount();
+  Step();
+  Take();
+  SceneManager::UnloadSceneAsync(scene);
+  Step(2);
+  EXPECT_THAT(Take(), testing::IsSupersetOf({"kid.OnDisable", "kid.OnDestroy"}));
+  EXPECT_EQ(before - 2, World::ObjectCount());
+}
+
 TEST_F(SceneManagerTest, UnloadingTheSameSceneTwiceFinishesBoth) {
   RegisterScene("A", 1);
   RegisterScene("B", 1);

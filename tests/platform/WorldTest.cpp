@@ -185,6 +185,19 @@ TEST_F(WorldTest, ResetCopesWithObjectsCreatedWhileItDestroys) {
   EXPECT_EQ(0u, World::ObjectCount());
 }
 
+TEST_F(WorldTest, HidingATreeSparesAChildMovedOutOfItOnTheWay) {
+  SceneObject& parent = SceneObject::Create("Parent");
+  SceneObject& first = SceneObject::Create("First", &parent.transform);
+  SceneObject& second = SceneObject::Create("Second", &parent.transform);
+  Record(first, "first").onDisable = [&second] { second.SetParent(nullptr); };
+  LifeCycleRecorder& moved = Record(second, "second");
+  Take();
+  parent.SetActive(false);
+  EXPECT_THAT(Take(), ElementsAre("first.OnDisable"));
+  EXPECT_TRUE(second.ActiveInHierarchy());
+  EXPECT_TRUE(moved.IsActiveAndEnabled());
+}
+
 TEST_F(WorldTest, FindObjectOfTypeSeesOnlyLiveObjects) {
   SceneObject& hidden = SceneObject::Create("Hidden");
   LifeCycleRecorder& h = Record(hidden, "h");
