@@ -89,8 +89,17 @@ void FinishWhere(Match match, bool callOnComplete) {
 
 // The time a frame ran past the end of a run counts towards the next run, so
 // loops keep their period whatever the frame rate.
-void StartNextRun(TweenRunner& t) {
-  t.passed = t.duration > 0 ? std::max(0.0, std::fmod(t.passed - t.duration, double{t.duration})) : 0.0;
+void StartNextRun(TweenRunner& t) { t.passed = t.duration > 0 ? std::max(0.0, t.passed - t.duration) : 0.0; }
+
+// Shows the current run's progress; true when the run is over.
+bool ApplyRun(TweenRunner& t) {
+  // Frame times rarely add up exactly; a run within a hair of its end is over.
+  const bool runOver = t.duration - t.passed <= 1e-6;
+  const float progress = runOver ? 1.0f : static_cast<float>(t.passed / t.duration);
+  const float eased = Evaluate(t.ease, t.backwards ? 1.0f - progress : progress);
+  if (t.apply) t.apply(eased);
+  if (t.onUpdate) t.onUpdate(eased);
+  return runOver;
 }
 
 // Advances one tween by dt.
@@ -108,28 +117,24 @@ void Advance(TweenRunner& t, float dt) {
     if (t.dead) return;
   }
   t.passed += dt;
-  // Frame times rarely add up exactly; a run within a hair of its end is over.
-  const bool runOver = t.duration - t.passed <= 1e-6;
-  const float progress = runOver ? 1.0f : static_cast<float>(t.passed / t.duration);
-  const float eased = Evaluate(t.ease, t.backwards ? 1.0f - progress : progress);
-  if (t.apply) t.apply(eased);
-  if (t.onUpdate) t.onUpdate(eased);
-  if (t.dead || progress < 1.0f) return;
-
-  switch (t.loop) {
-    case TweenRunner::Loop::PING_PONG:
-      if (t.backwards && t.loopsLeft > 0 && --t.loopsLeft == 0) break;
-      t.backwards = !t.backwards;
-      StartNextRun(t);
-      return;
-    case TweenRunner::Loop::REPEAT:
-      if (t.loopsLeft > 0 && --t.loopsLeft == 0) break;
-      StartNextRun(t);
-      return;
-    case TweenRunner::Loop::NONE:
-      break;
+  // A frame longer than a run may end several runs; each one counts.
+  while (ApplyRun(t) && !t.dead) {
+    switch (t.loop) {
+      case TweenRunner::Loop::PING_PONG:
+        if (t.backwards && t.loopsLeft > 0 && --t.loopsLeft == 0) return Finish(t, true);
+        t.backwards = !t.backwards;
+        break;
+      case TweenRunner::Loop::REPEAT:
+        if (t.loopsLeft > 0 && --t.loopsLeft == 0) return Finish(t, true);
+        break;
+      case TweenRunner::Loop::NONE:
+        return Finish(t, true);
+    }
+    StartNextRun(t);
+    // The next run shows from the next frame, unless this one's carry ends it
+    // too; a zero-length loop turns once a frame, not for ever.
+    if (t.duration <= 0 || t.duration - t.passed > 1e-6) return;
   }
-  Finish(t, true);
 }
 }  // namespace
 

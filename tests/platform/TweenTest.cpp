@@ -124,6 +124,16 @@ TEST_F(TweenTest, PingPongTurnsAtTheTarget) {
   EXPECT_THAT(values, ElementsAre(2.0f, 4.0f, 2.0f, 0.0f));
 }
 
+TEST_F(TweenTest, AFrameLongerThanARunCountsEveryRunItEnds) {
+  bool done = false;
+  Tweens::Value(object, 0.0f, 1.0f, 0.05f, [&](float v) { value = v; }).SetLoopPingPong(1).SetOnComplete([&] {
+    done = true;
+  });
+  Tick(1, 0.1f);
+  EXPECT_TRUE(done) << "there and back fit in one frame";
+  EXPECT_FLOAT_EQ(0.0f, value);
+}
+
 TEST_F(TweenTest, LoopsKeepTheirPeriodWhenFramesDoNotDivideIt) {
   // Frames of 0.1 s against runs of 0.25 s: four runs still take one second.
   int completions = 0;
