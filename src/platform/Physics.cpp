@@ -29,7 +29,6 @@ const Rigidbody* BodyOf(const BoxCollider& c) {
   }
   return nullptr;
 }
-bool HasRigidbody(const BoxCollider& c) { return BodyOf(c) != nullptr; }
 }  // namespace
 
 int Layers::NameToLayer(const std::string& name) {
@@ -94,18 +93,18 @@ void Physics::Step() {
   CompactColliders();
   movers.clear();
   for (BoxCollider* c : colliders) {
-    if (HasRigidbody(*c)) movers.push_back(c);
+    if (BodyOf(*c)) movers.push_back(c);
   }
   began.clear();
   touching.clear();
   for (BoxCollider* mover : movers) {
     const auto moverBounds = mover->WorldBounds();
+    const Rigidbody* moverBody = BodyOf(*mover);
     for (BoxCollider* other : colliders) {
-      // Colliders of one object or one body never touch each other.
-      if (other == mover || &other->Object() == &mover->Object() || BodyOf(*other) == BodyOf(*mover))
-        continue;
-      // A pair of two movers is tested once.
-      if (HasRigidbody(*other) && other < mover) continue;
+      if (other == mover || &other->Object() == &mover->Object()) continue;
+      const Rigidbody* otherBody = BodyOf(*other);
+      // Colliders of one body never touch each other; a pair of two movers is tested once.
+      if (otherBody == moverBody || (otherBody && other < mover)) continue;
       if (!moverBounds.Overlaps(other->WorldBounds())) continue;
       const Contact key{mover, other};
       touching.push_back(key);
