@@ -62,7 +62,6 @@ void UIManager::OnLocalManagersInitialized() {
 
 void UIManager::OnObjectPoolsInitialized() {
   GameManager::Instance().CreateDemoScene();
-  OnCurrencyAmountUpdated();
   ShowMainMenu();
 }
 
