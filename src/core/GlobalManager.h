@@ -15,6 +15,8 @@ class GlobalManager : public GenericSingleton<GlobalManager> {
   static inline Event<> OnGlobalManagersInitStarted;
   static inline Event<> OnGlobalManagersInitialized;
 
+  // A run is being played, first try or after a continue.
+  bool InPlay() const { return gameState == GAMESTATE::PLAYING || gameState == GAMESTATE::PLAYING_CONTINUE; }
   bool AllGlobalManagersInitialized() const { return allGlobalManagersInitialized; }
   // The first global manager in start-up order that is not ready yet, or "".
   static const char* FirstUninitializedGlobalManager();

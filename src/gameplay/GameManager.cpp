@@ -27,11 +27,6 @@ constexpr float KNOCK_SHAKE_TIME = 0.1f;
 
 void SetGameState(GAMESTATE state) { GlobalManager::Instance().gameState = state; }
 
-bool GameIsPlaying() {
-  const GAMESTATE state = GlobalManager::Instance().gameState;
-  return state == GAMESTATE::PLAYING || state == GAMESTATE::PLAYING_CONTINUE;
-}
-
 ScreenRect WholeScreen() {
   return {0, 0, static_cast<float>(Screen::width), static_cast<float>(Screen::height)};
 }
@@ -255,14 +250,14 @@ void GameManager::EndRunByCar() {
   const float thrownZ = Random::Range(-1.0f, 1.0f);
   const glm::vec3 thrown(thrownX, 0, thrownZ);
   Tweens::MoveLocal(model->Object(), thrown, GameConfig::TIME_ANIMATION_GAME_END_MOVEMENT);
-  const float roll = Random::Value() < 0.5f ? 270.0f : -270.0f;
+  const float roll = Random::Sign() * 270.0f;
   Tweens::RotateBy(model->Object(), {roll, 0, 0}, GameConfig::TIME_ANIMATION_GAME_END_MOVEMENT)
       .SetEase(Ease::IN_OUT_QUAD);
   if (playerHasDeliveryItem) FlingDeliveryItem();
 }
 
 void GameManager::PlayerHitFallCollider(SceneObject& /*object*/) {
-  if (!GameIsPlaying() || playerObject->powerUp == POWERUP::SUPER_POWER ||
+  if (!GlobalManager::Instance().InPlay() || playerObject->powerUp == POWERUP::SUPER_POWER ||
       playerObject->powerUp == POWERUP::DRONE)
     return;
   AudioManager::Instance().PlaySound(SOUND::PLAYER_HIT_WATER);

@@ -16,6 +16,8 @@ class Random {
   static float Range(float min, float max);
   // Integer in [min, max); returns min when the range is empty.
   static int Range(int min, int max);
+  // +1 or -1, an even chance each.
+  static float Sign() { return Value() < 0.5f ? 1.0f : -1.0f; }
   static glm::vec3 InsideUnitSphere();
 
  private:

@@ -54,7 +54,7 @@ void DeliveryItemObject::GameEndAnimation(glm::vec3 position) {
   Tweens::MoveLocalAxis(shown->Object(), 1, FLING_HEIGHT, FLING_HALF_TIME)
       .SetEase(Ease::IN_OUT_QUAD)
       .SetLoopPingPong(1);
-  const float turn = Random::Value() < 0.5f ? 360.0f : -360.0f;
+  const float turn = Random::Sign() * 360.0f;
   Tweens::RotateBy(shown->Object(), {turn, 0, 0}, time).SetEase(Ease::IN_OUT_QUAD);
 }
 

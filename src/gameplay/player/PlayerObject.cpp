@@ -25,11 +25,6 @@ constexpr float POWERUP_BLINK_START = 3.4f;
 constexpr int POWERUP_BLINKS = 8;
 constexpr float POWERUP_BLINK_STEP = 0.2f;
 
-bool GameIsPlaying() {
-  const GAMESTATE state = GlobalManager::Instance().gameState;
-  return state == GAMESTATE::PLAYING || state == GAMESTATE::PLAYING_CONTINUE;
-}
-
 // A random point high above the courier where the drone comes from and goes to.
 glm::vec3 RandomDroneSkyPoint(float& r1, float& r2) {
   r1 = Random::Range(-DRONE_FAR_HEIGHT, DRONE_FAR_HEIGHT);
@@ -116,7 +111,7 @@ void PlayerObject::Update() {
 }
 
 void PlayerObject::Tap() {
-  if (GameIsPlaying() && !firstTapDone) {
+  if (GlobalManager::Instance().InPlay() && !firstTapDone) {
     firstTapDone = true;
     return;
   }
@@ -241,7 +236,7 @@ void PlayerObject::DroneTakeOff() {
     Tweens::DelayedCall(&Object(), DRONE_FLY_TIME, [this] { speed = GameConfig::SPEED_POWERUP_DRONE; });
   }
   if (playerGroup) {
-    const float turn = Random::Value() < 0.5f ? 360.0f : -360.0f;
+    const float turn = Random::Sign() * 360.0f;
     StopBodySpin();
     bodySpinTween = Tweens::RotateBy(playerGroup->Object(), {0, turn, 0}, 0.4f)
                         .SetEase(Ease::IN_OUT_QUAD)

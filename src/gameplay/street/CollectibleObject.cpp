@@ -12,8 +12,6 @@ constexpr float COIN_BOUNCE_INTERVAL = 2.0f;
 constexpr float COIN_BOUNCE_HEIGHT = 1.3f;
 constexpr float COIN_BOUNCE_TIME = 0.3f;
 constexpr float SPIN_TIME = 1.5f;
-
-float EvenSign() { return Random::Value() < 0.5f ? -1.0f : 1.0f; }
 }  // namespace
 
 void CollectibleObject::Awake() {
@@ -30,7 +28,7 @@ void CollectibleObject::Activate() {
     collectibleModelTransform->localPosition = {0, 0.1f, 0};
     Tweens::DelayedCall(&model, COIN_BOUNCE_INTERVAL, [this] { BounceCoin(); });
   } else {
-    Tweens::RotateBy(model, {0, EvenSign() * 360.0f, 0}, SPIN_TIME)
+    Tweens::RotateBy(model, {0, Random::Sign() * 360.0f, 0}, SPIN_TIME)
         .SetEase(Ease::IN_OUT_SINE)
         .SetLoopPingPong(-1);
   }
@@ -42,7 +40,7 @@ void CollectibleObject::BounceCoin() {
   Tweens::MoveLocalAxis(model, 1, COIN_BOUNCE_HEIGHT, COIN_BOUNCE_TIME)
       .SetEase(Ease::IN_OUT_QUAD)
       .SetLoopPingPong(1);
-  Tweens::RotateBy(model, {EvenSign() * 360.0f, 0, 0}, 2 * COIN_BOUNCE_TIME).SetEase(Ease::IN_OUT_QUAD);
+  Tweens::RotateBy(model, {Random::Sign() * 360.0f, 0, 0}, 2 * COIN_BOUNCE_TIME).SetEase(Ease::IN_OUT_QUAD);
   Tweens::DelayedCall(&model, COIN_BOUNCE_INTERVAL, [this] { BounceCoin(); });
 }
 
