@@ -3,24 +3,23 @@
 #include <filesystem>
 #include <vector>
 
-#include "app/Autoplay.h"
-#include "app/AutoplayPlanner.h"
-#include "app/BotFinger.h"
 #include "app/Game.h"
-#include "core/GlobalManager.h"
+#include "app/bot/Autoplay.h"
+#include "app/bot/AutoplayPlanner.h"
+#include "app/bot/BotFinger.h"
+#include "framework/GameState.h"
 #include "gameplay/GameManager.h"
 #include "platform/headless/HeadlessDevice.h"
 #include "ui/UIManager.h"
 
 namespace {
 
-vel::Options BenchOptions() {
-  vel::Options options;
-  options.headless = true;
-  options.mute = true;
-  options.dataDir = "/tmp/vellorin-bench";
-  std::filesystem::create_directories(options.dataDir);
-  return options;
+vel::GameSettings BenchOptions() {
+  vel::GameSettings settings;
+  settings.mute = true;
+  settings.dataDir = "/tmp/vellorin-bench";
+  std::filesystem::create_directories(settings.dataDir);
+  return settings;
 }
 
 // One frame of a run in progress, the bot deciding and the street moving.
@@ -48,7 +47,7 @@ void BM_RebuildStreet(benchmark::State& state) {
   vel::UIManager::startRunsAutomatically = false;
   vel::HeadlessDevice device;
   vel::Game game(BenchOptions(), device);
-  while (vel::GlobalManager::Instance().gameState != vel::GAMESTATE::MAIN_MENU) game.Frame();
+  while (vel::GameState::Current() != vel::GAMESTATE::MAIN_MENU) game.Frame();
   vel::GameManager& session = vel::GameManager::Instance();
   for (auto _ : state) {
     session.ResetGameArea();

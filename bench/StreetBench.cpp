@@ -7,8 +7,8 @@
 #include <memory>
 #include <new>
 
-#include "core/GlobalManager.h"
-#include "core/LoadingManager.h"
+#include "framework/GameState.h"
+#include "framework/StartupEvents.h"
 #include "gameplay/GameManager.h"
 #include "platform/Physics.h"
 #include "platform/Random.h"
@@ -54,11 +54,9 @@ class StreetWorld {
     Time::Reset();
     RegisterLayers();
     Random::Seed(1);
-    GlobalManager& global = SceneObject::Create("GlobalManager").AddComponent<GlobalManager>();
-    global.SetEnabled(false);
-    global.gameState = GAMESTATE::PLAYING;
+    GameState::Set(GAMESTATE::PLAYING);
     BuildPoolTemplates(SceneObject::Create("PoolManager").AddComponent<PoolManager>());
-    LoadingManager::OnLoadingSceneCompleted.Raise();
+    StartupEvents::OnLoadingSceneCompleted.Raise();
     SceneObject::Create("AudioManager").AddComponent<AudioManager>();
     game = &GameManager::Instance();
     game->streetGroup = &SceneObject::Create("Street").transform;

@@ -2,6 +2,7 @@
 
 #include "BuildSettings.h"
 #include "config/GameConfig.h"
+#include "framework/GameState.h"
 #include "platform/Input.h"
 #include "platform/Physics.h"
 #include "platform/Random.h"
@@ -14,12 +15,13 @@
 
 namespace vel {
 
-Game::Game(const Options& options, Device& device) : engine(device) {
+Game::Game(const GameSettings& settings, Device& device) : engine(device) {
   Time::Reset();
-  Random::Seed(options.seed);
-  Audio::Use(options.mute ? nullptr : device.Audio());
+  GameState::Reset();
+  Random::Seed(settings.seed);
+  Audio::Use(settings.mute ? nullptr : device.Audio());
   Application::quitRequested = false;
-  Application::persistentDataPath = options.dataDir;
+  Application::persistentDataPath = settings.dataDir;
   Application::identifier = VELLORIN_BUNDLE_IDENTIFIER;
   GameConfig::Initialize(Application::identifier);
   RegisterLayers();
@@ -29,6 +31,7 @@ Game::Game(const Options& options, Device& device) : engine(device) {
 
 Game::~Game() {
   World::Reset();
+  GameState::Reset();
   Tweens::Reset();
   Physics::Reset();
   Input::Reset();

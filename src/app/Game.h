@@ -1,14 +1,23 @@
 #pragma once
-#include "app/CommandLine.h"
+#include <cstdint>
+#include <string>
+
 #include "platform/Device.h"
 #include "platform/Engine.h"
 
 namespace vel {
 
+// What a game needs to start, whoever starts it: the program or a test.
+struct GameSettings {
+  std::uint64_t seed = 1;
+  bool mute = false;
+  std::string dataDir;
+};
+
 // The whole game on one device: boots the loading scene and steps frames.
 class Game {
  public:
-  Game(const Options& options, Device& device);
+  Game(const GameSettings& settings, Device& device);
   ~Game();
   Game(const Game&) = delete;
   Game& operator=(const Game&) = delete;

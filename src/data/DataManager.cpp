@@ -5,23 +5,25 @@
 #include <utility>
 
 #include "config/GameConfig.h"
-#include "core/HelperManager.h"
 #include "data/SaveKeys.h"
 #include "data/StorageManager.h"
-#include "services/HardwareManager.h"
+#include "framework/HelperManager.h"
+#include "platform/Input.h"
 
 namespace vel {
 
 void DataManager::OnEnable() {
   StorageManager::OnStorageManagerInitialized.Add(this, [this] { OnStorageManagerInitialized(); });
-  HardwareManager::OnGameWentToBackground.Add(this, [this] { OnGameWentToBackground(); });
-  HardwareManager::OnGameQuit.Add(this, [this] { OnGameQuit(); });
+  Application::OnPause.Add(this, [this](bool paused) {
+    if (paused) OnGameWentToBackground();
+  });
+  Application::OnQuit.Add(this, [this] { OnGameQuit(); });
 }
 
 void DataManager::OnDisable() {
   StorageManager::OnStorageManagerInitialized.Remove(this);
-  HardwareManager::OnGameWentToBackground.Remove(this);
-  HardwareManager::OnGameQuit.Remove(this);
+  Application::OnPause.Remove(this);
+  Application::OnQuit.Remove(this);
 }
 
 void DataManager::OnStorageManagerInitialized() {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/GenericSingleton.h"
+#include "framework/GenericSingleton.h"
 #include "data/Currency.h"
 #include "data/Wallet.h"
 #include "platform/Event.h"

@@ -7,7 +7,6 @@
 #include "data/SaveCipher.h"
 #include "platform/Input.h"
 #include "platform/files/Files.h"
-#include "services/HardwareManager.h"
 
 namespace vel {
 
@@ -76,14 +75,9 @@ void WriteRecords(const SaveFileState& state, std::vector<std::uint8_t> file, co
 
 void StorageManager::Init() {
   initialized = false;
-  const std::string internal = HardwareManager::GetAndroidInternalPath();
-  const std::string name(GameConfig::SAVE_FILE_NAME);
-  if (!internal.empty() && files::IsDirectory(internal + "/")) {
-    SaveFile = internal + "/" + name;
-  } else {
-    SaveFile = Application::persistentDataPath + "/" + name;
-  }
+  // The desktop has no separate internal files folder: the save sits in the data folder.
   SaveFolder = Application::persistentDataPath + "/";
+  SaveFile = SaveFolder + std::string(GameConfig::SAVE_FILE_NAME);
 }
 
 void StorageManager::Start() {

@@ -7,7 +7,7 @@
 
 #include <glm/vec3.hpp>
 
-#include "core/GenericSingleton.h"
+#include "framework/GenericSingleton.h"
 #include "data/SaveValue.h"
 #include "platform/Event.h"
 

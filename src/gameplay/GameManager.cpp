@@ -1,7 +1,8 @@
 #include "gameplay/GameManager.h"
+#include "gameplay/GameplayView.h"
 
 #include "config/GameConfig.h"
-#include "core/GlobalManager.h"
+#include "framework/GameState.h"
 #include "gameplay/effects/CameraShake.h"
 #include "gameplay/player/PlayerObject.h"
 #include "gameplay/street/CarObject.h"
@@ -11,7 +12,6 @@
 #include "platform/SceneObject.h"
 #include "platform/Tween.h"
 #include "services/AudioManager.h"
-#include "ui/UIManager.h"
 
 namespace vel {
 
@@ -24,8 +24,6 @@ constexpr float DEATH_BODY_SINK = -1.95f;
 constexpr float DEATH_SHAKE_TIME = 0.15f;
 constexpr float SHAKE_AMOUNT = 0.5f;
 constexpr float KNOCK_SHAKE_TIME = 0.1f;
-
-void SetGameState(GAMESTATE state) { GlobalManager::Instance().gameState = state; }
 
 ScreenRect WholeScreen() {
   return {0, 0, static_cast<float>(Screen::width), static_cast<float>(Screen::height)};
@@ -103,12 +101,12 @@ void GameManager::StartGame() {
   gameMode = GAME_MODE::MODE_1;
   playerObject->StartGame();
   ArmTaps();
-  SetGameState(GAMESTATE::PLAYING);
+  GameState::Set(GAMESTATE::PLAYING);
   OnGameStarted.Raise();
 }
 
 void GameManager::ContinueGame() {
-  SetGameState(GAMESTATE::PLAYING_CONTINUE);
+  GameState::Set(GAMESTATE::PLAYING_CONTINUE);
   if (playerHasDeliveryItem) {
     if (conveyorRefill) StopRoutine(conveyorRefill);
     conveyorRefill = {};
@@ -129,7 +127,7 @@ void GameManager::LevelOverlayVisible() {
 
 Routine GameManager::WaitAndHideLevelTransition() {
   co_await NextFrame{};
-  UIManager::Instance().HideTransition(true);
+  GameplayView::Current().HideTransition(true);
 }
 
 void GameManager::InitNewLevel() {
@@ -151,7 +149,7 @@ void GameManager::LevelOverlayHidden() { StartGameAfterLevelChange(); }
 void GameManager::StartGameAfterLevelChange() {
   playerObject->StartGameAfterLevelChange();
   ArmTaps();
-  SetGameState(GAMESTATE::PLAYING);
+  GameState::Set(GAMESTATE::PLAYING);
   OnGameStarted.Raise();
 }
 
@@ -175,7 +173,7 @@ void GameManager::ScoreDelivery() {
   if (playerObject->powerUp == POWERUP::DRONE) {
     const int bonus = NextPowerupBonus();
     AddScore(bonus);
-    UIManager::Instance().ShowPowerupBonus(bonus, POWERUP::DRONE);
+    GameplayView::Current().ShowPowerupBonus(bonus, POWERUP::DRONE);
     AudioManager::Instance().PlayPowerupCombo(powerupBonusCount, false);
   } else {
     AddScore(1);
@@ -188,10 +186,10 @@ void GameManager::ScoreDelivery() {
   if (before > 1) return;
   ++level;
   StopTaps();
-  SetGameState(GAMESTATE::LOADING_NEXT_LEVEL);
+  GameState::Set(GAMESTATE::LOADING_NEXT_LEVEL);
   playerObject->PauseMovement();
   playerObject->DeactivatePowerups(false);
-  UIManager::Instance().ShowTransition(level);
+  GameplayView::Current().ShowTransition(level);
 }
 
 void GameManager::PlayerHitDanger(SceneObject& object) {
@@ -220,8 +218,8 @@ void GameManager::KnockCarAway(SceneObject& carObject) {
       .SetEase(Ease::OUT_QUAD);
 
   const int bonus = NextPowerupBonus();
-  UIManager::Instance().ShowPowerupBonus(bonus, POWERUP::SUPER_POWER);
-  UIManager::Instance().CreateScoreIncrease(bonus, c);
+  GameplayView::Current().ShowPowerupBonus(bonus, POWERUP::SUPER_POWER);
+  GameplayView::Current().CreateScoreIncrease(bonus, c);
   AddScore(bonus);
   AudioManager::Instance().PlayPowerupCombo(powerupBonusCount, true);
   if (playerCameraShake) playerCameraShake->Shake(KNOCK_SHAKE_TIME, SHAKE_AMOUNT);
@@ -257,7 +255,7 @@ void GameManager::EndRunByCar() {
 }
 
 void GameManager::PlayerHitFallCollider(SceneObject& /*object*/) {
-  if (!GlobalManager::Instance().InPlay() || playerObject->powerUp == POWERUP::SUPER_POWER ||
+  if (!GameState::InPlay() || playerObject->powerUp == POWERUP::SUPER_POWER ||
       playerObject->powerUp == POWERUP::DRONE)
     return;
   AudioManager::Instance().PlaySound(SOUND::PLAYER_HIT_WATER);
@@ -273,7 +271,7 @@ void GameManager::PlayerHitFallCollider(SceneObject& /*object*/) {
 
 void GameManager::FinishDeath(Transform* fx) {
   const glm::vec3 at = playerObject->playerModelGroup->Position();
-  UIManager::Instance().CreateSpeechBubble(at);
+  GameplayView::Current().CreateSpeechBubble(at);
   if (playerCameraShake) playerCameraShake->Shake(DEATH_SHAKE_TIME, SHAKE_AMOUNT);
   if (fx) {
     fx->SetPosition(at);
@@ -288,7 +286,7 @@ void GameManager::PlayerHitCollectible(SceneObject& object) {
   switch (pickup->ingameObject) {
     case INGAME_OBJECT::COLLECTIBLE_COIN:
       AudioManager::Instance().PlaySound(SOUND::COIN_PICKUP);
-      UIManager::Instance().CreateIngameFlyingCurrency(object.transform.Position());
+      GameplayView::Current().CreateIngameFlyingCurrency(object.transform.Position());
       pickup->ReturnToPool();
       break;
     case INGAME_OBJECT::COLLECTIBLE_SUPERMODE:

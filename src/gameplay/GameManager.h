@@ -6,7 +6,7 @@
 #include <glm/vec3.hpp>
 
 #include "config/Enums.h"
-#include "core/GenericSingleton.h"
+#include "framework/GenericSingleton.h"
 #include "platform/Event.h"
 #include "platform/Input.h"
 #include "platform/Routine.h"

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "config/GameConfig.h"
-#include "core/LoadingManager.h"
 #include "data/DataManager.h"
 #include "data/StorageManager.h"
+#include "framework/StartupEvents.h"
 #include "pools/GameObjectPool.h"
 
 namespace vel {
@@ -46,10 +46,10 @@ void Give(IPool<SceneObject*>* pool, SceneObject& object) {
 }  // namespace
 
 void PoolManager::OnEnable() {
-  LoadingManager::OnLoadingSceneCompleted.Add(this, [this] { BuildPools(); });
+  StartupEvents::OnLoadingSceneCompleted.Add(this, [this] { BuildPools(); });
 }
 
-void PoolManager::OnDisable() { LoadingManager::OnLoadingSceneCompleted.Remove(this); }
+void PoolManager::OnDisable() { StartupEvents::OnLoadingSceneCompleted.Remove(this); }
 
 void PoolManager::BuildPools() {
   if (poolsBuilt) return;

@@ -6,7 +6,7 @@
 
 #include "config/CurrencyType.h"
 #include "config/Enums.h"
-#include "core/GenericSingleton.h"
+#include "framework/GenericSingleton.h"
 #include "platform/Event.h"
 #include "pools/PoolObject.h"
 

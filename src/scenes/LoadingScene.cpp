@@ -1,35 +1,19 @@
 #include <memory>
+#include <vector>
 
-#include "ads/AdConsentManager.h"
-#include "ads/AdManager.h"
-#include "ads/AnalyticsManager.h"
 #include "art/sound/SoundSet.h"
+#include "boot/LoadingManager.h"
+#include "boot/ManagerRoster.h"
 #include "config/GameConfig.h"
-#include "core/GlobalManager.h"
-#include "core/LoadingManager.h"
-#include "data/DataManager.h"
-#include "data/LocalizationManager.h"
-#include "data/StorageManager.h"
 #include "platform/Scene.h"
 #include "scenes/Palette.h"
 #include "scenes/Scenes.h"
-#include "scenes/UiBuild.h"
-#include "services/AchievementsManager.h"
 #include "services/AudioManager.h"
-#include "services/HardwareManager.h"
-#include "services/LeaderboardsManager.h"
-#include "services/NotificationManager.h"
-#include "services/QualityManager.h"
-#include "services/SocialManager.h"
+#include "ui/UiBuild.h"
 
 namespace vel {
 
 namespace {
-
-template <class T>
-T& AddManager(const char* name) {
-  return SceneObject::Create(name).AddComponent<T>();
-}
 
 // The managers later build steps need: Instance() cannot find them yet, as
 // their scene is still loading.
@@ -39,22 +23,9 @@ struct BuiltManagers {
 };
 
 void BuildGlobalManagers(BuiltManagers& built) {
-  // Hardware first: the others read the screen metrics in their Init.
-  AddManager<HardwareManager>("HardwareManager");
-  AddManager<GlobalManager>("GlobalManager");
-  built.loading = &AddManager<LoadingManager>("LoadingManager");
-  AddManager<StorageManager>("StorageManager");
-  AddManager<LocalizationManager>("LocalizationManager");
-  AddManager<AnalyticsManager>("AnalyticsManager");
-  AddManager<AdManager>("AdManager");
-  built.audio = &AddManager<AudioManager>("AudioManager");
-  AddManager<LeaderboardsManager>("LeaderboardsManager");
-  AddManager<AchievementsManager>("AchievementsManager");
-  AddManager<DataManager>("DataManager");
-  AddManager<QualityManager>("QualityManager");
-  AddManager<NotificationManager>("NotificationManager");
-  AddManager<SocialManager>("SocialManager");
-  AddManager<AdConsentManager>("AdConsentManager");
+  const std::vector<Component*> created = CreateGlobalManagers();
+  built.loading = FindCreated<LoadingManager>(created);
+  built.audio = FindCreated<AudioManager>(created);
 }
 
 void BuildLoadingCanvas(LoadingManager& loading) {

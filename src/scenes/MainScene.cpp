@@ -1,7 +1,7 @@
 #include "art/models/Models.h"
+#include "boot/Manager.h"
+#include "boot/ManagerRoster.h"
 #include "config/GameConfig.h"
-#include "core/DebugManager.h"
-#include "core/Manager.h"
 #include "data/DataManager.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/effects/CameraShake.h"
@@ -19,11 +19,9 @@
 #include "scenes/Palette.h"
 #include "scenes/PoolTemplates.h"
 #include "scenes/Scenes.h"
-#include "scenes/UiBuild.h"
-#include "services/ScreenRecordingManager.h"
-#include "services/ScreenshotManager.h"
 #include "ui/CanvasConfig.h"
 #include "ui/UIManager.h"
+#include "ui/UiBuild.h"
 #include "ui/UiTemplates.h"
 
 namespace vel {
@@ -50,13 +48,7 @@ void BuildLocalManagers(MainSceneRefs& refs) {
   SceneObject& hub = SceneObject::Create("Manager");
   Manager& manager = hub.AddComponent<Manager>();
   manager.nativeShare = &hub.AddComponent<NativeShare>();
-  manager.gameManager = &SceneObject::Create("GameManager").AddComponent<GameManager>();
-  manager.uiManager = &SceneObject::Create("UIManager").AddComponent<UIManager>();
-  manager.poolManager = &SceneObject::Create("PoolManager").AddComponent<PoolManager>();
-  manager.debugManager = &SceneObject::Create("DebugManager").AddComponent<DebugManager>();
-  manager.screenshotManager = &SceneObject::Create("ScreenshotManager").AddComponent<ScreenshotManager>();
-  manager.screenRecordingManager =
-      &SceneObject::Create("ScreenRecordingManager").AddComponent<ScreenRecordingManager>();
+  manager.ReferTo(CreateLocalManagers());
   refs.manager = &manager;
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "core/GenericSingleton.h"
+#include "framework/GenericSingleton.h"
 
 namespace vel {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/GenericSingleton.h"
+#include "framework/GenericSingleton.h"
 #include "platform/audio/AudioMixer.h"
 
 namespace vel {

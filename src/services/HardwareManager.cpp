@@ -1,7 +1,7 @@
 #include "services/HardwareManager.h"
 
-#include "ads/AnalyticsManager.h"
-#include "core/GlobalManager.h"
+#include "framework/AnalyticsReport.h"
+#include "framework/GameState.h"
 #include "platform/Input.h"
 #include "services/QualityManager.h"
 
@@ -48,8 +48,8 @@ void HardwareManager::OnDisable() {
 void HardwareManager::Update() {
   if (!Input::BackKeyUp()) return;
   OnDeviceBackButtonClicked.Raise();
-  if (GlobalManager::Instance().gameState == GAMESTATE::AD_CONSENT) {
-    AnalyticsManager::Instance().LogEvent(ANALYTICS_EVENT::Quit_Game);
+  if (GameState::Current() == GAMESTATE::AD_CONSENT) {
+    AnalyticsReport::Report(ANALYTICS_EVENT::Quit_Game);
     Application::Quit();
   }
 }

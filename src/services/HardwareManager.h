@@ -4,7 +4,7 @@
 #include <glm/vec4.hpp>
 
 #include "config/Enums.h"
-#include "core/GenericSingleton.h"
+#include "framework/GenericSingleton.h"
 #include "platform/Event.h"
 
 namespace vel {

@@ -1,6 +1,6 @@
 #include "services/SocialManager.h"
 
-#include "ads/AdConsentManager.h"
+#include "services/AdConsentManager.h"
 
 namespace vel {
 

@@ -2,8 +2,7 @@
 
 #include <cmath>
 
-#include "core/GlobalManager.h"
-#include "core/Manager.h"
+#include "framework/StartupEvents.h"
 #include "services/HardwareManager.h"
 
 namespace vel {
@@ -13,13 +12,13 @@ bool Approximately(float a, float b) { return std::abs(a - b) < 1e-5f; }
 }  // namespace
 
 void CanvasConfig::OnEnable() {
-  GlobalManager::OnGlobalManagersInitStarted.Add(this, [this] { Init(); });
-  Manager::OnLocalManagersInitialized.Add(this, [this] { Init(); });
+  StartupEvents::OnGlobalManagersInitStarted.Add(this, [this] { Init(); });
+  StartupEvents::OnLocalManagersInitialized.Add(this, [this] { Init(); });
 }
 
 void CanvasConfig::OnDisable() {
-  GlobalManager::OnGlobalManagersInitStarted.Remove(this);
-  Manager::OnLocalManagersInitialized.Remove(this);
+  StartupEvents::OnGlobalManagersInitStarted.Remove(this);
+  StartupEvents::OnLocalManagersInitialized.Remove(this);
 }
 
 void CanvasConfig::Init() {

@@ -1,10 +1,11 @@
 #include "ui/UIManager.h"
 
 #include "config/GameConfig.h"
-#include "core/GlobalManager.h"
-#include "core/Manager.h"
 #include "data/DataManager.h"
+#include "framework/GameState.h"
+#include "framework/StartupEvents.h"
 #include "gameplay/GameManager.h"
+#include "gameplay/GameplayView.h"
 #include "platform/Tween.h"
 #include "pools/PoolManager.h"
 #include "services/AudioManager.h"
@@ -18,9 +19,6 @@ constexpr float PANEL_SLIDE_TIME = 0.5f;
 constexpr float CAPTION_POP_TIME = 0.25f;
 constexpr float COUNTDOWN_STEP = 0.375f;
 constexpr float GAME_END_DELAY = 1.5f;
-
-GAMESTATE State() { return GlobalManager::Instance().gameState; }
-void SetState(GAMESTATE state) { GlobalManager::Instance().gameState = state; }
 
 // Panels 0, 2 and 4 come from the left, 1 and 3 from the right.
 float PanelSide(int index) { return index % 2 == 0 ? -1.0f : 1.0f; }
@@ -36,8 +34,9 @@ void SlidePanel(RectTransform& panel, float from, float to, Ease ease) {
 }  // namespace
 
 void UIManager::OnEnable() {
+  GameplayView::active = this;
   PoolManager::OnObjectPoolsInitialized.Add(this, [this] { OnObjectPoolsInitialized(); });
-  Manager::OnLocalManagersInitialized.Add(this, [this] { OnLocalManagersInitialized(); });
+  StartupEvents::OnLocalManagersInitialized.Add(this, [this] { OnLocalManagersInitialized(); });
   GameManager::OnScoreUpdated.Add(this, [this](std::int64_t score) { OnScoreUpdated(score); });
   GameManager::OnGamePausedForContinue.Add(this, [this] { StartRoutine(WaitBeforeGameEnd()); });
   DataManager::OnCurrencyAmountUpdated.Add(this,
@@ -45,8 +44,9 @@ void UIManager::OnEnable() {
 }
 
 void UIManager::OnDisable() {
+  if (GameplayView::active == this) GameplayView::active = nullptr;
   PoolManager::OnObjectPoolsInitialized.Remove(this);
-  Manager::OnLocalManagersInitialized.Remove(this);
+  StartupEvents::OnLocalManagersInitialized.Remove(this);
   GameManager::OnScoreUpdated.Remove(this);
   GameManager::OnGamePausedForContinue.Remove(this);
   DataManager::OnCurrencyAmountUpdated.Remove(this);
@@ -66,31 +66,31 @@ void UIManager::OnObjectPoolsInitialized() {
 }
 
 void UIManager::ShowMainMenu() {
-  SetState(GAMESTATE::MAIN_MENU);
+  GameState::Set(GAMESTATE::MAIN_MENU);
   if (startRunsAutomatically) MainMenuPlayClicked();
 }
 
 void UIManager::MainMenuPlayClicked() {
-  if (State() != GAMESTATE::MAIN_MENU) return;
-  SetState(GAMESTATE::LOADING_GAMEPLAY);
+  if (GameState::Current() != GAMESTATE::MAIN_MENU) return;
+  GameState::Set(GAMESTATE::LOADING_GAMEPLAY);
   ShowTransition(0);
 }
 
 Routine UIManager::WaitBeforeGameEnd() {
   co_await WaitSeconds{GAME_END_DELAY};
-  // There is no continue menu yet, so every run ends in the game end.
+  // Every run ends in the game end: no continue is offered.
   HideIngameMenu();
   ShowGameEndMenu(false);
 }
 
 void UIManager::ShowGameEndMenu(bool /*fromContinueMenu*/) {
-  SetState(GAMESTATE::GAMEEND_MENU);
+  GameState::Set(GAMESTATE::GAMEEND_MENU);
   if (startRunsAutomatically) GameEndMenuPlayAgainClicked();
 }
 
 void UIManager::GameEndMenuPlayAgainClicked() {
-  if (State() != GAMESTATE::GAMEEND_MENU) return;
-  SetState(GAMESTATE::LOADING_PLAY_AGAIN);
+  if (GameState::Current() != GAMESTATE::GAMEEND_MENU) return;
+  GameState::Set(GAMESTATE::LOADING_PLAY_AGAIN);
   ShowTransition(0);
 }
 
@@ -123,7 +123,7 @@ void UIManager::ShowTransition(int level) {
 }
 
 void UIManager::BehindTransitionCover() {
-  switch (State()) {
+  switch (GameState::Current()) {
     case GAMESTATE::LOADING_GAMEPLAY:
       MainMenuToGameplay();
       break;
@@ -167,7 +167,7 @@ void UIManager::HideTransition(bool hideText) {
 }
 
 void UIManager::AfterTransition() {
-  switch (State()) {
+  switch (GameState::Current()) {
     case GAMESTATE::LOADING_GAMEPLAY:
     case GAMESTATE::LOADING_PLAY_AGAIN:
       StartRoutine(StartGameCountdownTimer());

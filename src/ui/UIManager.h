@@ -7,7 +7,8 @@
 #include <glm/vec3.hpp>
 
 #include "config/Enums.h"
-#include "core/GenericSingleton.h"
+#include "framework/GenericSingleton.h"
+#include "gameplay/GameplayView.h"
 #include "platform/Routine.h"
 #include "platform/ui/Canvas.h"
 
@@ -15,10 +16,10 @@ namespace vel {
 
 // Moves the game state between menus and shows what the game session asks
 // for: the transition, the start countdown, the score, pop-ups, the active
-// power-up and the bonus line. Until the menus exist, the main menu and the
-// game-end menu are states without panels; with startRunsAutomatically a run
-// begins as soon as the main menu is reached and again after every game end.
-class UIManager : public GenericSingleton<UIManager> {
+// power-up and the bonus line. The main menu and the game-end menu are states
+// without panels; with startRunsAutomatically (unattended play) a run begins as
+// soon as the main menu is reached and again after every game end.
+class UIManager : public GenericSingleton<UIManager>, public GameplayView {
  public:
   static inline bool startRunsAutomatically = false;
 
@@ -49,19 +50,19 @@ class UIManager : public GenericSingleton<UIManager> {
   void GameEndMenuPlayAgainClicked();
 
   // Transition.
-  void ShowTransition(int level);
-  void HideTransition(bool hideText);
+  void ShowTransition(int level) override;
+  void HideTransition(bool hideText) override;
 
   // In-game overlay.
   void ShowIngameMenu();
   void HideIngameMenu();
-  void CreateScoreIncrease(int score, glm::vec3 worldPosition);
-  void CreateSpeechBubble(glm::vec3 worldPosition);
-  void CreateIngameFlyingCurrency(glm::vec3 worldPosition);
-  void ShowIngameActivePowerup(POWERUP powerup, float duration);
-  void HideActivePowerup();
-  void ShowPowerupBonus(int bonus, POWERUP powerup);
-  void HidePowerupBonus();
+  void CreateScoreIncrease(int score, glm::vec3 worldPosition) override;
+  void CreateSpeechBubble(glm::vec3 worldPosition) override;
+  void CreateIngameFlyingCurrency(glm::vec3 worldPosition) override;
+  void ShowIngameActivePowerup(POWERUP powerup, float duration) override;
+  void HideActivePowerup() override;
+  void ShowPowerupBonus(int bonus, POWERUP powerup) override;
+  void HidePowerupBonus() override;
 
   // Canvas position, relative to the canvas centre, of a point in the world.
   glm::vec2 CanvasPositionOf(glm::vec3 worldPosition) const;

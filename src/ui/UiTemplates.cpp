@@ -1,6 +1,6 @@
 #include "ui/UiTemplates.h"
 
-#include "scenes/UiBuild.h"
+#include "ui/UiBuild.h"
 #include "ui/SpeechBubble.h"
 
 namespace vel {

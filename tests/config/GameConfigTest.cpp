@@ -17,10 +17,10 @@ namespace {
 TEST(GameConfigTest, StartUpValuesAreFilledBeforeAnyManagerRuns) {
   test::ResetEngineState();
   test::TemporaryFolder data;
-  Options options;
-  options.dataDir = data.path;
+  GameSettings settings;
+  settings.dataDir = data.path;
   HeadlessDevice device;
-  Game game(options, device);
+  Game game(settings, device);
   // Read from the platform, not written into the configuration.
   EXPECT_FALSE(GameConfig::GAME_BUNDLE_IDENTIFIER.empty());
   EXPECT_EQ(Application::identifier, GameConfig::GAME_BUNDLE_IDENTIFIER);

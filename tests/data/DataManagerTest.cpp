@@ -10,7 +10,7 @@
 
 #include "SaveTestSupport.h"
 #include "StoreFixture.h"
-#include "core/HelperManager.h"
+#include "framework/HelperManager.h"
 #include "data/RecordFile.h"
 #include "data/SaveCipher.h"
 #include "data/StorageManager.h"

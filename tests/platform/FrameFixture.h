@@ -4,6 +4,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
+#include "framework/GameState.h"
 #include "platform/Engine.h"
 #include "platform/Input.h"
 #include "platform/Physics.h"
@@ -22,6 +23,7 @@ inline void ResetEngineState() {
   Layers::Reset();
   Input::Reset();
   Time::Reset();
+  GameState::Reset();
   Application::quitRequested = false;
 }
 

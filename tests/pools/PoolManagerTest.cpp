@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "../platform/FrameFixture.h"
-#include "core/LoadingManager.h"
 #include "data/DataManager.h"
 #include "data/StorageManager.h"
+#include "framework/StartupEvents.h"
 
 namespace vel {
 namespace {
@@ -45,7 +45,7 @@ class PoolManagerTest : public test::FrameFixture {
     return object;
   }
 
-  void Build() { LoadingManager::OnLoadingSceneCompleted.Raise(); }
+  void Build() { StartupEvents::OnLoadingSceneCompleted.Raise(); }
 
   PoolManager* pools = nullptr;
   int poolsInitialized = 0;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "../platform/FrameFixture.h"
-#include "core/LoadingManager.h"
+#include "framework/StartupEvents.h"
 #include "gameplay/items/DeliveryItemObject.h"
 #include "gameplay/street/CarObject.h"
 #include "gameplay/street/CollectibleObject.h"
@@ -27,7 +27,7 @@ class PoolTemplatesTest : public test::FrameFixture {
     RegisterLayers();
     pools = &SceneObject::Create("PoolManager").AddComponent<PoolManager>();
     BuildPoolTemplates(*pools);
-    LoadingManager::OnLoadingSceneCompleted.Raise();
+    StartupEvents::OnLoadingSceneCompleted.Raise();
   }
 
   SceneObject& Take(K kind) {

@@ -17,20 +17,20 @@ namespace {
 class AudioStartupTest : public ::testing::Test {
  protected:
   AudioStartupTest() {
-    options.dataDir =
+    settings.dataDir =
         (std::filesystem::temp_directory_path() / ("vellorin-audio-start-" + std::to_string(::getpid())))
             .string();
-    std::filesystem::remove_all(options.dataDir);
-    std::filesystem::create_directories(options.dataDir);
+    std::filesystem::remove_all(settings.dataDir);
+    std::filesystem::create_directories(settings.dataDir);
   }
-  ~AudioStartupTest() override { std::filesystem::remove_all(options.dataDir); }
+  ~AudioStartupTest() override { std::filesystem::remove_all(settings.dataDir); }
 
-  Options options;
+  GameSettings settings;
 };
 
 TEST_F(AudioStartupTest, SilentUntilThePlayerDataIsLoadedThenFollowsItsSwitchesWithoutMusic) {
   HeadlessDevice device;
-  Game game(options, device);
+  Game game(settings, device);
   RecordingAudioBackend& recorder = *device.Audio();
   int frames = 0;
   while (!(DataManager::Exists() && DataManager::Instance().initialized) && frames < 600) {
@@ -52,7 +52,7 @@ TEST_F(AudioStartupTest, SilentUntilThePlayerDataIsLoadedThenFollowsItsSwitchesW
 
 TEST_F(AudioStartupTest, APausedGameStillPlaysItsDelayedSounds) {
   HeadlessDevice device;
-  Game game(options, device);
+  Game game(settings, device);
   for (int i = 0; i < 300; ++i) game.Frame();
   AudioManager& audio = AudioManager::Instance();
   audio.SetSound(true);

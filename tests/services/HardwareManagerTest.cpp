@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "../platform/DataFolderFixture.h"
-#include "core/GlobalManager.h"
+#include "framework/GameState.h"
 #include "services/QualityManager.h"
 
 namespace vel {
@@ -88,7 +88,7 @@ TEST_F(HardwareManagerTest, OrientationFollowsTheScreenShape) {
 
 TEST_F(HardwareManagerTest, BackButtonIsHeardOnReleaseInEveryState) {
   HardwareManager::Instance();
-  GlobalManager::Instance().gameState = GAMESTATE::MAIN_MENU;
+  GameState::Set(GAMESTATE::MAIN_MENU);
   Push(InputEvent::Kind::BACK_DOWN);
   Step();
   EXPECT_THAT(heard, IsEmpty());
@@ -100,7 +100,7 @@ TEST_F(HardwareManagerTest, BackButtonIsHeardOnReleaseInEveryState) {
 
 TEST_F(HardwareManagerTest, BackButtonOnTheConsentPromptTellsTheUiThenQuits) {
   HardwareManager::Instance();
-  GlobalManager::Instance().gameState = GAMESTATE::AD_CONSENT;
+  GameState::Set(GAMESTATE::AD_CONSENT);
   Push(InputEvent::Kind::BACK_DOWN);
   Push(InputEvent::Kind::BACK_UP);
   Step();

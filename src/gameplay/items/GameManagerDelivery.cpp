@@ -2,6 +2,7 @@
 
 #include "config/GameConfig.h"
 #include "gameplay/GameManager.h"
+#include "gameplay/GameplayView.h"
 #include "gameplay/items/DeliveryItemObject.h"
 #include "gameplay/player/PlayerObject.h"
 #include "gameplay/street/StreetObject.h"
@@ -10,7 +11,6 @@
 #include "platform/Tween.h"
 #include "pools/PoolManager.h"
 #include "services/AudioManager.h"
-#include "ui/UIManager.h"
 
 namespace vel {
 
@@ -117,7 +117,7 @@ void GameManager::PlayerHitDeliveryArea() {
     glm::vec3 bounced = truck.transform.localScale;
     bounced.y = TRUCK_BOUNCE_SCALE;
     Tweens::Scale(truck, bounced, TRUCK_BOUNCE_TIME).SetEase(Ease::IN_OUT_QUAD).SetLoopPingPong(1);
-    UIManager::Instance().CreateScoreIncrease(1, drop);
+    GameplayView::Current().CreateScoreIncrease(1, drop);
   }
   item->Jump(drop, true);
   playerHasDeliveryItem = false;

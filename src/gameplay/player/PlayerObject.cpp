@@ -1,15 +1,15 @@
 #include "gameplay/player/PlayerObject.h"
 
 #include "config/GameConfig.h"
-#include "core/GlobalManager.h"
+#include "framework/GameState.h"
 #include "gameplay/GameManager.h"
+#include "gameplay/GameplayView.h"
 #include "platform/Physics.h"
 #include "platform/Random.h"
 #include "platform/SceneObject.h"
 #include "platform/Time.h"
 #include "platform/Tween.h"
 #include "services/AudioManager.h"
-#include "ui/UIManager.h"
 
 namespace vel {
 
@@ -111,7 +111,7 @@ void PlayerObject::Update() {
 }
 
 void PlayerObject::Tap() {
-  if (GlobalManager::Instance().InPlay() && !firstTapDone) {
+  if (GameState::InPlay() && !firstTapDone) {
     firstTapDone = true;
     return;
   }
@@ -158,7 +158,7 @@ void PlayerObject::ActivatePowerup(POWERUP powerup) {
     speed = GameConfig::SPEED_POWERUP_SUPERPOWER;
     if (fxSuperPower) fxSuperPower->SetActive(true);
   }
-  UIManager::Instance().ShowIngameActivePowerup(powerup, GameConfig::TIME_POWERUP);
+  GameplayView::Current().ShowIngameActivePowerup(powerup, GameConfig::TIME_POWERUP);
   if (powerupTimer) StopRoutine(powerupTimer);
   powerupTimer = StartRoutine(PowerupTimer(powerup));
 }
@@ -200,8 +200,8 @@ void PlayerObject::DeactivatePowerups(bool ignoreDroneChanges) {
   powerupTimer = {};
   AudioManager::Instance().StopSound(SOUND::DRONE);
   AudioManager::Instance().StopSound(SOUND::FIRE);
-  UIManager::Instance().HideActivePowerup();
-  UIManager::Instance().HidePowerupBonus();
+  GameplayView::Current().HideActivePowerup();
+  GameplayView::Current().HidePowerupBonus();
   if (fxSuperPower) fxSuperPower->SetActive(false);
   if (ignoreDroneChanges) return;
   if (drone) {

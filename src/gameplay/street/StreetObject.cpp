@@ -1,7 +1,7 @@
 #include "gameplay/street/StreetObject.h"
 
 #include "config/GameConfig.h"
-#include "core/GlobalManager.h"
+#include "framework/GameState.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/street/CarObject.h"
 #include "gameplay/street/CollectibleObject.h"
@@ -225,7 +225,7 @@ CollectibleObject* StreetObject::CreateCollectible(INGAME_OBJECT type) {
 }
 
 void StreetObject::Update() {
-  if (!initialized || !carGroup || !TrafficMoves(GlobalManager::Instance().gameState)) return;
+  if (!initialized || !carGroup || !TrafficMoves(GameState::Current())) return;
   MoveTraffic();
 }
 

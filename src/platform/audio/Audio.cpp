@@ -1,6 +1,6 @@
 #include "platform/audio/Audio.h"
 
-#include "platform/audio/RecordingAudioBackend.h"
+#include "platform/headless/RecordingAudioBackend.h"
 
 namespace vel {
 

@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "platform/Device.h"
-#include "platform/audio/RecordingAudioBackend.h"
+#include "platform/headless/RecordingAudioBackend.h"
 
 namespace vel {
 

@@ -4,6 +4,7 @@
 
 #include "../session/RunFixture.h"
 #include "config/GameConfig.h"
+#include "framework/GameState.h"
 
 namespace vel::test {
 namespace {
@@ -58,7 +59,7 @@ TEST_F(PlayerMovementTest, TurnsBackByItselfAtBothLimits) {
 TEST_F(PlayerMovementTest, ATapWhilePausedForALevelChangeStillReverses) {
   StartRun();
   Player().PauseMovement();
-  GlobalManager::Instance().gameState = GAMESTATE::LOADING_NEXT_LEVEL;
+  GameState::Set(GAMESTATE::LOADING_NEXT_LEVEL);
   const int before = Player().direction;
   Player().Tap();
   EXPECT_EQ(-before, Player().direction);

@@ -4,6 +4,7 @@
 
 #include "RunFixture.h"
 #include "data/DataManager.h"
+#include "framework/GameState.h"
 #include "gameplay/items/DeliveryItemObject.h"
 #include "gameplay/street/CollectibleObject.h"
 #include "platform/Physics.h"
@@ -129,10 +130,10 @@ INSTANTIATE_TEST_SUITE_P(Hits, ShieldTest,
 
 TEST_F(RunEndTest, ARiverOutsideTheGameIsIgnored) {
   SceneObject& bridge = GoToRiverLevel();
-  GlobalManager::Instance().gameState = GAMESTATE::PAUSED;
+  GameState::Set(GAMESTATE::PAUSED);
   Session().PlayerHitFallCollider(bridge);
   EXPECT_FALSE(endingAt.has_value());
-  GlobalManager::Instance().gameState = GAMESTATE::PLAYING;
+  GameState::Set(GAMESTATE::PLAYING);
 }
 
 TEST_F(RunEndTest, ContinuingPutsTheCourierBackOnTheSameStreetAndRefillsAConveyorThatLostItsItem) {

@@ -6,10 +6,10 @@
 #include <memory>
 #include <string>
 
-#include "app/CommandLine.h"
 #include "app/Game.h"
+#include "app/program/CommandLine.h"
 #include "config/Enums.h"
-#include "core/GlobalManager.h"
+#include "framework/GameState.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/player/PlayerObject.h"
 #include "gameplay/street/CarObject.h"
@@ -33,12 +33,11 @@ class RunFixture : public ::testing::Test {
         ("vellorin-run-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::filesystem::remove_all(dataDir);
     std::filesystem::create_directories(dataDir);
-    Options options;
-    options.headless = true;
-    options.mute = true;
-    options.seed = seed;
-    options.dataDir = dataDir.string();
-    game = std::make_unique<Game>(options, device);
+    GameSettings settings;
+    settings.mute = true;
+    settings.seed = seed;
+    settings.dataDir = dataDir.string();
+    game = std::make_unique<Game>(settings, device);
     ASSERT_TRUE(RunUntil([] { return State() == GAMESTATE::MAIN_MENU; }, 30))
         << "never reached the main menu";
   }
@@ -48,7 +47,7 @@ class RunFixture : public ::testing::Test {
     std::filesystem::remove_all(dataDir);
   }
 
-  static GAMESTATE State() { return GlobalManager::Instance().gameState; }
+  static GAMESTATE State() { return GameState::Current(); }
   static GameManager& Session() { return GameManager::Instance(); }
   static PlayerObject& Player() { return *GameManager::Instance().playerObject; }
   static float PlayerZ() { return Player().playerObjectTransform->Position().z; }

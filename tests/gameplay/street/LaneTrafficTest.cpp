@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "StreetFixture.h"
+#include "framework/GameState.h"
 #include "platform/Time.h"
 
 namespace vel {
@@ -117,12 +118,12 @@ TEST_F(LaneTrafficTest, LanesMoveOnlyWhileTheStreetIsOnShow) {
       GAMESTATE::GAMEEND_MENU, GAMESTATE::LOADING_PLAY_AGAIN, GAMESTATE::LOADING_GAMEPLAY};
   BuildLevel(4);
   for (int value = 0; value <= static_cast<int>(GAMESTATE::LOADING_PLAY_AGAIN); ++value) {
-    global->gameState = static_cast<GAMESTATE>(value);
+    GameState::Set(static_cast<GAMESTATE>(value));
     const auto before = CarPositions();
     Step(3);
     const auto after = CarPositions();
     const bool moved = before != after;
-    EXPECT_EQ(moving.count(global->gameState) == 1, moved) << Name(global->gameState);
+    EXPECT_EQ(moving.count(GameState::Current()) == 1, moved) << Name(GameState::Current());
   }
 }
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "../../platform/FrameFixture.h"
-#include "core/GlobalManager.h"
-#include "core/LoadingManager.h"
+#include "framework/GameState.h"
+#include "framework/StartupEvents.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/street/CarObject.h"
 #include "gameplay/street/CollectibleObject.h"
@@ -27,12 +27,10 @@ class StreetFixture : public FrameFixture {
     FrameFixture::SetUp();
     RegisterLayers();
     Random::Seed(11);
-    global = &SceneObject::Create("GlobalManager").AddComponent<GlobalManager>();
-    global->SetEnabled(false);  // no start-up sequence
-    global->gameState = GAMESTATE::PLAYING;
+    GameState::Set(GAMESTATE::PLAYING);
     pools = &SceneObject::Create("PoolManager").AddComponent<PoolManager>();
     BuildPoolTemplates(*pools);
-    LoadingManager::OnLoadingSceneCompleted.Raise();
+    StartupEvents::OnLoadingSceneCompleted.Raise();
     SceneObject::Create("AudioManager").AddComponent<AudioManager>();
     game = &GameManager::Instance();
     game->streetGroup = &SceneObject::Create("Street").transform;
@@ -75,7 +73,6 @@ class StreetFixture : public FrameFixture {
         .pool->Count();
   }
 
-  GlobalManager* global = nullptr;
   PoolManager* pools = nullptr;
   GameManager* game = nullptr;
 };

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "StreetFixture.h"
+#include "framework/GameState.h"
 #include "platform/World.h"
 
 namespace vel {
@@ -23,11 +24,11 @@ TEST_F(StreetPoolingTest, PlayingLevelsOneToTenCreatesAndDestroysNothing) {
   const std::size_t created = World::CreatedCount();
   for (std::uint64_t seed = 1; seed <= 8; ++seed) {
     Random::Seed(seed);
-    global->gameState = GAMESTATE::MAIN_MENU;
+    GameState::Set(GAMESTATE::MAIN_MENU);
     game->CreateStreet(true);
     Step(120);
     GameManager::OnGameEnded.Raise();
-    global->gameState = GAMESTATE::PLAYING;
+    GameState::Set(GAMESTATE::PLAYING);
     for (int level = 1; level <= 10; ++level) {
       BuildLevel(level);
       Step(240);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "StreetFixture.h"
+#include "framework/GameState.h"
 #include "platform/Physics.h"
 
 namespace vel {
@@ -58,7 +59,7 @@ class StreetTriggersTest : public test::StreetFixture {
 };
 
 TEST_F(StreetTriggersTest, TheCourierMeetsBothDropPointsAndTheConveyorOnItsWay) {
-  global->gameState = GAMESTATE::CONTINUE_MENU;  // no traffic: only the street's own triggers
+  GameState::Set(GAMESTATE::CONTINUE_MENU);  // no traffic: only the street's own triggers
   BuildLevel(1);
   Run(GameManager::PLAYER_START_POSITION, GameManager::MOVEMENT_LIMIT_DOWN);
   EXPECT_EQ((std::vector<std::string>{"DeliveryArea", "PickupArea", "DeliveryArea"}), entered);

@@ -1,0 +1,175 @@
+#include "app/bot/Autoplay.h"
+
+#include <algorithm>
+
+#include <nlohmann/json.hpp>
+
+#include "app/bot/BotFinger.h"
+#include "config/GameConfig.h"
+#include "gameplay/GameManager.h"
+#include "gameplay/player/PlayerObject.h"
+#include "gameplay/street/CarObject.h"
+#include "gameplay/street/StreetObject.h"
+#include "platform/Physics.h"
+#include "platform/SceneObject.h"
+#include "platform/Time.h"
+
+namespace vel {
+
+namespace {
+
+// Beyond this the cars are off screen and too far away to matter yet.
+constexpr float VISIBLE_HALF_WIDTH = 24.0f;
+// Where the bridge is in its cycle when the bot sees each of its moves begin.
+constexpr float PHASE_WOBBLE = 1.8f;
+constexpr float PHASE_SINKING = 3.12f;
+constexpr float PHASE_RISEN = 4.48f;
+constexpr float BRIDGE_MOVED = 0.01f;
+
+std::vector<StreetObject*> Rows() {
+  std::vector<StreetObject*> rows;
+  if (!GameManager::Exists() || !GameManager::Instance().streetGroup) return rows;
+  for (Transform* child : GameManager::Instance().streetGroup->Children()) {
+    if (auto* row = child->Object().GetComponent<StreetObject>(); row && row->initialized)
+      rows.push_back(row);
+  }
+  return rows;
+}
+
+}  // namespace
+
+Autoplay::Autoplay(BotFinger& finger) : finger(finger) {
+  GameManager::OnGameStarted.Add(this, [this] {
+    if (!runLive) ++runs;
+    runLive = true;
+  });
+  GameManager::OnGameEnding.Add(this, [this] { OnGameEnding(); });
+  GameManager::OnScoreUpdated.Add(this,
+                                  [this](std::int64_t score) { bestScore = std::max(bestScore, score); });
+  for (Event<>* street :
+       {&GameManager::OnGameEnded, &GameManager::OnGameLevelChanged, &GameManager::OnGameContinued})
+    street->Add(this, [this] { bridges.clear(); });
+}
+
+Autoplay::~Autoplay() {
+  GameManager::OnGameStarted.Remove(this);
+  GameManager::OnGameEnding.Remove(this);
+  GameManager::OnScoreUpdated.Remove(this);
+  GameManager::OnGameEnded.Remove(this);
+  GameManager::OnGameLevelChanged.Remove(this);
+  GameManager::OnGameContinued.Remove(this);
+}
+
+void Autoplay::OnGameEnding() {
+  runLive = false;
+  PlayerObject* player = GameManager::Instance().playerObject;
+  const BoxCollider* body = player ? player->playerGroupCollider : nullptr;
+  for (StreetObject* row : Rows()) {
+    const BoxCollider* fall = row->bridgeFallCollider;
+    if (body && fall && fall->IsActiveAndEnabled() && body->WorldBounds().Overlaps(fall->WorldBounds())) {
+      ++deathsByRiver;
+      return;
+    }
+  }
+  ++deathsByCar;
+}
+
+void Autoplay::WatchBridge(StreetObject& river, double now) {
+  auto [it, first] = bridges.try_emplace(&river);
+  RiverWatch& watch = it->second;
+  if (first) watch.cycleStart = now;  // a bridge starts its cycle when its street is built
+  if (!river.bridgeTransform) return;
+  const glm::vec3 p = river.bridgeTransform->localPosition;
+  const bool wobble = std::abs(p.x) > BRIDGE_MOVED && p.y > -BRIDGE_MOVED;
+  if (wobble && !watch.wobbling) watch.cycleStart = now - PHASE_WOBBLE;
+  watch.wobbling = wobble;
+  if (p.y < -BRIDGE_MOVED && watch.lastY >= -BRIDGE_MOVED) watch.cycleStart = now - PHASE_SINKING;
+  if (p.y >= -BRIDGE_MOVED && watch.lastY < -BRIDGE_MOVED) watch.cycleStart = now - PHASE_RISEN;
+  watch.lastY = p.y;
+}
+
+void Autoplay::Look(std::vector<SeenCar>& cars, std::vector<SeenRiver>& rivers) {
+  const double now = Time::time;
+  for (StreetObject* row : Rows()) {
+    if (row->IsRiver() && row->bridgeFallCollider) {
+      WatchBridge(*row, now);
+      const auto bounds = row->bridgeFallCollider->WorldBounds();
+      const float phase = static_cast<float>(now - bridges[row].cycleStart);
+      rivers.push_back(
+          {bounds.min.z, bounds.max.z, std::fmod(std::max(phase, 0.0f), AutoplayPlanner::BRIDGE_CYCLE)});
+      continue;
+    }
+    const float vx = row->directionRightToLeft ? -row->carSpeed : row->carSpeed;
+    for (CarObject* car : row->cars) {
+      if (!car->active) continue;
+      const BoxCollider* box = car->Object().GetComponent<BoxCollider>();
+      if (!box) continue;
+      const auto b = box->WorldBounds();
+      if (b.max.x < -VISIBLE_HALF_WIDTH || b.min.x > VISIBLE_HALF_WIDTH) continue;
+      cars.push_back({b.min.x, b.max.x, b.min.z, b.max.z, vx});
+    }
+  }
+}
+
+int Autoplay::WantedDirection(float z) const {
+  const GameManager& game = GameManager::Instance();
+  if (!game.deliveryItemReadyPosition) return 0;
+  const float conveyorZ = game.deliveryItemReadyPosition->Position().z;
+  // With an item, the nearer drop point; without, back to the conveyor.
+  if (game.playerHasDeliveryItem)
+    return z > conveyorZ ? GameConfig::PLAYER_DIRECTION_UP : GameConfig::PLAYER_DIRECTION_DOWN;
+  if (game.deliveryItems.empty()) return 0;
+  return z > conveyorZ ? GameConfig::PLAYER_DIRECTION_DOWN : GameConfig::PLAYER_DIRECTION_UP;
+}
+
+void Autoplay::BeforeFrame() {
+  if (finger.IsDown()) {
+    finger.Lift();
+    return;
+  }
+  if (!GameManager::Exists()) return;
+  GameManager& game = GameManager::Instance();
+  std::vector<SeenCar> cars;
+  std::vector<SeenRiver> rivers;
+  Look(cars, rivers);
+  if (runLive) bestLevel = std::max(bestLevel, game.level);
+  PlayerObject* player = game.playerObject;
+  if (!player || !player->playing || !game.TapsEnabled()) return;
+
+  if (player->powerUp != seenPowerup) {
+    seenPowerup = player->powerUp;
+    powerupSince = Time::time;
+  }
+  const float powerupLeft = GameConfig::TIME_POWERUP - static_cast<float>(Time::time - powerupSince);
+  const bool shielded = player->powerUp != POWERUP::NONE && powerupLeft > AutoplayPlanner::HORIZON + 0.3f;
+
+  SeenCourier courier{};
+  courier.z = player->playerObjectTransform->Position().z;
+  if (const BoxCollider* body = player->playerGroupCollider) {
+    const auto b = body->WorldBounds();
+    courier.backDepth = courier.z - b.min.z;
+    courier.frontDepth = b.max.z - courier.z;
+    courier.halfWidth = (b.max.x - b.min.x) * 0.5f;
+  }
+  courier.direction = player->direction;
+  courier.speed = player->speed;
+  courier.limitUp = GameManager::MOVEMENT_LIMIT_UP;
+  courier.limitDown = GameManager::MOVEMENT_LIMIT_DOWN;
+  courier.running = player->firstTapDone;
+  courier.safeFromCars = shielded;
+  courier.safeFromRivers = shielded;
+  if (AutoplayPlanner::ShouldTap(courier, WantedDirection(courier.z), cars, rivers)) finger.Press();
+}
+
+std::string Autoplay::Summary() const {
+  nlohmann::ordered_json line;
+  line["summary"] = true;
+  line["runs"] = runs;
+  line["bestLevel"] = bestLevel;
+  line["bestScore"] = bestScore;
+  line["deathsByCar"] = deathsByCar;
+  line["deathsByRiver"] = deathsByRiver;
+  return line.dump();
+}
+
+}  // namespace vel

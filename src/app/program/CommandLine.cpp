@@ -1,0 +1,111 @@
+#include "app/program/CommandLine.h"
+
+#include <cstdlib>
+
+#include "platform/text/ParseNumber.h"
+#include "config/GameConfig.h"
+
+namespace vel {
+
+namespace {
+
+bool ParseSize(const std::string& text, int& width, int& height) {
+  const auto x = text.find('x');
+  if (x == std::string::npos) return false;
+  return ParseNumber(text.substr(0, x), width) && ParseNumber(text.substr(x + 1), height) && width >= 64 &&
+         height >= 64 && width <= 16384 && height <= 16384;
+}
+
+}  // namespace
+
+std::string Usage() {
+  return "Usage: vellorin [options]\n"
+         "  --help                 show this help and exit\n"
+         "  --version              show the version and exit\n"
+         "  --headless             run without a window (fixed 1/60 s frames)\n"
+         "  --script FILE          headless: run a scenario script, printing its dumps\n"
+         "  --frames N             stop after N frames (headless default 600)\n"
+         "  --seed N               seed of the random source (default 1)\n"
+         "  --data-dir DIR         where saves live (default $XDG_DATA_HOME/vellorin)\n"
+         "  --size WxH             window size in pixels (default 540x960)\n"
+         "  --fullscreen           open the window full screen\n"
+         "  --autoplay             let the bot play (prints a summary line at the end)\n"
+         "  --screenshot FILE      with a window: after --frames N, save what it shows as PNG and exit\n"
+         "  --mute                 start without sound\n"
+         "  --export-sounds DIR    write every sound clip as a WAV file into DIR and exit\n"
+         "  --dump-save [FILE]     print every record of a save file as a JSON line and exit\n"
+         "                         (default: the save in the data folder; exit 1 if it is damaged)\n";
+}
+
+std::string DefaultDataDir() {
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/')
+    return std::string(xdg) + "/vellorin";
+  if (const char* home = std::getenv("HOME"); home && *home)
+    return std::string(home) + "/.local/share/vellorin";
+  return "./vellorin-data";
+}
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args) {
+  ParseResult result;
+  Options& o = result.options;
+  auto fail = [&](std::string message) {
+    result.error = std::move(message);
+    return result;
+  };
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    auto value = [&](std::string& out) {
+      if (i + 1 >= args.size()) return false;
+      out = args[++i];
+      return true;
+    };
+    std::string v;
+    if (arg == "--help" || arg == "-h") {
+      o.help = true;
+    } else if (arg == "--version") {
+      o.version = true;
+    } else if (arg == "--headless") {
+      o.headless = true;
+    } else if (arg == "--fullscreen") {
+      o.fullscreen = true;
+    } else if (arg == "--autoplay") {
+      o.autoplay = true;
+    } else if (arg == "--script") {
+      if (!value(o.script) || o.script.empty()) return fail("--script needs a file name");
+    } else if (arg == "--frames") {
+      long frames = 0;
+      if (!value(v) || !ParseNumber(v, frames) || frames < 0)
+        return fail("--frames needs a whole number >= 0");
+      o.frames = frames;
+    } else if (arg == "--seed") {
+      if (!value(v) || !ParseNumber(v, o.seed)) return fail("--seed needs a whole number >= 0");
+      o.seedGiven = true;
+    } else if (arg == "--data-dir") {
+      if (!value(o.dataDir) || o.dataDir.empty()) return fail("--data-dir needs a folder");
+    } else if (arg == "--size") {
+      if (!value(v) || !ParseSize(v, o.width, o.height))
+        return fail("--size needs WIDTHxHEIGHT, e.g. 540x960");
+    } else if (arg == "--mute") {
+      o.mute = true;
+    } else if (arg == "--export-sounds") {
+      if (!value(o.exportSounds) || o.exportSounds.empty()) return fail("--export-sounds needs a folder");
+    } else if (arg == "--dump-save") {
+      o.dumpSave.emplace();
+      if (i + 1 < args.size() && !args[i + 1].starts_with("--")) o.dumpSave = args[++i];
+    } else if (arg == "--screenshot") {
+      if (!value(o.screenshot) || o.screenshot.empty()) return fail("--screenshot needs a file name");
+    } else {
+      return fail("unknown option: " + arg);
+    }
+  }
+  if (!o.script.empty() && !o.headless) o.headless = true;
+  if (o.autoplay && !o.script.empty()) return fail("--autoplay cannot be used with --script");
+  if (!o.screenshot.empty() && o.headless) return fail("--screenshot needs the window (drop --headless)");
+  if (o.dataDir.empty()) o.dataDir = DefaultDataDir();
+  if (o.dumpSave && o.dumpSave->empty()) {
+    o.dumpSave = o.dataDir + "/" + std::string(GameConfig::SAVE_FILE_NAME);
+  }
+  return result;
+}
+
+}  // namespace vel

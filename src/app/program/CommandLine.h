@@ -1,0 +1,39 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/Game.h"
+
+namespace vel {
+
+// The command line: the game's own settings and how the program runs it.
+struct Options : GameSettings {
+  bool help = false;
+  bool version = false;
+  bool headless = false;
+  bool fullscreen = false;
+  bool autoplay = false;
+  std::string script;
+  std::optional<long> frames;
+  bool seedGiven = false;
+  int width = 540;
+  int height = 960;
+  std::string screenshot;
+  std::string exportSounds;  // folder to write every sound clip to, then exit
+  // Save file to print, then exit; the data folder's by default.
+  std::optional<std::string> dumpSave;
+};
+
+struct ParseResult {
+  Options options;
+  std::string error;  // empty when the command line was understood
+};
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args);
+std::string Usage();
+// $XDG_DATA_HOME/vellorin, else ~/.local/share/vellorin.
+std::string DefaultDataDir();
+
+}  // namespace vel

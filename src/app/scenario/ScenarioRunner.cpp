@@ -1,0 +1,247 @@
+#include "app/scenario/ScenarioRunner.h"
+
+#include <cmath>
+#include <istream>
+#include <ostream>
+#include <sstream>
+#include <vector>
+
+#include "app/Game.h"
+#include "app/scenario/StateDump.h"
+#include "framework/GameState.h"
+#include "platform/Input.h"
+#include "platform/Time.h"
+#include "platform/headless/HeadlessDevice.h"
+#include "platform/text/ParseNumber.h"
+#include "ui/UIManager.h"
+
+namespace vel {
+
+namespace {
+
+std::vector<std::string> Words(const std::string& line) {
+  std::istringstream in(line);
+  std::vector<std::string> words;
+  for (std::string w; in >> w;) words.push_back(w);
+  return words;
+}
+
+bool ParseDouble(const std::string& text, double& out) {
+  return ParseNumber(text, out) && std::isfinite(out);
+}
+
+bool ParseCount(const std::string& text, long& out) { return ParseNumber(text, out) && out >= 0; }
+
+const nlohmann::json* Field(const nlohmann::json& state, const std::string& path) {
+  const nlohmann::json* node = &state;
+  std::size_t start = 0;
+  while (start <= path.size()) {
+    const auto dot = path.find('.', start);
+    const std::string key = path.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
+    if (node->is_object()) {
+      auto it = node->find(key);
+      if (it == node->end()) return nullptr;
+      node = &*it;
+    } else if (node->is_array()) {
+      long index = 0;
+      if (!ParseCount(key, index) || index >= static_cast<long>(node->size())) return nullptr;
+      node = &(*node)[static_cast<std::size_t>(index)];
+    } else {
+      return nullptr;
+    }
+    if (dot == std::string::npos) break;
+    start = dot + 1;
+  }
+  return node;
+}
+
+}  // namespace
+
+ScenarioRunner::ScenarioRunner(Game& game, HeadlessDevice& device, std::ostream& out, std::ostream& err)
+    : game(game), device(device), out(out), err(err) {}
+
+void ScenarioRunner::RunFrames(long count) {
+  for (long i = 0; i < count && !game.QuitRequested(); ++i) game.Frame();
+}
+
+bool ScenarioRunner::Compare(const nlohmann::json& state, const std::string& field, const std::string& op,
+                             const std::string& expected, std::string& why) {
+  const nlohmann::json* found = Field(state, field);
+  if (!found) {
+    why = "field " + field + " is not in the state";
+    return false;
+  }
+  double want = 0;
+  const bool numeric = found->is_number() && ParseDouble(expected, want);
+  bool ok = false;
+  if (numeric) {
+    const double have = found->get<double>();
+    if (op == "==") ok = std::abs(have - want) <= 1e-9 * std::max(1.0, std::abs(want));
+    if (op == "!=") ok = !(std::abs(have - want) <= 1e-9 * std::max(1.0, std::abs(want)));
+    if (op == "<") ok = have < want;
+    if (op == "<=") ok = have <= want;
+    if (op == ">") ok = have > want;
+    if (op == ">=") ok = have >= want;
+  } else {
+    const std::string have = found->is_string() ? found->get<std::string>() : found->dump();
+    if (op == "==") {
+      ok = have == expected;
+    } else if (op == "!=") {
+      ok = have != expected;
+    } else {
+      why = "field " + field + " is " + found->dump() + ", which cannot be ordered against " + expected;
+      return false;
+    }
+  }
+  if (!ok) why = "expected " + field + " " + op + " " + expected + ", found " + found->dump();
+  return ok;
+}
+
+ScenarioRunner::Step ScenarioRunner::Execute(const std::string& line, std::string& message) {
+  const auto words = Words(line.substr(0, line.find('#')));
+  if (words.empty()) return Step::OK;
+  const std::string& command = words[0];
+  const glm::vec2 centre(Screen::width * 0.5f, Screen::height * 0.5f);
+  auto arity = [&](std::size_t n) {
+    if (words.size() == n + 1) return true;
+    message = command + " takes " + std::to_string(n) + " argument" + (n == 1 ? "" : "s");
+    return false;
+  };
+
+  if (command == "frames" || command == "seconds") {
+    if (!arity(1)) return Step::BAD_LINE;
+    if (command == "frames") {
+      long n = 0;
+      if (!ParseCount(words[1], n)) {
+        message = "frames needs a whole number >= 0";
+        return Step::BAD_LINE;
+      }
+      RunFrames(n);
+    } else {
+      double seconds = 0;
+      if (!ParseDouble(words[1], seconds) || seconds < 0) {
+        message = "seconds needs a number >= 0";
+        return Step::BAD_LINE;
+      }
+      const double until = Time::unscaledTime + seconds - 1e-9;
+      while (Time::unscaledTime < until && !game.QuitRequested()) game.Frame();
+    }
+  } else if (command == "tap") {
+    if (!arity(0)) return Step::BAD_LINE;
+    device.TouchDown(centre.x, centre.y);
+    RunFrames(1);
+    device.TouchUp(centre.x, centre.y);
+    RunFrames(1);
+  } else if (command == "down" || command == "up") {
+    if (!arity(0)) return Step::BAD_LINE;
+    if (command == "down") {
+      device.TouchDown(centre.x, centre.y);
+    } else {
+      device.TouchUp(centre.x, centre.y);
+    }
+    RunFrames(1);
+  } else if (command == "back") {
+    if (!arity(0)) return Step::BAD_LINE;
+    device.Push({InputEvent::Kind::BACK_DOWN});
+    device.Push({InputEvent::Kind::BACK_UP});
+    RunFrames(1);
+  } else if (command == "background" || command == "foreground") {
+    if (!arity(0)) return Step::BAD_LINE;
+    device.Push({command == "background" ? InputEvent::Kind::BACKGROUND : InputEvent::Kind::FOREGROUND});
+    RunFrames(1);
+  } else if (command == "quit") {
+    if (!arity(0)) return Step::BAD_LINE;
+    device.Push({InputEvent::Kind::QUIT});
+    RunFrames(1);
+    return Step::QUIT;
+  } else if (command == "clock") {
+    double seconds = 0;
+    if (!arity(1) || words[1].size() < 2 || words[1][0] != '+' || !ParseDouble(words[1].substr(1), seconds)) {
+      message = "clock needs +SECONDS";
+      return Step::BAD_LINE;
+    }
+    device.AdvanceClock(seconds);
+  } else if (command == "run") {
+    if (!arity(0)) return Step::BAD_LINE;
+    if (!StartRun(message)) return Step::FAILED;
+  } else if (command == "wait-state") {
+    double seconds = DEFAULT_WAIT_SECONDS;
+    if (words.size() < 2 || words.size() > 3 ||
+        (words.size() == 3 && (!ParseDouble(words[2], seconds) || seconds < 0))) {
+      message = "wait-state needs a state name and optionally the seconds to wait at most";
+      return Step::BAD_LINE;
+    }
+    if (!WaitForState(words[1], seconds, message)) return Step::FAILED;
+  } else if (command == "dump") {
+    if (!arity(0)) return Step::BAD_LINE;
+    out << DumpState().dump() << '\n';
+  } else if (command == "expect") {
+    if (!arity(3)) return Step::BAD_LINE;
+    static const std::vector<std::string> ops{"==", "!=", "<", "<=", ">", ">="};
+    if (std::find(ops.begin(), ops.end(), words[2]) == ops.end()) {
+      message = "unknown comparison " + words[2];
+      return Step::BAD_LINE;
+    }
+    if (!Compare(DumpState(), words[1], words[2], words[3], message)) return Step::FAILED;
+  } else {
+    message = "unknown command " + command;
+    return Step::BAD_LINE;
+  }
+  return Step::OK;
+}
+
+bool ScenarioRunner::WaitForState(const std::string& name, double seconds, std::string& message) {
+  const double until = Time::unscaledTime + seconds + 1e-9;
+  while (true) {
+    if (Name(GameState::Current()) == name) return true;
+    if (Time::unscaledTime >= until || game.QuitRequested()) break;
+    game.Frame();
+  }
+  std::ostringstream why;
+  why << "gameState did not become " << name << " within " << seconds << " s";
+  message = why.str();
+  return false;
+}
+
+bool ScenarioRunner::StartRun(std::string& message) {
+  // The same road as a player's: Play on the main menu, or Play again after a game.
+  const double until = Time::unscaledTime + DEFAULT_WAIT_SECONDS;
+  auto atMenu = [] {
+    if (!UIManager::Exists()) return false;
+    const GAMESTATE state = GameState::Current();
+    return state == GAMESTATE::MAIN_MENU || state == GAMESTATE::GAMEEND_MENU;
+  };
+  while (!atMenu() && Time::unscaledTime < until && !game.QuitRequested()) game.Frame();
+  if (!atMenu()) {
+    message = "run: the game did not reach a menu to start from";
+    return false;
+  }
+  if (GameState::Current() == GAMESTATE::MAIN_MENU) {
+    UIManager::Instance().MainMenuPlayClicked();
+  } else {
+    UIManager::Instance().GameEndMenuPlayAgainClicked();
+  }
+  return WaitForState("PLAYING", DEFAULT_WAIT_SECONDS, message);
+}
+
+int ScenarioRunner::Run(std::istream& script) {
+  std::string line;
+  for (long number = 1; std::getline(script, line); ++number) {
+    std::string message;
+    switch (Execute(line, message)) {
+      case Step::OK:
+        break;
+      case Step::QUIT:
+        return 0;
+      case Step::FAILED:
+        err << "line " << number << ": " << message << '\n';
+        return 1;
+      case Step::BAD_LINE:
+        err << "line " << number << ": " << message << '\n';
+        return 2;
+    }
+  }
+  return 0;
+}
+
+}  // namespace vel

@@ -1,0 +1,116 @@
+#include "platform/headless/RecordingAudioBackend.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace vel {
+
+class RecordingAudioBackend::Voice : public AudioVoice {
+ public:
+  enum class State { STOPPED, WAITING, SOUNDING };
+
+  Voice(RecordingAudioBackend& owner, std::string name) : owner(owner), name(std::move(name)) {
+    owner.voices.push_back(this);
+  }
+  ~Voice() override { std::erase(owner.voices, this); }
+
+  void SetClip(std::shared_ptr<const AudioClip> newClip) override {
+    Stop();
+    clip = std::move(newClip);
+  }
+  void SetGain(float newGain) override { gain = newGain; }
+  void SetPitch(float newPitch) override { pitch = newPitch; }
+  void SetLoop(bool newLoop) override { loop = newLoop; }
+
+  void Play(double delaySeconds) override {
+    if (!clip || clip->samples.empty()) return;
+    owner.Record(AudioRecord::Kind::PLAY, *this, delaySeconds);
+    paused = false;
+    position = 0;
+    wait = delaySeconds;
+    state = wait > 0 ? State::WAITING : State::SOUNDING;
+  }
+  void Pause() override {
+    if (state == State::STOPPED || paused) return;
+    paused = true;
+    owner.Record(AudioRecord::Kind::PAUSE, *this);
+  }
+  void Resume() override {
+    if (!paused) return;
+    paused = false;
+    owner.Record(AudioRecord::Kind::RESUME, *this);
+  }
+  void Stop() override {
+    paused = false;
+    if (state == State::STOPPED) return;
+    state = State::STOPPED;
+    owner.Record(AudioRecord::Kind::STOP, *this);
+  }
+  bool IsPlaying() const override { return state != State::STOPPED && !paused; }
+  bool Sounding() const { return state == State::SOUNDING && !paused; }
+
+  void Advance(double seconds) {
+    if (state == State::STOPPED || paused) return;
+    if (state == State::WAITING) {
+      wait -= seconds;
+      if (wait > 0) return;
+      seconds = -wait;
+      state = State::SOUNDING;
+    }
+    position += seconds * pitch;
+    const double length = clip->Duration();
+    if (position < length) return;
+    if (loop) {
+      position = std::fmod(position, length);
+    } else {
+      state = State::STOPPED;
+    }
+  }
+
+  RecordingAudioBackend& owner;
+  std::string name;
+  std::shared_ptr<const AudioClip> clip;
+  float gain = 1;
+  float pitch = 1;
+  bool loop = false;
+  bool paused = false;
+  State state = State::STOPPED;
+  double wait = 0;
+  double position = 0;  // seconds into the clip
+};
+
+RecordingAudioBackend::~RecordingAudioBackend() = default;
+
+std::unique_ptr<AudioVoice> RecordingAudioBackend::CreateVoice(std::string name) {
+  return std::make_unique<Voice>(*this, std::move(name));
+}
+
+void RecordingAudioBackend::Advance(double realSeconds) {
+  if (realSeconds <= 0) return;
+  now += realSeconds;
+  for (Voice* voice : voices) voice->Advance(realSeconds);
+}
+
+std::vector<AudioRecord> RecordingAudioBackend::Plays(const std::string& voice) const {
+  std::vector<AudioRecord> plays;
+  for (const AudioRecord& record : records) {
+    if (record.kind == AudioRecord::Kind::PLAY && (voice.empty() || record.voice == voice))
+      plays.push_back(record);
+  }
+  return plays;
+}
+
+std::vector<std::string> RecordingAudioBackend::Sounding() const {
+  std::vector<std::string> names;
+  for (const Voice* voice : voices) {
+    if (voice->Sounding()) names.push_back(voice->name);
+  }
+  return names;
+}
+
+void RecordingAudioBackend::Record(AudioRecord::Kind kind, const Voice& voice, double delay) {
+  if (!keepRecords) return;
+  records.push_back({kind, voice.name, now, voice.pitch, voice.gain, delay});
+}
+
+}  // namespace vel

@@ -1,0 +1,12 @@
+#include "text/Localize.h"
+
+#include "text/LocalizationManager.h"
+#include "platform/ui/Canvas.h"
+
+namespace vel {
+
+void Localize::Refresh() {
+  if (label && !key.empty()) label->text = LocalizationManager::Instance().Get(key);
+}
+
+}  // namespace vel

@@ -1,0 +1,134 @@
+#include "app/program/CommandLine.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "../../platform/TemporaryFolder.h"
+#include "../../support/GameProcess.h"
+
+namespace vel {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::StartsWith;
+
+TEST(CommandLineTest, OptionsAreReadIntoTheirFields) {
+  const ParseResult parsed = ParseCommandLine({"--headless", "--frames", "12", "--seed", "99", "--data-dir",
+                                               "/tmp/somewhere", "--size", "800x600", "--fullscreen"});
+  ASSERT_EQ("", parsed.error);
+  const Options& o = parsed.options;
+  EXPECT_TRUE(o.headless);
+  EXPECT_EQ(12, o.frames.value_or(-1));
+  EXPECT_EQ(99u, o.seed);
+  EXPECT_TRUE(o.seedGiven);
+  EXPECT_EQ("/tmp/somewhere", o.dataDir);
+  EXPECT_EQ(800, o.width);
+  EXPECT_EQ(600, o.height);
+  EXPECT_TRUE(o.fullscreen);
+
+  const ParseResult defaults = ParseCommandLine({});
+  ASSERT_EQ("", defaults.error);
+  EXPECT_FALSE(defaults.options.headless);
+  EXPECT_FALSE(defaults.options.frames);
+  EXPECT_EQ(1u, defaults.options.seed);
+  EXPECT_EQ(540, defaults.options.width);
+  EXPECT_EQ(960, defaults.options.height);
+  EXPECT_FALSE(defaults.options.dataDir.empty());
+
+  const ParseResult script = ParseCommandLine({"--script", "play.txt"});
+  ASSERT_EQ("", script.error);
+  EXPECT_TRUE(script.options.headless) << "a script runs headless";
+  EXPECT_EQ("play.txt", script.options.script);
+}
+
+TEST(CommandLineTest, DataFolderDefaultsToTheXdgDataHome) {
+  const char* savedXdg = std::getenv("XDG_DATA_HOME");
+  const std::string xdg = savedXdg ? savedXdg : "";
+  ::setenv("XDG_DATA_HOME", "/data/home", 1);
+  EXPECT_EQ("/data/home/vellorin", DefaultDataDir());
+  ::setenv("XDG_DATA_HOME", "relative/path", 1);
+  EXPECT_THAT(DefaultDataDir(), HasSubstr("/.local/share/vellorin")) << "a relative XDG_DATA_HOME is ignored";
+  if (savedXdg) {
+    ::setenv("XDG_DATA_HOME", xdg.c_str(), 1);
+  } else {
+    ::unsetenv("XDG_DATA_HOME");
+  }
+}
+
+TEST(CommandLineTest, EveryBadFlagIsNamedWithTheUsageAndExitCodeTwo) {
+  test::TemporaryFolder data;
+  struct Case {
+    std::vector<std::string> args;
+    std::string message;
+  };
+  const Case cases[] = {
+      {{"--bogus"}, "unknown option: --bogus"},
+      {{"extra"}, "unknown option: extra"},
+      {{"--frames"}, "--frames needs a whole number >= 0"},
+      {{"--frames", "ten"}, "--frames needs a whole number >= 0"},
+      {{"--frames", "-3"}, "--frames needs a whole number >= 0"},
+      {{"--frames", "12x"}, "--frames needs a whole number >= 0"},
+      {{"--frames", "99999999999999999999"}, "--frames needs a whole number >= 0"},
+      {{"--seed", "abc"}, "--seed needs a whole number >= 0"},
+      {{"--seed", "-1"}, "--seed needs a whole number >= 0"},
+      {{"--seed"}, "--seed needs a whole number >= 0"},
+      {{"--size", "540"}, "--size needs WIDTHxHEIGHT"},
+      {{"--size", "540x"}, "--size needs WIDTHxHEIGHT"},
+      {{"--size", "x960"}, "--size needs WIDTHxHEIGHT"},
+      {{"--size", "10x10"}, "--size needs WIDTHxHEIGHT"},
+      {{"--size", "99999x960"}, "--size needs WIDTHxHEIGHT"},
+      {{"--size", "540x-960"}, "--size needs WIDTHxHEIGHT"},
+      {{"--size", "540x960x3"}, "--size needs WIDTHxHEIGHT"},
+      {{"--size"}, "--size needs WIDTHxHEIGHT"},
+      {{"--data-dir"}, "--data-dir needs a folder"},
+      {{"--data-dir", ""}, "--data-dir needs a folder"},
+      {{"--script"}, "--script needs a file name"},
+      {{"--screenshot"}, "--screenshot needs a file name"},
+      {{"--headless", "--screenshot", "shot.png", "--frames", "3"}, "--screenshot needs the window"},
+      {{"--screenshot", "shot.png"}, "--screenshot needs --frames N"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args = c.args;
+    if (c.args[0] != "--data-dir") args.insert(args.begin(), {"--data-dir", data.path});
+    const test::ProcessResult result = test::RunGame(args);
+    SCOPED_TRACE(testing::PrintToString(c.args));
+    EXPECT_EQ(2, result.exitCode);
+    EXPECT_THAT(result.err, HasSubstr(c.message));
+    EXPECT_THAT(result.err, HasSubstr("Usage: vellorin"));
+    EXPECT_EQ("", result.out);
+  }
+}
+
+TEST(CommandLineTest, HelpAndVersionExitAtOnce) {
+  const test::ProcessResult help = test::RunGame({"--help"});
+  EXPECT_EQ(0, help.exitCode);
+  EXPECT_THAT(help.out, StartsWith("Usage: vellorin"));
+  for (const char* flag : {"--headless", "--script", "--frames", "--seed", "--data-dir", "--size"}) {
+    EXPECT_THAT(help.out, HasSubstr(flag));
+  }
+  EXPECT_EQ("", help.err);
+
+  const test::ProcessResult version = test::RunGame({"--version"});
+  EXPECT_EQ(0, version.exitCode);
+  EXPECT_THAT(version.out, testing::MatchesRegex("vellorin [0-9]+\\.[0-9]+\\.[0-9]+\n"));
+}
+
+TEST(CommandLineTest, HeadlessRunEndsOnTheMainScene) {
+  test::TemporaryFolder data;
+  const test::ProcessResult result =
+      test::RunGame({"--headless", "--frames", "600", "--data-dir", data.path});
+  ASSERT_EQ(0, result.exitCode) << result.err;
+  const nlohmann::json state = nlohmann::json::parse(result.out);
+  EXPECT_EQ(600, state["frame"]);
+  EXPECT_EQ("Main", state["scene"]);
+  EXPECT_EQ(true, state["globalManagersInitialized"]);
+  EXPECT_EQ(true, state["localManagersInitialized"]);
+}
+
+}  // namespace
+}  // namespace vel
