@@ -5,7 +5,7 @@
 #include "platform/SceneObject.h"
 #include "platform/World.h"
 #include "platform/audio/Audio.h"
-#include "platform/headless/RecordingAudioBackend.h"
+#include "platform/audio/RecordingAudioBackend.h"
 #include "services/AudioManager.h"
 
 namespace {

@@ -1,7 +1,6 @@
 #include "config/GameConfig.h"
 
 #include "BuildSettings.h"
-#include "platform/Input.h"
 
 namespace vel {
 
@@ -29,9 +28,9 @@ void GameConfig::Initialize(std::string bundleIdentifier) {
   COLOR_BLACK_FADE = {0, 0, 0, 0.5f};
 }
 
-std::string GameConfig::GET_CROSSPROMO_URL() {
+std::string GameConfig::GET_CROSSPROMO_URL(int screenWidth, int screenHeight) {
   return std::string(SERVER_CROSSPROMO_AD_URL) + "?id=" + GAME_BUNDLE_IDENTIFIER +
-         "&w=" + std::to_string(Screen::width) + "&h=" + std::to_string(Screen::height) + "&p=2&v=2";
+         "&w=" + std::to_string(screenWidth) + "&h=" + std::to_string(screenHeight) + "&p=2&v=2";
 }
 
 }  // namespace vel

@@ -9,7 +9,7 @@
 #include "config/CurrencyType.h"
 #include "config/Enums.h"
 #include "platform/Color.h"
-#include "platform/Tween.h"
+#include "platform/Easing.h"
 
 namespace vel {
 
@@ -95,8 +95,8 @@ struct GameConfig {
 
   // Fills the start-up values; run before any manager.
   static void Initialize(std::string bundleIdentifier);
-  // The cross-promotion request for this app and the current screen size.
-  static std::string GET_CROSSPROMO_URL();
+  // The cross-promotion request for this app and a screen of this size.
+  static std::string GET_CROSSPROMO_URL(int screenWidth, int screenHeight);
 };
 
 }  // namespace vel

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "framework/GenericSingleton.h"
 #include "data/Currency.h"
 #include "data/Wallet.h"
+#include "framework/GenericSingleton.h"
 #include "platform/Event.h"
 
 namespace vel {

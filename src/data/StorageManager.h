@@ -7,8 +7,8 @@
 
 #include <glm/vec3.hpp>
 
-#include "framework/GenericSingleton.h"
 #include "data/SaveValue.h"
+#include "framework/GenericSingleton.h"
 #include "platform/Event.h"
 
 namespace vel {

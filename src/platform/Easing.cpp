@@ -1,7 +1,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "platform/Tween.h"
+#include "platform/Easing.h"
 
 namespace vel {
 

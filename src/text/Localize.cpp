@@ -1,7 +1,7 @@
 #include "text/Localize.h"
 
-#include "text/LocalizationManager.h"
 #include "platform/ui/Canvas.h"
+#include "text/LocalizationManager.h"
 
 namespace vel {
 

@@ -1,7 +1,7 @@
 #include "ui/UiTemplates.h"
 
-#include "ui/UiBuild.h"
 #include "ui/SpeechBubble.h"
+#include "ui/UiBuild.h"
 
 namespace vel {
 

@@ -63,15 +63,10 @@ TEST(EnumNamesTest, EveryValueHasItsOwnName) {
 
 TEST(GameConfigTest, CrossPromotionRequestNamesTheAppAndTheScreen) {
   const std::string bundle = GameConfig::GAME_BUNDLE_IDENTIFIER;
-  const int width = Screen::width, height = Screen::height;
   GameConfig::GAME_BUNDLE_IDENTIFIER = "com.example.game";
-  Screen::width = 1080;
-  Screen::height = 1920;
   EXPECT_EQ(std::string(GameConfig::SERVER_CROSSPROMO_AD_URL) + "?id=com.example.game&w=1080&h=1920&p=2&v=2",
-            GameConfig::GET_CROSSPROMO_URL());
+            GameConfig::GET_CROSSPROMO_URL(1080, 1920));
   GameConfig::GAME_BUNDLE_IDENTIFIER = bundle;
-  Screen::width = width;
-  Screen::height = height;
 }
 
 }  // namespace

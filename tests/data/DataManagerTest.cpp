@@ -10,10 +10,10 @@
 
 #include "SaveTestSupport.h"
 #include "StoreFixture.h"
-#include "framework/HelperManager.h"
 #include "data/RecordFile.h"
 #include "data/SaveCipher.h"
 #include "data/StorageManager.h"
+#include "framework/HelperManager.h"
 #include "platform/Input.h"
 #include "services/HardwareManager.h"
 
@@ -179,10 +179,10 @@ TEST_F(DataManagerTest, SaveAllWritesItsKeysInOrderAndLeavesTheStartKeys) {
 TEST_F(DataManagerTest, GoingToTheBackgroundAndQuittingSaveEverything) {
   struct Case {
     const char* name;
-    Event<>& event;
+    void (*leave)();
   };
-  for (const Case& c : {Case{"background", HardwareManager::OnGameWentToBackground},
-                        Case{"quit", HardwareManager::OnGameQuit}}) {
+  for (const Case& c : {Case{"background", [] { Application::OnPause.Raise(true); }},
+                        Case{"quit", [] { Application::OnQuit.Raise(); }}}) {
     SCOPED_TRACE(c.name);
     std::filesystem::remove(folder.File("vellorin.sav"));
     DataManager& data = Start();
@@ -190,7 +190,7 @@ TEST_F(DataManagerTest, GoingToTheBackgroundAndQuittingSaveEverything) {
     data.SetSettingsNotificationsEnabled(true);
     data.AddPlayedGame();
     data.AddCurrency(42, TYPE::COINS, false);
-    c.event.Raise();
+    c.leave();
 
     const DataManager& again = Start();
     EXPECT_FALSE(again.GetSettingsMusicEnabled());
@@ -205,7 +205,7 @@ TEST_F(DataManagerTest, SaveAllBeforeTheLoadIsSkipped) {
   test::ResetEngineState();
   SceneObject::Create("StorageManager").AddComponent<StorageManager>();
   const DataManager& data = SceneObject::Create("DataManager").AddComponent<DataManager>();
-  HardwareManager::OnGameQuit.Raise();
+  Application::OnQuit.Raise();
   EXPECT_FALSE(data.initialized);
   EXPECT_FALSE(std::filesystem::exists(folder.File("vellorin.sav")));
 }

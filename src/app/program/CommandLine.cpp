@@ -2,8 +2,8 @@
 
 #include <cstdlib>
 
-#include "platform/text/ParseNumber.h"
 #include "config/GameConfig.h"
+#include "platform/text/ParseNumber.h"
 
 namespace vel {
 

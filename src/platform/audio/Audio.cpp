@@ -1,6 +1,6 @@
 #include "platform/audio/Audio.h"
 
-#include "platform/headless/RecordingAudioBackend.h"
+#include "platform/audio/RecordingAudioBackend.h"
 
 namespace vel {
 

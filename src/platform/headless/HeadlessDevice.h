@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "platform/Device.h"
-#include "platform/headless/RecordingAudioBackend.h"
+#include "platform/audio/RecordingAudioBackend.h"
 
 namespace vel {
 

@@ -7,8 +7,8 @@
 #include <iostream>
 #include <vector>
 
+#include "platform/audio/RecordingAudioBackend.h"
 #include "platform/sdl/OpenAlAudioBackend.h"
-#include "platform/headless/RecordingAudioBackend.h"
 #include "platform/sdl/Renderer.h"
 
 namespace vel {

@@ -8,7 +8,7 @@
 #include "../FrameFixture.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioClip.h"
-#include "platform/headless/RecordingAudioBackend.h"
+#include "platform/audio/RecordingAudioBackend.h"
 
 namespace vel::test {
 

@@ -1,8 +1,8 @@
-#include "platform/headless/RecordingAudioBackend.h"
+#include "platform/audio/RecordingAudioBackend.h"
 
 #include <gtest/gtest.h>
 
-#include "../audio/AudioTestSupport.h"
+#include "AudioTestSupport.h"
 
 namespace vel {
 namespace {
