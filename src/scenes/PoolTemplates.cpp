@@ -134,20 +134,22 @@ SceneObject& BuildDeliveryItemObject(K kind) {
   return *model.root;
 }
 
-void AddIngame(PoolManager& pools, K kind, int size, SceneTemplate prefab) {
-  IngameObject entry;
+// One pool's setting: its kind, its size and the template it clones.
+template <class Entry, class Kind>
+void AddPool(std::vector<Entry>& entries, Kind kind, int size, SceneTemplate prefab) {
+  Entry entry;
   entry.type = kind;
   entry.poolSize = size;
   entry.prefab = std::move(prefab);
-  pools.ingameObjects.push_back(std::move(entry));
+  entries.push_back(std::move(entry));
+}
+
+void AddIngame(PoolManager& pools, K kind, int size, SceneTemplate prefab) {
+  AddPool(pools.ingameObjects, kind, size, std::move(prefab));
 }
 
 void AddUI(PoolManager& pools, UI_OBJECT kind, int size, SceneTemplate prefab) {
-  UIObject entry;
-  entry.type = kind;
-  entry.poolSize = size;
-  entry.prefab = std::move(prefab);
-  pools.uiObjects.push_back(std::move(entry));
+  AddPool(pools.uiObjects, kind, size, std::move(prefab));
 }
 
 }  // namespace

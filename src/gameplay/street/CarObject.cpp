@@ -1,7 +1,6 @@
 #include "gameplay/street/CarObject.h"
 
-#include "platform/SceneObject.h"
-#include "pools/PoolManager.h"
+#include "platform/Transform.h"
 
 namespace vel {
 
@@ -9,11 +8,7 @@ void CarObject::Awake() {
   if (!carTransform) carTransform = &GetTransform();
 }
 
-void CarObject::ReturnToPool() {
-  active = false;
-  carTransform->SetParent(nullptr, true);
-  PoolManager::Instance().ReturnInGameObject(ingameObject, carTransform->Object());
-  carTransform->Object().SetActive(false);
-}
+// Knocked away or returned, its lane drops it.
+void CarObject::ReturnToPool() { GiveBack(*carTransform); }
 
 }  // namespace vel

@@ -3,7 +3,6 @@
 #include "platform/Random.h"
 #include "platform/SceneObject.h"
 #include "platform/Tween.h"
-#include "pools/PoolManager.h"
 
 namespace vel {
 
@@ -45,15 +44,12 @@ void CollectibleObject::BounceCoin() {
 }
 
 void CollectibleObject::ReturnToPool() {
-  active = false;
   if (collectibleModelTransform) {
     Tweens::Cancel(collectibleModelTransform->Object());
     collectibleModelTransform->localRotation = {1, 0, 0, 0};
     collectibleModelTransform->localPosition = glm::vec3(0.0f);
   }
-  collectibleTransform->SetParent(nullptr, true);
-  PoolManager::Instance().ReturnInGameObject(ingameObject, collectibleTransform->Object());
-  collectibleTransform->Object().SetActive(false);
+  GiveBack(*collectibleTransform);
 }
 
 }  // namespace vel

@@ -1,0 +1,22 @@
+#pragma once
+#include "config/Enums.h"
+#include "platform/Component.h"
+
+namespace vel {
+
+class Transform;
+
+// An in-game object lent by the pools: its kind, whether it is live, and how
+// it gives itself back.
+class IngamePoolObject : public Component {
+ public:
+  INGAME_OBJECT ingameObject = INGAME_OBJECT::NONE;
+  // False once it is no longer in play; its owner then drops it.
+  bool active = false;
+
+ protected:
+  // Marks it out of play, detaches root, hands it to the pool of its kind and hides it.
+  void GiveBack(Transform& root);
+};
+
+}  // namespace vel
