@@ -22,12 +22,16 @@ struct SaveFileState {
 
   bool Exists() const { return read.status == Status::OK; }
   // Our writer never leaves an empty file, so one is the trace of a lost write.
-  bool Damaged() const { return Exists() && (!contents.whole || read.bytes.empty()); }
+  // Something that is no file of ours at all (a FIFO, a device, a huge file) is damage too.
+  bool Damaged() const {
+    return (Exists() && (!contents.whole || read.bytes.empty())) || read.status == Status::NOT_REGULAR ||
+           read.status == Status::TOO_LARGE;
+  }
 };
 
 SaveFileState ReadSaveFile() {
   SaveFileState state;
-  state.read = files::ReadWholeFile(StorageManager::SaveFile);
+  state.read = files::ReadWholeFile(StorageManager::SaveFile, record_file::MAX_FILE_BYTES);
   if (state.Exists()) state.contents = record_file::Read(state.read.bytes, SaveCipher());
   return state;
 }
@@ -41,11 +45,25 @@ const record_file::Record* FindRecord(const SaveFileState& state, const std::str
 
 void Report(const std::string& message) { std::cerr << "vellorin: " << message << '\n'; }
 
-// Before a damaged file is first rewritten, its bytes are kept beside it so
-// the records after the damage are not lost for good.
+// Before a damaged file is first rewritten, it is kept beside it so the
+// records after the damage are not lost for good. A file too large to read is
+// moved aside whole rather than copied; what is no regular file holds nothing
+// to keep and is simply replaced.
 bool KeepDamagedCopy(const SaveFileState& state) {
   const std::string copy = StorageManager::GetDamagedCopyFile();
   std::string error;
+  if (state.read.status == Status::NOT_REGULAR) {
+    Report(state.read.error + "; a new save file replaces it");
+    return true;
+  }
+  if (state.read.status == Status::TOO_LARGE) {
+    if (!files::RenameFile(StorageManager::SaveFile, copy, error)) {
+      Report(state.read.error + " and could not be moved aside (" + error + "); it is left as it is");
+      return false;
+    }
+    Report(state.read.error + ", too large for a save file; moved it aside as " + copy);
+    return true;
+  }
   if (!files::WriteFileAtomically(copy, state.read.bytes, error)) {
     Report("the save file is damaged and no copy of it could be kept (" + error + "); it is left as it is");
     return false;
