@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 #include <utility>
+#include <vector>
 
 #include "config/GameConfig.h"
 #include "core/HelperManager.h"
@@ -98,30 +99,33 @@ void DataManager::OnGameQuit() {
 
 void DataManager::SaveAllData() {
   namespace k = save_keys;
-  StorageManager& store = StorageManager::Instance();
-  store.SaveLong(k::PREVIOUS_INTERSTITIAL_AD_TIME, previousInterstitialAdTime);
-  store.SaveLong(k::PREVIOUS_REWARDED_AD_TIME, previousRewardedAdTime);
-  store.SaveLong(k::PREVIOUS_CROSSPROMO_AD_TIME, previousCrosspromoAdTime);
-  store.SaveInt(k::TOTAL_PLAYER_GAMES, gameTotalPlayedGames);
-  store.SaveInt(k::PLAYER_OPENED_GIFTS, gamePlayerOpenedGifts);
-  store.SaveLong(k::PREVIOUS_GIFT_OPENED_TIME, previousGiftOpenedTime);
-  store.SaveBool(k::MUSIC_ENABLED, settingsMusicEnabled);
-  store.SaveBool(k::SOUND_ENABLED, settingsSoundEnabled);
-  store.SaveBool(k::CAMERA_PERMISSION_REQUESTED, cameraPermissionRequested);
-  store.SaveBool(k::CAMERA_ENABLED, settingsCameraEnabled);
-  store.SaveBool(k::VIBRATION_ENABLED, settingsVibrationEnabled);
-  store.SaveBool(k::TARGETED_ADS_ENABLED, settingsTargetedAdsEnabled);
-  store.SaveBool(k::MICROPHONE_PERMISSION_REQUESTED, microphonePermissionRequested);
-  store.SaveBool(k::MICROPHONE_ENABLED, settingsMicrophoneEnabled);
-  store.SaveBool(k::NOTIFICATIONS_PERMISSION_REQUESTED, notificationsPermissionRequested);
-  store.SaveBool(k::NOTIFICATIONS_ENABLED, settingsNotificationsEnabled);
-  store.SaveInt(k::GIFT_NOTIFICATION_ID, settingsGiftNotificationId);
-  store.SaveInt(k::COMEBACK_NOTIFICATION_ID, settingsComebackNotificationId);
-  store.SaveInt(k::GIFTS_BEFORE_NOTIFICATION_PERMISSION, giftsBeforeNotificationPermission);
-  store.SaveInt(k::NOTIFICATIONS_TIMES_DECLINED, notificationsTimesDeclined);
-  store.SaveBool(k::GOOGLE_PLAY_LOG_IN_DISPLAYED, settingsGooglePlayGamesFirstLogInDisplayed);
-  store.SaveBool(k::GOOGLE_PLAY_LOGGED_IN, settingsGooglePlayGamesPlayerIsLoggedIn);
-  for (const Wallet& wallet : playerWallets) store.SaveInt(WalletKey(wallet), wallet.amount);
+  // One write of the file for the whole list, so going to the background costs one flush to the disk.
+  std::vector<std::pair<std::string, SaveValue>> entries{
+      {k::PREVIOUS_INTERSTITIAL_AD_TIME, previousInterstitialAdTime},
+      {k::PREVIOUS_REWARDED_AD_TIME, previousRewardedAdTime},
+      {k::PREVIOUS_CROSSPROMO_AD_TIME, previousCrosspromoAdTime},
+      {k::TOTAL_PLAYER_GAMES, gameTotalPlayedGames},
+      {k::PLAYER_OPENED_GIFTS, gamePlayerOpenedGifts},
+      {k::PREVIOUS_GIFT_OPENED_TIME, previousGiftOpenedTime},
+      {k::MUSIC_ENABLED, settingsMusicEnabled},
+      {k::SOUND_ENABLED, settingsSoundEnabled},
+      {k::CAMERA_PERMISSION_REQUESTED, cameraPermissionRequested},
+      {k::CAMERA_ENABLED, settingsCameraEnabled},
+      {k::VIBRATION_ENABLED, settingsVibrationEnabled},
+      {k::TARGETED_ADS_ENABLED, settingsTargetedAdsEnabled},
+      {k::MICROPHONE_PERMISSION_REQUESTED, microphonePermissionRequested},
+      {k::MICROPHONE_ENABLED, settingsMicrophoneEnabled},
+      {k::NOTIFICATIONS_PERMISSION_REQUESTED, notificationsPermissionRequested},
+      {k::NOTIFICATIONS_ENABLED, settingsNotificationsEnabled},
+      {k::GIFT_NOTIFICATION_ID, settingsGiftNotificationId},
+      {k::COMEBACK_NOTIFICATION_ID, settingsComebackNotificationId},
+      {k::GIFTS_BEFORE_NOTIFICATION_PERMISSION, giftsBeforeNotificationPermission},
+      {k::NOTIFICATIONS_TIMES_DECLINED, notificationsTimesDeclined},
+      {k::GOOGLE_PLAY_LOG_IN_DISPLAYED, settingsGooglePlayGamesFirstLogInDisplayed},
+      {k::GOOGLE_PLAY_LOGGED_IN, settingsGooglePlayGamesPlayerIsLoggedIn},
+  };
+  for (const Wallet& wallet : playerWallets) entries.emplace_back(WalletKey(wallet), wallet.amount);
+  StorageManager::Instance().SaveBatch(entries);
 }
 
 void DataManager::SetPreviousGiftOpenedTime(Time time) {
