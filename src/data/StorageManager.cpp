@@ -157,6 +157,7 @@ void StorageManager::ReportRefusal(const std::optional<std::string>& refusal) {
 
 void StorageManager::LoadSaveFile() {
   const SaveFileState state = ReadSaveFile();
+  loadedFileDamaged = state.Damaged();
   if (!state.Exists()) return;
   SaveFileData.emplace();
   for (auto& record : state.contents.records) SaveFileData->emplace(record.key, record.value);

@@ -68,7 +68,13 @@ class StorageManager : public GenericSingleton<StorageManager> {
 
   void Delete(const std::string& key);
   void LoadSaveFile();
-  void ClearLoadedSaveFileData() { SaveFileData.reset(); }
+  void ClearLoadedSaveFileData() {
+    SaveFileData.reset();
+    loadedFileDamaged = false;
+  }
+  // Whether the file that LoadSaveFile read was damaged, so the cache lacks
+  // whatever stood after the damage.
+  bool IsLoadedSaveFileDamaged() const { return loadedFileDamaged; }
 
  protected:
   void Init() override;
@@ -81,6 +87,7 @@ class StorageManager : public GenericSingleton<StorageManager> {
   void ReportRefusal(const std::optional<std::string>& refusal);
 
   bool refusalReported = false;
+  bool loadedFileDamaged = false;
 
   template <class T>
   void SaveAs(const std::string& key, const T& value) {
