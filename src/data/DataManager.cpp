@@ -33,9 +33,9 @@ void DataManager::OnStorageManagerInitialized() {
   store.LoadSaveFile();
   // A damaged file may have lost the start keys but still hold what the
   // player owns: that is a player who has played before, not a first start.
-  const bool damaged = store.IsLoadedSaveFileDamaged();
-  const bool keptRecords = store.SaveFileData && !store.SaveFileData->empty();
-  if (store.HasLong(save_keys::PREVIOUS_BOOTUP_TIME) || (damaged && keptRecords)) {
+  // Managers that start before this one may have rewritten it whole already.
+  const bool salvaged = store.HasSalvagedDamagedFile();
+  if (store.HasLong(save_keys::PREVIOUS_BOOTUP_TIME) || salvaged) {
     firstBoot = false;
     previousBootupTime = store.HasLong(save_keys::PREVIOUS_BOOTUP_TIME)
                              ? store.LoadLong(save_keys::PREVIOUS_BOOTUP_TIME)
@@ -46,7 +46,7 @@ void DataManager::OnStorageManagerInitialized() {
     previousBootupTime = HelperManager::UnixTimeNow();
     bootups = 1;
   }
-  if (!firstBoot) LoadAll(damaged);
+  if (!firstBoot) LoadAll(salvaged);
   LoadWallets();
   store.ClearLoadedSaveFileData();
   store.SaveLong(save_keys::PREVIOUS_BOOTUP_TIME, previousBootupTime);

@@ -30,10 +30,12 @@ struct SaveFileState {
   }
 };
 
-SaveFileState ReadSaveFile() {
+// Reads the file and notes in salvaged when it is damaged but held records.
+SaveFileState ReadSaveFile(bool& salvaged) {
   SaveFileState state;
   state.read = files::ReadWholeFile(StorageManager::SaveFile, record_file::MAX_FILE_BYTES);
   if (state.Exists()) state.contents = record_file::Read(state.read.bytes, SaveCipher());
+  if (state.Damaged() && !state.contents.records.empty()) salvaged = true;
   return state;
 }
 
@@ -116,14 +118,14 @@ void StorageManager::Start() {
 
 bool StorageManager::Has(const std::string& key) const {
   if (SaveFileData) return SaveFileData->contains(key);
-  return FindRecord(ReadSaveFile(), key) != nullptr;
+  return FindRecord(ReadSaveFile(salvagedDamagedFile), key) != nullptr;
 }
 
 std::optional<SaveValue> StorageManager::Find(const std::string& key) const {
   if (SaveFileData) {
     if (auto it = SaveFileData->find(key); it != SaveFileData->end()) return it->second;
   }
-  const SaveFileState state = ReadSaveFile();
+  const SaveFileState state = ReadSaveFile(salvagedDamagedFile);
   if (const auto* record = FindRecord(state, key)) return record->value;
   return std::nullopt;
 }
@@ -132,7 +134,7 @@ void StorageManager::Save(const std::string& key, const SaveValue& value) { Save
 
 void StorageManager::SaveBatch(const std::vector<std::pair<std::string, SaveValue>>& entries) {
   if (entries.empty()) return;
-  const SaveFileState state = ReadSaveFile();
+  const SaveFileState state = ReadSaveFile(salvagedDamagedFile);
   // Saved one by one, each key would move to the front: the last one stands first.
   std::vector<std::uint8_t> file;
   std::set<std::string> saved;
@@ -144,7 +146,7 @@ void StorageManager::SaveBatch(const std::vector<std::pair<std::string, SaveValu
 }
 
 void StorageManager::Delete(const std::string& key) {
-  const SaveFileState state = ReadSaveFile();
+  const SaveFileState state = ReadSaveFile(salvagedDamagedFile);
   if (FindRecord(state, key)) ReportRefusal(WriteRecords(state, {}, {key}));
 }
 
@@ -156,8 +158,7 @@ void StorageManager::ReportRefusal(const std::optional<std::string>& refusal) {
 }
 
 void StorageManager::LoadSaveFile() {
-  const SaveFileState state = ReadSaveFile();
-  loadedFileDamaged = state.Damaged();
+  const SaveFileState state = ReadSaveFile(salvagedDamagedFile);
   if (!state.Exists()) return;
   SaveFileData.emplace();
   for (auto& record : state.contents.records) SaveFileData->emplace(record.key, record.value);

@@ -68,13 +68,11 @@ class StorageManager : public GenericSingleton<StorageManager> {
 
   void Delete(const std::string& key);
   void LoadSaveFile();
-  void ClearLoadedSaveFileData() {
-    SaveFileData.reset();
-    loadedFileDamaged = false;
-  }
-  // Whether the file that LoadSaveFile read was damaged, so the cache lacks
-  // whatever stood after the damage.
-  bool IsLoadedSaveFileDamaged() const { return loadedFileDamaged; }
+  void ClearLoadedSaveFileData() { SaveFileData.reset(); }
+  // Whether this store has met a damaged save file that still held readable
+  // records: those were kept, whatever stood after the damage was lost. It
+  // stays so after the file has been rewritten whole.
+  bool HasSalvagedDamagedFile() const { return salvagedDamagedFile; }
 
  protected:
   void Init() override;
@@ -87,7 +85,8 @@ class StorageManager : public GenericSingleton<StorageManager> {
   void ReportRefusal(const std::optional<std::string>& refusal);
 
   bool refusalReported = false;
-  bool loadedFileDamaged = false;
+  // Noted by every read, the reads of const operations too.
+  mutable bool salvagedDamagedFile = false;
 
   template <class T>
   void SaveAs(const std::string& key, const T& value) {
