@@ -44,7 +44,8 @@ class SaveBenchWorld {
   std::string folder;
 };
 
-// Save-all: 23 keys, each a full read, decrypt, rewrite and atomic replace of the file.
+// Save-all of one background event, timed on the wall clock so the flushes
+// to the disk count.
 void BM_SaveAll(benchmark::State& state) {
   SaveBenchWorld world;
   DataManager& data = world.Start();
@@ -52,7 +53,7 @@ void BM_SaveAll(benchmark::State& state) {
   for (auto _ : state) data.SaveAllData();
   state.SetItemsProcessed(state.iterations() * 23);
 }
-BENCHMARK(BM_SaveAll)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveAll)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The start-up load of a player who has played before: the cached read of every
 // key and the two saves at its end.

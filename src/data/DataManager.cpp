@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <limits>
+#include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "config/GameConfig.h"
 #include "data/SaveKeys.h"
@@ -31,16 +33,22 @@ void DataManager::OnStorageManagerInitialized() {
   currencyStringBuilder.clear();
   StorageManager& store = StorageManager::Instance();
   store.LoadSaveFile();
-  if (store.HasLong(save_keys::PREVIOUS_BOOTUP_TIME)) {
+  // A damaged file may have lost the start keys but still hold what the
+  // player owns: that is a player who has played before, not a first start.
+  // Managers that start before this one may have rewritten it whole already.
+  const bool salvaged = store.HasSalvagedDamagedFile();
+  if (store.HasLong(save_keys::PREVIOUS_BOOTUP_TIME) || salvaged) {
     firstBoot = false;
-    previousBootupTime = store.LoadLong(save_keys::PREVIOUS_BOOTUP_TIME);
+    previousBootupTime = store.HasLong(save_keys::PREVIOUS_BOOTUP_TIME)
+                             ? store.LoadLong(save_keys::PREVIOUS_BOOTUP_TIME)
+                             : HelperManager::UnixTimeNow();
     bootups = store.LoadInt(save_keys::BOOTUPS) + 1;
   } else {
     firstBoot = true;
     previousBootupTime = HelperManager::UnixTimeNow();
     bootups = 1;
   }
-  if (!firstBoot) LoadAll();
+  if (!firstBoot) LoadAll(salvaged);
   LoadWallets();
   store.ClearLoadedSaveFileData();
   store.SaveLong(save_keys::PREVIOUS_BOOTUP_TIME, previousBootupTime);
@@ -49,31 +57,52 @@ void DataManager::OnStorageManagerInitialized() {
   OnDataManagerInitialized.Raise();
 }
 
-void DataManager::LoadAll() {
+namespace {
+
+// Reads key into field. With keepAbsent, a key the file lacks leaves the field
+// as it is instead of reading as 0 or false.
+template <class T>
+void LoadField(const StorageManager& store, const std::string& key, bool keepAbsent, T& field) {
+  if constexpr (std::is_same_v<T, bool>) {
+    if (!keepAbsent || store.HasBool(key)) field = store.LoadBool(key);
+  } else if constexpr (std::is_same_v<T, std::int64_t>) {
+    if (!keepAbsent || store.HasLong(key)) field = store.LoadLong(key);
+  } else {
+    static_assert(std::is_same_v<T, std::int32_t>);
+    if (!keepAbsent || store.HasInt(key)) field = store.LoadInt(key);
+  }
+}
+
+}  // namespace
+
+void DataManager::LoadAll(bool keepLost) {
   namespace k = save_keys;
   const StorageManager& store = StorageManager::Instance();
-  previousInterstitialAdTime = store.LoadLong(k::PREVIOUS_INTERSTITIAL_AD_TIME);
-  previousRewardedAdTime = store.LoadLong(k::PREVIOUS_REWARDED_AD_TIME);
-  previousCrosspromoAdTime = store.LoadLong(k::PREVIOUS_CROSSPROMO_AD_TIME);
-  gameTotalPlayedGames = store.LoadInt(k::TOTAL_PLAYER_GAMES);
-  gamePlayerOpenedGifts = store.LoadInt(k::PLAYER_OPENED_GIFTS);
-  previousGiftOpenedTime = store.LoadLong(k::PREVIOUS_GIFT_OPENED_TIME);
-  settingsMusicEnabled = store.LoadBool(k::MUSIC_ENABLED);
-  settingsSoundEnabled = store.LoadBool(k::SOUND_ENABLED);
-  settingsVibrationEnabled = store.LoadBool(k::VIBRATION_ENABLED);
-  cameraPermissionRequested = store.LoadBool(k::CAMERA_PERMISSION_REQUESTED);
-  settingsCameraEnabled = store.LoadBool(k::CAMERA_ENABLED);
-  microphonePermissionRequested = store.LoadBool(k::MICROPHONE_PERMISSION_REQUESTED);
-  settingsMicrophoneEnabled = store.LoadBool(k::MICROPHONE_ENABLED);
-  notificationsPermissionRequested = store.LoadBool(k::NOTIFICATIONS_PERMISSION_REQUESTED);
-  settingsNotificationsEnabled = store.LoadBool(k::NOTIFICATIONS_ENABLED);
-  settingsTargetedAdsEnabled = store.LoadBool(k::TARGETED_ADS_ENABLED);
-  settingsGiftNotificationId = store.LoadInt(k::GIFT_NOTIFICATION_ID);
-  settingsComebackNotificationId = store.LoadInt(k::COMEBACK_NOTIFICATION_ID);
-  giftsBeforeNotificationPermission = store.LoadInt(k::GIFTS_BEFORE_NOTIFICATION_PERMISSION);
-  notificationsTimesDeclined = store.LoadInt(k::NOTIFICATIONS_TIMES_DECLINED);
-  settingsGooglePlayGamesFirstLogInDisplayed = store.LoadBool(k::GOOGLE_PLAY_LOG_IN_DISPLAYED);
-  settingsGooglePlayGamesPlayerIsLoggedIn = store.LoadBool(k::GOOGLE_PLAY_LOGGED_IN);
+  auto load = [&store, keepLost](const std::string& key, auto& field) {
+    LoadField(store, key, keepLost, field);
+  };
+  load(k::PREVIOUS_INTERSTITIAL_AD_TIME, previousInterstitialAdTime);
+  load(k::PREVIOUS_REWARDED_AD_TIME, previousRewardedAdTime);
+  load(k::PREVIOUS_CROSSPROMO_AD_TIME, previousCrosspromoAdTime);
+  load(k::TOTAL_PLAYER_GAMES, gameTotalPlayedGames);
+  load(k::PLAYER_OPENED_GIFTS, gamePlayerOpenedGifts);
+  load(k::PREVIOUS_GIFT_OPENED_TIME, previousGiftOpenedTime);
+  load(k::MUSIC_ENABLED, settingsMusicEnabled);
+  load(k::SOUND_ENABLED, settingsSoundEnabled);
+  load(k::VIBRATION_ENABLED, settingsVibrationEnabled);
+  load(k::CAMERA_PERMISSION_REQUESTED, cameraPermissionRequested);
+  load(k::CAMERA_ENABLED, settingsCameraEnabled);
+  load(k::MICROPHONE_PERMISSION_REQUESTED, microphonePermissionRequested);
+  load(k::MICROPHONE_ENABLED, settingsMicrophoneEnabled);
+  load(k::NOTIFICATIONS_PERMISSION_REQUESTED, notificationsPermissionRequested);
+  load(k::NOTIFICATIONS_ENABLED, settingsNotificationsEnabled);
+  load(k::TARGETED_ADS_ENABLED, settingsTargetedAdsEnabled);
+  load(k::GIFT_NOTIFICATION_ID, settingsGiftNotificationId);
+  load(k::COMEBACK_NOTIFICATION_ID, settingsComebackNotificationId);
+  load(k::GIFTS_BEFORE_NOTIFICATION_PERMISSION, giftsBeforeNotificationPermission);
+  load(k::NOTIFICATIONS_TIMES_DECLINED, notificationsTimesDeclined);
+  load(k::GOOGLE_PLAY_LOG_IN_DISPLAYED, settingsGooglePlayGamesFirstLogInDisplayed);
+  load(k::GOOGLE_PLAY_LOGGED_IN, settingsGooglePlayGamesPlayerIsLoggedIn);
 }
 
 void DataManager::LoadWallets() {
@@ -100,30 +129,33 @@ void DataManager::OnGameQuit() {
 
 void DataManager::SaveAllData() {
   namespace k = save_keys;
-  StorageManager& store = StorageManager::Instance();
-  store.SaveLong(k::PREVIOUS_INTERSTITIAL_AD_TIME, previousInterstitialAdTime);
-  store.SaveLong(k::PREVIOUS_REWARDED_AD_TIME, previousRewardedAdTime);
-  store.SaveLong(k::PREVIOUS_CROSSPROMO_AD_TIME, previousCrosspromoAdTime);
-  store.SaveInt(k::TOTAL_PLAYER_GAMES, gameTotalPlayedGames);
-  store.SaveInt(k::PLAYER_OPENED_GIFTS, gamePlayerOpenedGifts);
-  store.SaveLong(k::PREVIOUS_GIFT_OPENED_TIME, previousGiftOpenedTime);
-  store.SaveBool(k::MUSIC_ENABLED, settingsMusicEnabled);
-  store.SaveBool(k::SOUND_ENABLED, settingsSoundEnabled);
-  store.SaveBool(k::CAMERA_PERMISSION_REQUESTED, cameraPermissionRequested);
-  store.SaveBool(k::CAMERA_ENABLED, settingsCameraEnabled);
-  store.SaveBool(k::VIBRATION_ENABLED, settingsVibrationEnabled);
-  store.SaveBool(k::TARGETED_ADS_ENABLED, settingsTargetedAdsEnabled);
-  store.SaveBool(k::MICROPHONE_PERMISSION_REQUESTED, microphonePermissionRequested);
-  store.SaveBool(k::MICROPHONE_ENABLED, settingsMicrophoneEnabled);
-  store.SaveBool(k::NOTIFICATIONS_PERMISSION_REQUESTED, notificationsPermissionRequested);
-  store.SaveBool(k::NOTIFICATIONS_ENABLED, settingsNotificationsEnabled);
-  store.SaveInt(k::GIFT_NOTIFICATION_ID, settingsGiftNotificationId);
-  store.SaveInt(k::COMEBACK_NOTIFICATION_ID, settingsComebackNotificationId);
-  store.SaveInt(k::GIFTS_BEFORE_NOTIFICATION_PERMISSION, giftsBeforeNotificationPermission);
-  store.SaveInt(k::NOTIFICATIONS_TIMES_DECLINED, notificationsTimesDeclined);
-  store.SaveBool(k::GOOGLE_PLAY_LOG_IN_DISPLAYED, settingsGooglePlayGamesFirstLogInDisplayed);
-  store.SaveBool(k::GOOGLE_PLAY_LOGGED_IN, settingsGooglePlayGamesPlayerIsLoggedIn);
-  for (const Wallet& wallet : playerWallets) store.SaveInt(WalletKey(wallet), wallet.amount);
+  // One write of the file for the whole list, so going to the background costs one flush to the disk.
+  std::vector<std::pair<std::string, SaveValue>> entries{
+      {k::PREVIOUS_INTERSTITIAL_AD_TIME, previousInterstitialAdTime},
+      {k::PREVIOUS_REWARDED_AD_TIME, previousRewardedAdTime},
+      {k::PREVIOUS_CROSSPROMO_AD_TIME, previousCrosspromoAdTime},
+      {k::TOTAL_PLAYER_GAMES, gameTotalPlayedGames},
+      {k::PLAYER_OPENED_GIFTS, gamePlayerOpenedGifts},
+      {k::PREVIOUS_GIFT_OPENED_TIME, previousGiftOpenedTime},
+      {k::MUSIC_ENABLED, settingsMusicEnabled},
+      {k::SOUND_ENABLED, settingsSoundEnabled},
+      {k::CAMERA_PERMISSION_REQUESTED, cameraPermissionRequested},
+      {k::CAMERA_ENABLED, settingsCameraEnabled},
+      {k::VIBRATION_ENABLED, settingsVibrationEnabled},
+      {k::TARGETED_ADS_ENABLED, settingsTargetedAdsEnabled},
+      {k::MICROPHONE_PERMISSION_REQUESTED, microphonePermissionRequested},
+      {k::MICROPHONE_ENABLED, settingsMicrophoneEnabled},
+      {k::NOTIFICATIONS_PERMISSION_REQUESTED, notificationsPermissionRequested},
+      {k::NOTIFICATIONS_ENABLED, settingsNotificationsEnabled},
+      {k::GIFT_NOTIFICATION_ID, settingsGiftNotificationId},
+      {k::COMEBACK_NOTIFICATION_ID, settingsComebackNotificationId},
+      {k::GIFTS_BEFORE_NOTIFICATION_PERMISSION, giftsBeforeNotificationPermission},
+      {k::NOTIFICATIONS_TIMES_DECLINED, notificationsTimesDeclined},
+      {k::GOOGLE_PLAY_LOG_IN_DISPLAYED, settingsGooglePlayGamesFirstLogInDisplayed},
+      {k::GOOGLE_PLAY_LOGGED_IN, settingsGooglePlayGamesPlayerIsLoggedIn},
+  };
+  for (const Wallet& wallet : playerWallets) entries.emplace_back(WalletKey(wallet), wallet.amount);
+  StorageManager::Instance().SaveBatch(entries);
 }
 
 void DataManager::SetPreviousGiftOpenedTime(Time time) {

@@ -140,7 +140,8 @@ class DataManager : public GenericSingleton<DataManager> {
   void OnStorageManagerInitialized();
   void OnGameWentToBackground();
   void OnGameQuit();
-  void LoadAll();
+  // With keepLost, keys a damaged file lost keep their first-start values.
+  void LoadAll(bool keepLost);
   void LoadWallets();
   Wallet& ChangingWallet(Currency::TYPE type);
   void ChangeCurrency(std::int64_t delta, Currency::TYPE type, bool saveToDisk);

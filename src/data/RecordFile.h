@@ -24,6 +24,9 @@ inline constexpr std::uint8_t LIST_KIND = 0x53;
 inline constexpr std::uint8_t HEADER_END = 0xFF;
 inline constexpr std::uint8_t TERMINATOR = 0x7B;
 
+// A real save holds a few dozen small records; a file this large is not one.
+inline constexpr std::size_t MAX_FILE_BYTES = std::size_t{1} << 20;
+
 enum class TypeCode : std::uint32_t {
   INT = 0xE2A80856,
   LONG = 0xBB565D87,

@@ -35,12 +35,12 @@ std::string Line(const nlohmann::json& json) {
 }  // namespace
 
 int InspectSaveFile(const std::string& path, std::ostream& out, std::ostream& err) {
-  const files::ReadResult read = files::ReadWholeFile(path);
+  const files::ReadResult read = files::ReadWholeFile(path, record_file::MAX_FILE_BYTES);
   if (read.status == files::ReadResult::Status::MISSING) {
     err << "vellorin: there is no save file at " << path << '\n';
     return 2;
   }
-  if (read.status == files::ReadResult::Status::FAILED) {
+  if (read.status != files::ReadResult::Status::OK) {
     err << "vellorin: " << read.error << '\n';
     return 2;
   }

@@ -1,6 +1,7 @@
 #include "data/StorageManager.h"
 
 #include <iostream>
+#include <set>
 
 #include "config/GameConfig.h"
 #include "data/RecordFile.h"
@@ -21,13 +22,19 @@ struct SaveFileState {
 
   bool Exists() const { return read.status == Status::OK; }
   // Our writer never leaves an empty file, so one is the trace of a lost write.
-  bool Damaged() const { return Exists() && (!contents.whole || read.bytes.empty()); }
+  // Something that is no file of ours at all (a FIFO, a device, a huge file) is damage too.
+  bool Damaged() const {
+    return (Exists() && (!contents.whole || read.bytes.empty())) || read.status == Status::NOT_REGULAR ||
+           read.status == Status::TOO_LARGE;
+  }
 };
 
-SaveFileState ReadSaveFile() {
+// Reads the file and notes in salvaged when it is damaged but held records.
+SaveFileState ReadSaveFile(bool& salvaged) {
   SaveFileState state;
-  state.read = files::ReadWholeFile(StorageManager::SaveFile);
+  state.read = files::ReadWholeFile(StorageManager::SaveFile, record_file::MAX_FILE_BYTES);
   if (state.Exists()) state.contents = record_file::Read(state.read.bytes, SaveCipher());
+  if (state.Damaged() && !state.contents.records.empty()) salvaged = true;
   return state;
 }
 
@@ -40,35 +47,53 @@ const record_file::Record* FindRecord(const SaveFileState& state, const std::str
 
 void Report(const std::string& message) { std::cerr << "vellorin: " << message << '\n'; }
 
-// Before a damaged file is first rewritten, its bytes are kept beside it so
-// the records after the damage are not lost for good.
-bool KeepDamagedCopy(const SaveFileState& state) {
+// Before a damaged file is first rewritten, it is kept beside it so the
+// records after the damage are not lost for good. A file too large to read is
+// moved aside whole rather than copied; what is no regular file holds nothing
+// to keep and is simply replaced. Nothing, or why the file must not be rewritten.
+std::optional<std::string> KeepDamagedCopy(const SaveFileState& state) {
   const std::string copy = StorageManager::GetDamagedCopyFile();
   std::string error;
-  if (!files::WriteFileAtomically(copy, state.read.bytes, error)) {
-    Report("the save file is damaged and no copy of it could be kept (" + error + "); it is left as it is");
-    return false;
+  if (state.read.status == Status::NOT_REGULAR) return std::nullopt;
+  if (state.read.status == Status::TOO_LARGE) {
+    if (!files::RenameFile(StorageManager::SaveFile, copy, error))
+      return state.read.error + " and cannot be moved aside (" + error + ")";
+    Report(state.read.error + ", too large for a save file; moved it aside as " + copy);
+    return std::nullopt;
   }
+  if (!files::WriteFileAtomically(copy, state.read.bytes, error))
+    return "the save file is damaged and no copy of it can be kept (" + error + ")";
   const std::string where = state.read.bytes.empty()
                                 ? "it is empty"
                                 : "damaged at byte " + std::to_string(state.contents.damageOffset);
   Report("the save file " + StorageManager::SaveFile + " could not be read whole (" + where +
          "); kept a copy as " + copy);
-  return true;
+  return std::nullopt;
 }
 
-// Writes the given records in their order, or removes the file when there are none.
-void WriteRecords(const SaveFileState& state, std::vector<std::uint8_t> file, const std::string& skippedKey) {
-  if (state.Damaged() && !KeepDamagedCopy(state)) return;
+// Writes file followed by the stored records whose keys are not replaced, in
+// their order, or removes the file when that leaves nothing. Nothing, or why
+// it could not be written.
+std::optional<std::string> WriteRecords(const SaveFileState& state, std::vector<std::uint8_t> file,
+                                        const std::set<std::string>& replaced) {
+  if (state.read.status == Status::FAILED) {
+    // A file that exists but cannot be read is never replaced blindly.
+    return state.read.error;
+  }
+  if (state.Damaged()) {
+    if (auto refused = KeepDamagedCopy(state)) return refused;
+  }
   for (const auto& record : state.contents.records) {
-    if (record.key == skippedKey) continue;
+    if (replaced.contains(record.key)) continue;
     const auto begin = state.read.bytes.begin() + static_cast<std::ptrdiff_t>(record.offset);
     file.insert(file.end(), begin, begin + static_cast<std::ptrdiff_t>(record.size));
   }
   std::string error;
   const bool written = file.empty() ? files::RemoveFile(StorageManager::SaveFile, error)
                                     : files::WriteFileAtomically(StorageManager::SaveFile, file, error);
-  if (!written) Report("could not write the save file: " + error);
+  if (!written) return error;
+  if (state.read.status == Status::NOT_REGULAR) Report(state.read.error + "; replaced it by a new save file");
+  return std::nullopt;
 }
 
 }  // namespace
@@ -87,37 +112,47 @@ void StorageManager::Start() {
 
 bool StorageManager::Has(const std::string& key) const {
   if (SaveFileData) return SaveFileData->contains(key);
-  return FindRecord(ReadSaveFile(), key) != nullptr;
+  return FindRecord(ReadSaveFile(salvagedDamagedFile), key) != nullptr;
 }
 
 std::optional<SaveValue> StorageManager::Find(const std::string& key) const {
   if (SaveFileData) {
     if (auto it = SaveFileData->find(key); it != SaveFileData->end()) return it->second;
   }
-  const SaveFileState state = ReadSaveFile();
+  const SaveFileState state = ReadSaveFile(salvagedDamagedFile);
   if (const auto* record = FindRecord(state, key)) return record->value;
   return std::nullopt;
 }
 
-void StorageManager::Save(const std::string& key, const SaveValue& value) {
-  const SaveFileState state = ReadSaveFile();
-  if (state.read.status == Status::FAILED) {
-    // A file that exists but cannot be read is never replaced blindly.
-    Report("save skipped: " + state.read.error);
-    return;
-  }
+void StorageManager::Save(const std::string& key, const SaveValue& value) { SaveBatch({{key, value}}); }
+
+void StorageManager::SaveBatch(const std::vector<std::pair<std::string, SaveValue>>& entries) {
+  if (entries.empty()) return;
+  const SaveFileState state = ReadSaveFile(salvagedDamagedFile);
+  // Saved one by one, each key would move to the front: the last one stands first.
   std::vector<std::uint8_t> file;
-  record_file::Append(file, key, value, SaveCipher());
-  WriteRecords(state, std::move(file), key);
+  std::set<std::string> saved;
+  for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
+    if (saved.insert(entry->first).second)
+      record_file::Append(file, entry->first, entry->second, SaveCipher());
+  }
+  ReportRefusal(WriteRecords(state, std::move(file), saved));
 }
 
 void StorageManager::Delete(const std::string& key) {
-  const SaveFileState state = ReadSaveFile();
-  if (FindRecord(state, key)) WriteRecords(state, {}, key);
+  const SaveFileState state = ReadSaveFile(salvagedDamagedFile);
+  if (FindRecord(state, key)) ReportRefusal(WriteRecords(state, {}, {key}));
+}
+
+void StorageManager::ReportRefusal(const std::optional<std::string>& refusal) {
+  // A folder that cannot be written to refuses every save: one line says so,
+  // until a save gets through again.
+  if (refusal && !refusalReported) Report("cannot save: " + *refusal + "; the game goes on unsaved");
+  refusalReported = refusal.has_value();
 }
 
 void StorageManager::LoadSaveFile() {
-  const SaveFileState state = ReadSaveFile();
+  const SaveFileState state = ReadSaveFile(salvagedDamagedFile);
   if (!state.Exists()) return;
   SaveFileData.emplace();
   for (auto& record : state.contents.records) SaveFileData->emplace(record.key, record.value);

@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <glm/vec3.hpp>
@@ -61,9 +62,17 @@ class StorageManager : public GenericSingleton<StorageManager> {
   void SaveVector3(const std::string& key, glm::vec3 value) { SaveAs<glm::vec3>(key, value); }
   void SaveList(const std::string& key, const BoolList& value) { SaveAs<BoolList>(key, value); }
 
+  // Saves every key in order in one write of the file, which ends up the same
+  // as after saving them one by one: the last key stands first.
+  void SaveBatch(const std::vector<std::pair<std::string, SaveValue>>& entries);
+
   void Delete(const std::string& key);
   void LoadSaveFile();
   void ClearLoadedSaveFileData() { SaveFileData.reset(); }
+  // Whether this store has met a damaged save file that still held readable
+  // records: those were kept, whatever stood after the damage was lost. It
+  // stays so after the file has been rewritten whole.
+  bool HasSalvagedDamagedFile() const { return salvagedDamagedFile; }
 
  protected:
   void Init() override;
@@ -73,6 +82,11 @@ class StorageManager : public GenericSingleton<StorageManager> {
   bool Has(const std::string& key) const;
   std::optional<SaveValue> Find(const std::string& key) const;
   void Save(const std::string& key, const SaveValue& value);
+  void ReportRefusal(const std::optional<std::string>& refusal);
+
+  bool refusalReported = false;
+  // Noted by every read, the reads of const operations too.
+  mutable bool salvagedDamagedFile = false;
 
   template <class T>
   void SaveAs(const std::string& key, const T& value) {

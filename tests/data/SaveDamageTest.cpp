@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
+#include <fstream>
 #include <random>
 #include <string>
 #include <vector>
@@ -189,6 +191,66 @@ TEST_F(SaveDamageTest, TheCopyIsMadeOnceBeforeTheFirstRewrite) {
   test::WriteBytes(StorageManager::SaveFile, Bytes{0x7E, 0x01});
   fresh.SaveInt("third", 3);
   EXPECT_EQ((Bytes{0x7E, 0x01}), test::ReadBytes(Copy()));
+}
+
+TEST_F(SaveDamageTest, WhatIsNoSaveFileAtAllIsDamageThatNeverBlocks) {
+  const std::uintmax_t HUGE_SIZE = std::uintmax_t{300} << 20;
+  struct Case {
+    const char* name;
+    void (*make)(const std::string& path, std::uintmax_t hugeSize);
+    std::uintmax_t keptSize;  // the size of the .damaged file kept aside, 0 for none
+  };
+  const Case cases[] = {
+      {"a FIFO", [](const std::string& path, std::uintmax_t) { ASSERT_EQ(0, ::mkfifo(path.c_str(), 0600)); },
+       0},
+      {"a link to /dev/zero",
+       [](const std::string& path, std::uintmax_t) { std::filesystem::create_symlink("/dev/zero", path); },
+       0},
+      {"a 300 MB file",
+       [](const std::string& path, std::uintmax_t size) {
+         std::ofstream(path) << "x";
+         std::filesystem::resize_file(path, size);
+       },
+       HUGE_SIZE},
+      {"a file one byte over the limit",
+       [](const std::string& path, std::uintmax_t) {
+         std::ofstream(path) << "x";
+         std::filesystem::resize_file(path, record_file::MAX_FILE_BYTES + 1);
+       },
+       record_file::MAX_FILE_BYTES + 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove(StorageManager::SaveFile);
+    std::filesystem::remove(Copy());
+    c.make(StorageManager::SaveFile, HUGE_SIZE);
+    struct stat before {};
+    ::lstat(StorageManager::SaveFile.c_str(), &before);
+    test::CapturedErrors errors;
+    StorageManager fresh;
+    fresh.LoadSaveFile();
+    EXPECT_FALSE(fresh.SaveFileData.has_value());
+    EXPECT_FALSE(fresh.HasInt("wallet_2"));
+    EXPECT_EQ(0, fresh.LoadInt("wallet_2"));
+    fresh.SaveInt("first", 1);
+    fresh.SaveInt("second", 2);
+
+    EXPECT_EQ(1u, errors.Lines()) << errors.Text();
+    EXPECT_NE(std::string::npos, errors.Text().find(StorageManager::SaveFile)) << errors.Text();
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(StorageManager::SaveFile)));
+    const auto rewritten = record_file::Read(test::ReadBytes(StorageManager::SaveFile), SaveCipher());
+    EXPECT_TRUE(rewritten.whole);
+    EXPECT_EQ(2u, rewritten.records.size());
+    EXPECT_EQ(c.keptSize != 0, Exists(Copy()));
+    if (c.keptSize != 0) {
+      // Moved aside, not copied: the same file, never read through.
+      struct stat kept {};
+      ::stat(Copy().c_str(), &kept);
+      EXPECT_EQ(before.st_ino, kept.st_ino);
+      EXPECT_EQ(c.keptSize, static_cast<std::uintmax_t>(kept.st_size));
+    }
+  }
+  std::filesystem::remove(Copy());
 }
 
 TEST_F(SaveDamageTest, AFileThatCannotBeReadIsNeverReplaced) {

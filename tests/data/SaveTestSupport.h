@@ -1,9 +1,12 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <iostream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,6 +51,25 @@ inline const crypto::Aes128Cbc& FixtureCipher() {
   static const std::unique_ptr<crypto::Aes128Cbc> cipher = MakeSaveCipher(PASSWORD, SALT);
   return *cipher;
 }
+
+// Everything written to standard error while it lives.
+class CapturedErrors {
+ public:
+  CapturedErrors() : replaced(std::cerr.rdbuf(text.rdbuf())) {}
+  ~CapturedErrors() { std::cerr.rdbuf(replaced); }
+  CapturedErrors(const CapturedErrors&) = delete;
+  CapturedErrors& operator=(const CapturedErrors&) = delete;
+
+  std::string Text() const { return text.str(); }
+  std::size_t Lines() const {
+    const std::string all = text.str();
+    return static_cast<std::size_t>(std::count(all.begin(), all.end(), '\n'));
+  }
+
+ private:
+  std::ostringstream text;
+  std::streambuf* replaced;
+};
 
 inline Bytes ReadBytes(const std::string& path) { return files::ReadWholeFile(path).bytes; }
 

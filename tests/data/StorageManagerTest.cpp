@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "../platform/FrameFixture.h"
@@ -188,6 +191,96 @@ TEST_F(StorageManagerLifeTest, InitSetsThePathsAndTheFirstFrameReportsReadyOnce)
   StorageManager::OnStorageManagerInitialized.Remove(this);
   EXPECT_TRUE(store.initialized);
   EXPECT_EQ(1, raised);
+}
+
+using Entries = std::vector<std::pair<std::string, SaveValue>>;
+
+// The same entries through the public Save operation of each type.
+void SaveOneByOne(StorageManager& store, const Entries& entries) {
+  for (const auto& [key, value] : entries) {
+    std::visit(
+        [&store, &key](const auto& v) {
+          using T = std::decay_t<decltype(v)>;
+          if constexpr (std::is_same_v<T, std::int32_t>) store.SaveInt(key, v);
+          if constexpr (std::is_same_v<T, std::int64_t>) store.SaveLong(key, v);
+          if constexpr (std::is_same_v<T, std::uint64_t>) store.SaveULong(key, v);
+          if constexpr (std::is_same_v<T, float>) store.SaveFloat(key, v);
+          if constexpr (std::is_same_v<T, bool>) store.SaveBool(key, v);
+          if constexpr (std::is_same_v<T, std::string>) store.SaveString(key, v);
+          if constexpr (std::is_same_v<T, glm::vec3>) store.SaveVector3(key, v);
+          if constexpr (std::is_same_v<T, BoolList>) store.SaveList(key, v);
+        },
+        value);
+  }
+}
+
+TEST_F(StorageManagerTest, ABatchLeavesTheSameBytesAsSavingOneByOne) {
+  const Entries batch{
+      {"wallet_2", std::int32_t{40}},
+      {"dataPreviousGiftOpenedTime", std::int64_t{1767225600}},
+      {"settingsMusicEnabled", false},
+      {"name", std::string("a text longer than one block of the cipher")},
+      {"wallet_2", std::int32_t{41}},  // the later value and place win
+      {"unlocked", BoolList{true, false, true}},
+      {"position", glm::vec3(1, 2, 3)},
+  };
+  // Files the batch may meet: none, one holding some of its keys among
+  // others, and a damaged one, whose copy must be kept the same way.
+  std::vector<std::uint8_t> whole;
+  record_file::Append(whole, "settingsMusicEnabled", true, SaveCipher());
+  record_file::Append(whole, "kept", std::int32_t{7}, SaveCipher());
+  record_file::Append(whole, "wallet_2", std::int32_t{3}, SaveCipher());
+  record_file::Append(whole, "alsoKept", std::uint64_t{9}, SaveCipher());
+  std::vector<std::uint8_t> damaged(whole.begin(), whole.end() - 10);
+  struct Case {
+    const char* name;
+    std::optional<std::vector<std::uint8_t>> start;
+  };
+  const Case cases[] = {
+      {"no file", std::nullopt}, {"a file with other keys", whole}, {"a damaged file", damaged}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto reset = [&] {
+      std::filesystem::remove(StorageManager::SaveFile);
+      std::filesystem::remove(StorageManager::GetDamagedCopyFile());
+      if (c.start) test::WriteBytes(StorageManager::SaveFile, *c.start);
+    };
+    reset();
+    SaveOneByOne(store, batch);
+    const auto oneByOne = test::ReadBytes(StorageManager::SaveFile);
+    const auto oneByOneCopy = test::ReadBytes(StorageManager::GetDamagedCopyFile());
+    reset();
+    StorageManager fresh;
+    fresh.SaveBatch(batch);
+    EXPECT_EQ(oneByOne, test::ReadBytes(StorageManager::SaveFile));
+    EXPECT_EQ(oneByOneCopy, test::ReadBytes(StorageManager::GetDamagedCopyFile()));
+    EXPECT_EQ(41, fresh.LoadInt("wallet_2"));
+  }
+  const auto before = test::ReadBytes(StorageManager::SaveFile);
+  store.SaveBatch({});
+  EXPECT_EQ(before, test::ReadBytes(StorageManager::SaveFile)) << "an empty batch writes nothing";
+}
+
+TEST_F(StorageManagerTest, ARefusedSaveIsReportedOnceUntilOneGetsThrough) {
+  const std::string gone = dir.File("gone");
+  StorageManager::SaveFile = gone + "/vellorin.sav";
+  test::CapturedErrors errors;
+  for (int i = 0; i < 27; ++i) store.SaveInt("key" + std::to_string(i), i);
+  store.SaveBatch({{"a", std::int32_t{1}}, {"b", true}});
+  EXPECT_EQ(1u, errors.Lines()) << errors.Text();
+  EXPECT_NE(std::string::npos, errors.Text().find(gone)) << "the line says why: " << errors.Text();
+
+  std::filesystem::create_directory(gone);
+  store.SaveInt("key", 1);
+  store.SaveInt("key", 2);
+  EXPECT_EQ(1u, errors.Lines()) << errors.Text();
+  EXPECT_EQ(2, store.LoadInt("key"));
+
+  // After a success, the next refusal is news again.
+  std::filesystem::remove_all(gone);
+  store.SaveInt("key", 3);
+  store.SaveInt("key", 4);
+  EXPECT_EQ(2u, errors.Lines()) << errors.Text();
 }
 
 }  // namespace

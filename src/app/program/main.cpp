@@ -1,9 +1,10 @@
 #include <csignal>
-#include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "BuildSettings.h"
@@ -14,9 +15,12 @@
 #include "app/scenario/ScenarioRunner.h"
 #include "app/scenario/StateDump.h"
 #include "art/sound/SoundExport.h"
+#include "config/GameConfig.h"
 #include "data/SaveInspector.h"
 #include "framework/GameState.h"
 #include "platform/Input.h"
+#include "platform/files/Files.h"
+#include "platform/files/FolderLock.h"
 #include "platform/headless/HeadlessDevice.h"
 #include "platform/sdl/SdlDevice.h"
 #include "ui/UIManager.h"
@@ -26,16 +30,31 @@ namespace {
 volatile std::sig_atomic_t stopSignal = 0;
 extern "C" void OnStopSignal(int) { stopSignal = 1; }
 
-bool PrepareDataDir(const std::string& dir) {
-  std::error_code error;
-  std::filesystem::create_directories(dir, error);
-  if (error || !std::filesystem::is_directory(dir)) {
-    std::cerr << "vellorin: cannot use the data folder " << dir << ": " << error.message() << '\n';
-    return false;
+constexpr std::string_view DATA_DIR_LOCK_FILE_NAME = "vellorin.lock";
+
+// Makes the data folder when it is missing and claims it for this game while
+// it runs; null when the game must not start. Two games on one folder would
+// overwrite each other's saves.
+std::unique_ptr<vel::files::FolderLock> ClaimDataDir(const std::string& dir) {
+  std::string error;
+  if (!vel::files::PrepareFolder(dir, error)) {
+    std::cerr << "vellorin: cannot use the data folder " << dir << ": " << error << '\n';
+    return nullptr;
   }
-  std::filesystem::permissions(dir, std::filesystem::perms::owner_all, std::filesystem::perm_options::replace,
-                               error);
-  return true;
+  auto lock = std::make_unique<vel::files::FolderLock>(dir + "/" + std::string(DATA_DIR_LOCK_FILE_NAME));
+  switch (lock->GetStatus()) {
+    case vel::files::FolderLock::Status::IN_USE:
+      std::cerr << "vellorin: another game is using the data folder " << dir << "; close it first\n";
+      return nullptr;
+    case vel::files::FolderLock::Status::FAILED:
+      std::cerr << "vellorin: " << lock->GetError() << "; going on without claiming the data folder\n";
+      break;
+    case vel::files::FolderLock::Status::LOCKED:
+      // No other game can be writing here: any temporary left is from a killed one.
+      vel::files::RemoveStrayTemporaries(dir + "/" + std::string(vel::GameConfig::SAVE_FILE_NAME));
+      break;
+  }
+  return lock;
 }
 
 int RunHeadless(const vel::Options& options) {
@@ -137,7 +156,8 @@ int main(int argc, char** argv) {
   }
   std::signal(SIGINT, OnStopSignal);
   std::signal(SIGTERM, OnStopSignal);
-  if (!PrepareDataDir(options.dataDir)) return 1;
+  const auto dataDirLock = ClaimDataDir(options.dataDir);
+  if (!dataDirLock) return 1;
   // Unattended play: the main menu and the game end start the next run by themselves.
   vel::UIManager::startRunsAutomatically = options.script.empty();
   return options.headless ? RunHeadless(options) : RunWindow(options);

@@ -4,9 +4,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <string_view>
 
 namespace vel::files {
 
@@ -54,6 +57,21 @@ std::string FolderOf(const std::string& path) {
   return folder.empty() ? "." : folder;
 }
 
+// Temporary files are named after their target, this mark and six letters or digits.
+constexpr std::string_view TEMPORARY_MARK = ".tmp-";
+constexpr std::size_t TEMPORARY_LETTERS = 6;
+
+bool IsTemporaryOf(std::string_view name, std::string_view target) {
+  if (!name.starts_with(target) || name.size() < target.size() + TEMPORARY_MARK.size() + TEMPORARY_LETTERS)
+    return false;
+  const std::string_view letters = name.substr(name.size() - TEMPORARY_LETTERS);
+  const std::string_view mark =
+      name.substr(name.size() - TEMPORARY_LETTERS - TEMPORARY_MARK.size(), TEMPORARY_MARK.size());
+  return mark == TEMPORARY_MARK && std::all_of(letters.begin(), letters.end(), [](char c) {
+           return std::isalnum(static_cast<unsigned char>(c));
+         });
+}
+
 // Makes a finished rename survive a power cut.
 void SyncFolder(const std::string& folder) {
   FileDescriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
@@ -62,29 +80,45 @@ void SyncFolder(const std::string& folder) {
 
 }  // namespace
 
-ReadResult ReadWholeFile(const std::string& path) {
+ReadResult ReadWholeFile(const std::string& path, std::size_t maxBytes) {
   ReadResult result;
-  FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  auto refuse = [&result](ReadResult::Status status, std::string error) {
+    result.status = status;
+    result.error = std::move(error);
+    return std::move(result);
+  };
+  // Without O_NONBLOCK, opening a FIFO would wait for a writer for ever.
+  FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
   if (fd.Get() < 0) {
     if (errno == ENOENT) return result;
-    result.status = ReadResult::Status::FAILED;
-    result.error = ErrorText("cannot open", path);
-    return result;
+    if (errno == ENXIO) return refuse(ReadResult::Status::NOT_REGULAR, path + " is not a regular file");
+    return refuse(ReadResult::Status::FAILED, ErrorText("cannot open", path));
   }
   struct stat info {};
-  if (::fstat(fd.Get(), &info) == 0 && info.st_size > 0)
-    result.bytes.reserve(static_cast<std::size_t>(info.st_size));
+  if (::fstat(fd.Get(), &info) != 0)
+    return refuse(ReadResult::Status::FAILED, ErrorText("cannot examine", path));
+  if (S_ISDIR(info.st_mode)) return refuse(ReadResult::Status::FAILED, path + " is a folder");
+  if (!S_ISREG(info.st_mode)) return refuse(ReadResult::Status::NOT_REGULAR, path + " is not a regular file");
+  const auto tooLarge = [&] {
+    return refuse(ReadResult::Status::TOO_LARGE,
+                  path + " is larger than " + std::to_string(maxBytes) + " bytes");
+  };
+  if (static_cast<std::uint64_t>(info.st_size) > maxBytes) return tooLarge();
+  result.bytes.reserve(static_cast<std::size_t>(info.st_size));
   std::uint8_t chunk[16384];
   while (true) {
     const ssize_t got = ::read(fd.Get(), chunk, sizeof chunk);
     if (got < 0) {
       if (errno == EINTR) continue;
-      result.status = ReadResult::Status::FAILED;
-      result.error = ErrorText("cannot read", path);
       result.bytes.clear();
-      return result;
+      return refuse(ReadResult::Status::FAILED, ErrorText("cannot read", path));
     }
     if (got == 0) break;
+    // The file may grow while it is read.
+    if (static_cast<std::size_t>(got) > maxBytes - result.bytes.size()) {
+      result.bytes.clear();
+      return tooLarge();
+    }
     result.bytes.insert(result.bytes.end(), chunk, chunk + got);
   }
   result.status = ReadResult::Status::OK;
@@ -102,11 +136,30 @@ bool IsDirectory(const std::string& path) {
   return std::filesystem::is_directory(path, error);
 }
 
+bool PrepareFolder(const std::string& path, std::string& error) {
+  std::string folder = path;
+  while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+  if (IsDirectory(folder)) return true;
+  std::error_code code;
+  const std::filesystem::path parent = std::filesystem::path(folder).parent_path();
+  if (!parent.empty()) std::filesystem::create_directories(parent, code);
+  if (code) {
+    error = "cannot create the folder " + parent.string() + ": " + code.message();
+    return false;
+  }
+  // Another program may have made it in the meantime, which is just as good.
+  if (::mkdir(folder.c_str(), S_IRWXU) != 0 && !(errno == EEXIST && IsDirectory(folder))) {
+    error = errno == EEXIST ? folder + " is not a folder" : ErrorText("cannot create the folder", folder);
+    return false;
+  }
+  return true;
+}
+
 bool WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes, std::string& error) {
-  // One fixed temporary name: a write cut short leaves at most one stray file,
-  // which the next write reuses.
-  const std::string temporary = path + ".tmp";
-  FileDescriptor fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600));
+  // A name of its own for every write: two writers never share a temporary,
+  // and nothing left at one name can block the next write.
+  std::string temporary = path + std::string(TEMPORARY_MARK) + std::string(TEMPORARY_LETTERS, 'X');
+  FileDescriptor fd(::mkostemp(temporary.data(), O_CLOEXEC));
   if (fd.Get() < 0) {
     error = ErrorText("cannot create", temporary);
     return false;
@@ -116,14 +169,25 @@ bool WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> 
     ::unlink(temporary.c_str());
     return false;
   };
-  // An older stray temporary may carry wider rights than ours.
-  if (::fchmod(fd.Get(), S_IRUSR | S_IWUSR) != 0) return fail("cannot restrict");
   if (!WriteAll(fd.Get(), bytes)) return fail("cannot write");
   if (::fsync(fd.Get()) != 0) return fail("cannot flush");
   if (!fd.Close()) return fail("cannot close");
   if (::rename(temporary.c_str(), path.c_str()) != 0) return fail("cannot rename");
   SyncFolder(FolderOf(path));
   return true;
+}
+
+void RemoveStrayTemporaries(const std::string& path) {
+  const std::string target = std::filesystem::path(path).filename().string();
+  std::error_code error;
+  std::filesystem::directory_iterator entry(FolderOf(path), error);
+  for (; !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
+    const std::filesystem::path& found = entry->path();
+    if (!IsTemporaryOf(found.filename().string(), target)) continue;
+    std::error_code ignored;
+    if (entry->symlink_status(ignored).type() != std::filesystem::file_type::regular) continue;
+    ::unlink(found.c_str());
+  }
 }
 
 bool RemoveFile(const std::string& path, std::string& error) {
@@ -133,6 +197,15 @@ bool RemoveFile(const std::string& path, std::string& error) {
   }
   error = ErrorText("cannot remove", path);
   return false;
+}
+
+bool RenameFile(const std::string& from, const std::string& to, std::string& error) {
+  if (::rename(from.c_str(), to.c_str()) != 0) {
+    error = ErrorText("cannot rename", from);
+    return false;
+  }
+  SyncFolder(FolderOf(to));
+  return true;
 }
 
 }  // namespace vel::files

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 #include "../../data/SaveTestSupport.h"
 
@@ -22,6 +23,14 @@ unsigned Mode(const std::string& path) {
 
 class FilesTest : public ::testing::Test {
  protected:
+  // The names in the test folder, to see what a write leaves behind.
+  std::set<std::string> Names() const {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path))
+      names.insert(entry.path().filename().string());
+    return names;
+  }
+
   test::TemporaryFolder dir;
   std::string file = dir.File("data.bin");
   std::string error;
@@ -37,19 +46,54 @@ TEST_F(FilesTest, AtomicWriteReplacesTheFileReadableByTheOwnerOnly) {
   const ReadResult read = ReadWholeFile(file);
   EXPECT_EQ(ReadResult::Status::OK, read.status);
   EXPECT_EQ((Bytes{4, 5}), read.bytes);
-  EXPECT_FALSE(std::filesystem::exists(file + ".tmp"));
+  EXPECT_EQ(std::set<std::string>{"data.bin"}, Names());
 }
 
-TEST_F(FilesTest, AStrayTemporaryWithWideRightsIsReusedAndRestricted) {
-  {
-    std::ofstream stray(file + ".tmp");
-    stray << "left over from a crash";
+TEST_F(FilesTest, NothingLeftAtATemporaryNameBlocksAWrite) {
+  // What an older build or a stranger may have left where temporaries go.
+  std::filesystem::create_directories(file + ".tmp/inside");
+  for (const char* letters : {"AAAAAA", "XXXXXX", "000000"})
+    std::filesystem::create_directories(file + ".tmp-" + letters + "/inside");
+  for (int i = 0; i < 20; ++i) {
+    ASSERT_TRUE(WriteFileAtomically(file, Bytes{static_cast<std::uint8_t>(i)}, error)) << error;
   }
-  std::filesystem::permissions(file + ".tmp", std::filesystem::perms::all);
-  ASSERT_TRUE(WriteFileAtomically(file, Bytes{9}, error)) << error;
-  EXPECT_EQ(0600u, Mode(file));
-  EXPECT_EQ(Bytes{9}, ReadWholeFile(file).bytes);
-  EXPECT_FALSE(std::filesystem::exists(file + ".tmp"));
+  EXPECT_EQ(Bytes{19}, ReadWholeFile(file).bytes);
+  EXPECT_EQ(5u, Names().size()) << "only the file and what was there before";
+}
+
+TEST_F(FilesTest, StrayTemporariesOfAKilledWriteAreRemovedAndNothingElse) {
+  ASSERT_TRUE(WriteFileAtomically(file, Bytes{1}, error)) << error;
+  const std::string elsewhere = dir.File("elsewhere");
+  ASSERT_TRUE(WriteFileAtomically(elsewhere, Bytes{2}, error)) << error;
+  struct Stray {
+    const char* name;
+    enum { FILE, FOLDER, LINK } kind;
+    bool removed;
+  };
+  const Stray strays[] = {
+      {"data.bin.tmp-Ab12Cd", Stray::FILE, true},
+      {"data.bin.damaged.tmp-zz99ZZ", Stray::FILE, true},  // the temporary of a file named after it
+      {"data.bin.tmp-FOLDER", Stray::FOLDER, false},
+      {"data.bin.tmp-link00", Stray::LINK, false},
+      {"data.bin.tmp-abc", Stray::FILE, false},  // not six letters
+      {"data.bin.tmp-abc.de", Stray::FILE, false},
+      {"data.bin.tmp", Stray::FILE, false},
+      {"data.bin.backup", Stray::FILE, false},
+      {"other.bin.tmp-Ab12Cd", Stray::FILE, false},  // another file's
+  };
+  for (const Stray& stray : strays) {
+    const std::string path = dir.File(stray.name);
+    if (stray.kind == Stray::FILE) std::ofstream(path) << "left over";
+    if (stray.kind == Stray::FOLDER) std::filesystem::create_directories(path + "/inside");
+    if (stray.kind == Stray::LINK) std::filesystem::create_symlink(elsewhere, path);
+  }
+  RemoveStrayTemporaries(file);
+  for (const Stray& stray : strays) {
+    EXPECT_EQ(stray.removed, !std::filesystem::exists(std::filesystem::symlink_status(dir.File(stray.name))))
+        << stray.name;
+  }
+  EXPECT_EQ(Bytes{1}, ReadWholeFile(file).bytes);
+  EXPECT_EQ(Bytes{2}, ReadWholeFile(elsewhere).bytes);
 }
 
 TEST_F(FilesTest, AFailedWriteLeavesTheOldFileAndNoTemporary) {
@@ -59,7 +103,7 @@ TEST_F(FilesTest, AFailedWriteLeavesTheOldFileAndNoTemporary) {
   std::filesystem::create_directories(blocked + "/inside");
   EXPECT_FALSE(WriteFileAtomically(blocked, Bytes{2}, error));
   EXPECT_FALSE(error.empty());
-  EXPECT_FALSE(std::filesystem::exists(blocked + ".tmp"));
+  EXPECT_EQ((std::set<std::string>{"data.bin", "blocked"}), Names());
 
   EXPECT_FALSE(WriteFileAtomically(dir.File("missing/folder/file"), Bytes{3}, error));
   EXPECT_EQ(Bytes{1}, ReadWholeFile(file).bytes);
@@ -78,6 +122,30 @@ TEST_F(FilesTest, ReadTellsMissingFromUnreadable) {
   EXPECT_TRUE(empty.bytes.empty());
 }
 
+TEST_F(FilesTest, ReadRefusesWhatIsNoRegularFileWithoutWaiting) {
+  const std::string fifo = dir.File("fifo");
+  ASSERT_EQ(0, ::mkfifo(fifo.c_str(), 0600));
+  const std::string zeros = dir.File("zeros");
+  std::filesystem::create_symlink("/dev/zero", zeros);
+  for (const std::string& path : {fifo, zeros, std::string("/dev/null")}) {
+    const ReadResult read = ReadWholeFile(path);
+    EXPECT_EQ(ReadResult::Status::NOT_REGULAR, read.status) << path;
+    EXPECT_NE(std::string::npos, read.error.find(path)) << read.error;
+    EXPECT_TRUE(read.bytes.empty());
+  }
+}
+
+TEST_F(FilesTest, ReadRefusesAFileOverTheLimitAndTakesOneAtIt) {
+  ASSERT_TRUE(WriteFileAtomically(file, Bytes(100, 7), error)) << error;
+  EXPECT_EQ(Bytes(100, 7), ReadWholeFile(file, 100).bytes);
+  const ReadResult over = ReadWholeFile(file, 99);
+  EXPECT_EQ(ReadResult::Status::TOO_LARGE, over.status);
+  EXPECT_TRUE(over.bytes.empty());
+  // A huge sparse file is refused by its size, before any of it is read.
+  std::filesystem::resize_file(file, std::uintmax_t{300} << 20);
+  EXPECT_EQ(ReadResult::Status::TOO_LARGE, ReadWholeFile(file, 1 << 20).status);
+}
+
 TEST_F(FilesTest, ReadsFilesLargerThanOneChunk) {
   Bytes big(100000);
   for (std::size_t i = 0; i < big.size(); ++i) big[i] = static_cast<std::uint8_t>(i * 7);
@@ -90,6 +158,37 @@ TEST_F(FilesTest, RemoveCountsAMissingFileAsRemoved) {
   EXPECT_TRUE(RemoveFile(file, error));
   EXPECT_FALSE(std::filesystem::exists(file));
   EXPECT_TRUE(RemoveFile(file, error));
+}
+
+TEST_F(FilesTest, PrepareFolderCreatesAMissingOneForTheOwnerOnly) {
+  const ::mode_t oldMask = ::umask(0);
+  const std::string nested = dir.File("a/b/vellorin");
+  ASSERT_TRUE(PrepareFolder(nested + "/", error)) << error;
+  ::umask(oldMask);
+  EXPECT_EQ(0700u, Mode(nested));
+  EXPECT_TRUE(PrepareFolder(nested, error)) << error;
+  EXPECT_EQ(0700u, Mode(nested));
+}
+
+TEST_F(FilesTest, PrepareFolderLeavesAnExistingOneAsItIs) {
+  for (const unsigned mode : {01777u, 0500u, 0755u, 02770u}) {
+    const std::string folder = dir.File("existing" + std::to_string(mode));
+    ASSERT_EQ(0, ::mkdir(folder.c_str(), 0700));
+    ASSERT_EQ(0, ::chmod(folder.c_str(), mode));
+    EXPECT_TRUE(PrepareFolder(folder, error)) << error;
+    struct stat info {};
+    ::stat(folder.c_str(), &info);
+    EXPECT_EQ(mode, info.st_mode & 07777u) << std::oct << mode;
+  }
+}
+
+TEST_F(FilesTest, PrepareFolderRefusesAFileInTheWay) {
+  ASSERT_TRUE(WriteFileAtomically(file, Bytes{1}, error)) << error;
+  EXPECT_FALSE(PrepareFolder(file, error));
+  EXPECT_NE(std::string::npos, error.find(file)) << error;
+  EXPECT_FALSE(PrepareFolder(file + "/below", error));
+  EXPECT_FALSE(error.empty());
+  EXPECT_EQ(Bytes{1}, ReadWholeFile(file).bytes);
 }
 
 TEST_F(FilesTest, IsDirectory) {
