@@ -60,7 +60,7 @@ BENCHMARK(BM_SaveAll)->Unit(benchmark::kMillisecond)->UseRealTime();
 void BM_StartupLoad(benchmark::State& state) {
   SaveBenchWorld world;
   world.Start().SaveAllData();
-  for (auto _ : state) benchmark::DoNotOptimize(world.Start().bootups);
+  for (auto _ : state) benchmark::DoNotOptimize(world.Start().GetBootups());
 }
 BENCHMARK(BM_StartupLoad)->Unit(benchmark::kMillisecond);
 

@@ -37,9 +37,9 @@ void DataManager::OnStorageManagerInitialized() {
   // player owns: that is a player who has played before, not a first start.
   // Managers that start before this one may have rewritten it whole already.
   const bool salvaged = store.HasSalvagedDamagedFile();
-  if (store.HasLong(save_keys::PREVIOUS_BOOTUP_TIME) || salvaged) {
+  if (store.Has(save_keys::PREVIOUS_BOOTUP_TIME) || salvaged) {
     firstBoot = false;
-    previousBootupTime = store.HasLong(save_keys::PREVIOUS_BOOTUP_TIME)
+    previousBootupTime = store.Has(save_keys::PREVIOUS_BOOTUP_TIME)
                              ? store.LoadLong(save_keys::PREVIOUS_BOOTUP_TIME)
                              : HelperManager::UnixTimeNow();
     bootups = store.LoadInt(save_keys::BOOTUPS) + 1;
@@ -64,12 +64,12 @@ namespace {
 template <class T>
 void LoadField(const StorageManager& store, const std::string& key, bool keepAbsent, T& field) {
   if constexpr (std::is_same_v<T, bool>) {
-    if (!keepAbsent || store.HasBool(key)) field = store.LoadBool(key);
+    if (!keepAbsent || store.Has(key)) field = store.LoadBool(key);
   } else if constexpr (std::is_same_v<T, std::int64_t>) {
-    if (!keepAbsent || store.HasLong(key)) field = store.LoadLong(key);
+    if (!keepAbsent || store.Has(key)) field = store.LoadLong(key);
   } else {
     static_assert(std::is_same_v<T, std::int32_t>);
-    if (!keepAbsent || store.HasInt(key)) field = store.LoadInt(key);
+    if (!keepAbsent || store.Has(key)) field = store.LoadInt(key);
   }
 }
 
@@ -110,7 +110,7 @@ void DataManager::LoadWallets() {
   walletCount = static_cast<int>(playerWallets.size());
   for (Wallet& wallet : playerWallets) {
     const std::string& key = WalletKey(wallet);
-    if (store.HasInt(key)) {
+    if (store.Has(key)) {
       wallet.amount = store.LoadInt(key);
     } else {
       wallet.amount = wallet.defaultAmount;

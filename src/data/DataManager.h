@@ -26,32 +26,9 @@ class DataManager : public GenericSingleton<DataManager> {
   int walletCount = 1;
   int defaultWalletIndex = 0;
 
-  bool firstBoot = false;
   Time previousBootupTime = 0;
-  int bootups = 0;
-  int gameTotalPlayedGames = 0;
-  Time previousInterstitialAdTime = 0;
-  Time previousRewardedAdTime = 0;
-  Time previousCrosspromoAdTime = 0;
   int gamePlayerOpenedGifts = 0;
-  Time previousGiftOpenedTime = 0;
-  bool settingsMusicEnabled = true;
-  bool settingsSoundEnabled = true;
-  bool cameraPermissionRequested = false;
-  bool settingsCameraEnabled = false;
-  bool microphonePermissionRequested = false;
-  bool settingsMicrophoneEnabled = false;
-  bool notificationsPermissionRequested = false;
-  bool settingsNotificationsEnabled = false;
-  int giftsBeforeNotificationPermission = 0;
-  int notificationsTimesDeclined = 0;
-  int settingsGiftNotificationId = 0;
-  int settingsComebackNotificationId = 0;
-  bool settingsVibrationEnabled = true;
-  bool settingsTargetedAdsEnabled = true;
   std::string currencyStringBuilder;
-  bool settingsGooglePlayGamesFirstLogInDisplayed = false;
-  bool settingsGooglePlayGamesPlayerIsLoggedIn = false;
 
   // The currency table; the COINS entry comes first.
   std::vector<Currency> currencies;
@@ -137,6 +114,31 @@ class DataManager : public GenericSingleton<DataManager> {
   void OnDisable() override;
 
  private:
+  // Read and written through the operations above.
+  bool firstBoot = false;
+  int bootups = 0;
+  int gameTotalPlayedGames = 0;
+  Time previousInterstitialAdTime = 0;
+  Time previousRewardedAdTime = 0;
+  Time previousCrosspromoAdTime = 0;
+  Time previousGiftOpenedTime = 0;
+  bool settingsMusicEnabled = true;
+  bool settingsSoundEnabled = true;
+  bool cameraPermissionRequested = false;
+  bool settingsCameraEnabled = false;
+  bool microphonePermissionRequested = false;
+  bool settingsMicrophoneEnabled = false;
+  bool notificationsPermissionRequested = false;
+  bool settingsNotificationsEnabled = false;
+  int giftsBeforeNotificationPermission = 0;
+  int notificationsTimesDeclined = 0;
+  int settingsGiftNotificationId = 0;
+  int settingsComebackNotificationId = 0;
+  bool settingsVibrationEnabled = true;
+  bool settingsTargetedAdsEnabled = true;
+  bool settingsGooglePlayGamesFirstLogInDisplayed = false;
+  bool settingsGooglePlayGamesPlayerIsLoggedIn = false;
+
   void OnStorageManagerInitialized();
   void OnGameWentToBackground();
   void OnGameQuit();

@@ -32,14 +32,8 @@ class StorageManager : public GenericSingleton<StorageManager> {
   // Where a damaged save file is copied before it is first rewritten.
   static std::string GetDamagedCopyFile() { return SaveFile + ".damaged"; }
 
-  bool HasInt(const std::string& key) const { return Has(key); }
-  bool HasLong(const std::string& key) const { return Has(key); }
-  bool HasULong(const std::string& key) const { return Has(key); }
-  bool HasFloat(const std::string& key) const { return Has(key); }
-  bool HasBool(const std::string& key) const { return Has(key); }
-  bool HasString(const std::string& key) const { return Has(key); }
-  bool HasVector3(const std::string& key) const { return Has(key); }
-  bool HasList(const std::string& key) const { return Has(key); }
+  // Whether a value of any type is stored under key: the type is not part of the key.
+  bool Has(const std::string& key) const;
 
   std::int32_t LoadInt(const std::string& key) const { return Load<std::int32_t>(key).value_or(0); }
   std::int64_t LoadLong(const std::string& key) const { return Load<std::int64_t>(key).value_or(0); }
@@ -79,7 +73,6 @@ class StorageManager : public GenericSingleton<StorageManager> {
   void Start() override;
 
  private:
-  bool Has(const std::string& key) const;
   std::optional<SaveValue> Find(const std::string& key) const;
   void Save(const std::string& key, const SaveValue& value);
   void ReportRefusal(const std::optional<std::string>& refusal);

@@ -21,7 +21,7 @@ void AnalyticsManager::OnDisable() {
 
 void AnalyticsManager::OnAdConsentInitialized() {
   initialized = false;
-  if (DataManager::Instance().firstBoot) LogEvent(AdConsentManager::Instance().GetAnalyticsEvent());
+  if (DataManager::Instance().IsFirstBoot()) LogEvent(AdConsentManager::Instance().GetAnalyticsEvent());
   initialized = true;
 }
 

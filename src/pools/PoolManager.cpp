@@ -79,7 +79,7 @@ void PoolManager::BuildInventory() {
           .append(std::to_string(category.id))
           .append(GameConfig::SAVE_SEPARATOR)
           .append(std::to_string(object.id));
-      object.unlocked = storage.HasBool(key) && storage.LoadBool(key);
+      object.unlocked = storage.Has(key) && storage.LoadBool(key);
       // Ids outside the table cannot be looked up by id; positional access still works.
       if (category.id < 0 || category.id > static_cast<int>(n) || object.id < 0 ||
           object.id > static_cast<int>(m))

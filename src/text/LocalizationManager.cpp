@@ -31,7 +31,7 @@ void LocalizationManager::OnDisable() { StorageManager::OnStorageManagerInitiali
 
 void LocalizationManager::OnStorageManagerInitialized() {
   const StorageManager& store = StorageManager::Instance();
-  if (store.HasInt(save_keys::LANGUAGE)) {
+  if (store.Has(save_keys::LANGUAGE)) {
     activeLanguage = store.LoadInt(save_keys::LANGUAGE);
   } else {
     SetActiveLanguage(0);

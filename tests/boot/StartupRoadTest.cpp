@@ -211,7 +211,7 @@ TEST_F(StartupRoadTest, MainSceneReadySavesThePlayerDataAndStartsTheTraffic) {
   RecordingAudioBackend& recorder = *device.Audio();
   onHeard = [&](const std::string& name) {
     if (name != "LocalManagersInitialized") return;
-    EXPECT_FALSE(StorageManager::Instance().HasBool("settingsSoundEnabled"))
+    EXPECT_FALSE(StorageManager::Instance().Has("settingsSoundEnabled"))
         << "saved before the scene was ready";
     EXPECT_TRUE(recorder.Plays("soundfxTraffic").empty());
   };
@@ -219,10 +219,10 @@ TEST_F(StartupRoadTest, MainSceneReadySavesThePlayerDataAndStartsTheTraffic) {
   // A first start keeps its switches even if the program is killed before it ever leaves.
   StorageManager& store = StorageManager::Instance();
   for (const char* key : {"settingsMusicEnabled", "settingsSoundEnabled", "settingsVibrationEnabled"}) {
-    EXPECT_TRUE(store.HasBool(key)) << key;
+    EXPECT_TRUE(store.Has(key)) << key;
     EXPECT_TRUE(store.LoadBool(key)) << key;
   }
-  EXPECT_TRUE(store.HasInt("wallet_2"));
+  EXPECT_TRUE(store.Has("wallet_2"));
   ASSERT_EQ(1u, recorder.Plays("soundfxTraffic").size());
   const auto sounding = recorder.Sounding();
   EXPECT_NE(sounding.end(), std::find(sounding.begin(), sounding.end(), "soundfxTraffic"));

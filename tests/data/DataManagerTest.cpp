@@ -76,18 +76,18 @@ TEST_F(DataManagerTest, FirstStartKeepsTheConstructionValuesAndWritesTheStartKey
 
   EXPECT_EQ(1, raised);
   EXPECT_TRUE(data.IsFirstBoot());
-  EXPECT_EQ(1, data.bootups);
+  EXPECT_EQ(1, data.GetBootups());
   EXPECT_EQ(now, data.previousBootupTime);
-  EXPECT_TRUE(data.settingsMusicEnabled);
-  EXPECT_TRUE(data.settingsSoundEnabled);
-  EXPECT_TRUE(data.settingsVibrationEnabled);
-  EXPECT_TRUE(data.settingsTargetedAdsEnabled);
-  EXPECT_FALSE(data.settingsNotificationsEnabled);
-  EXPECT_FALSE(data.settingsCameraEnabled);
-  EXPECT_FALSE(data.settingsMicrophoneEnabled);
-  EXPECT_FALSE(data.notificationsPermissionRequested);
-  EXPECT_FALSE(data.settingsGooglePlayGamesFirstLogInDisplayed);
-  EXPECT_EQ(0, data.gameTotalPlayedGames);
+  EXPECT_TRUE(data.GetSettingsMusicEnabled());
+  EXPECT_TRUE(data.GetSettingsSoundEnabled());
+  EXPECT_TRUE(data.GetSettingsVibrationEnabled());
+  EXPECT_TRUE(data.GetSettingsTargetedAdsEnabled());
+  EXPECT_FALSE(data.GetSettingsNotificationsEnabled());
+  EXPECT_FALSE(data.GetSettingsCameraEnabled());
+  EXPECT_FALSE(data.GetSettingsMicrophoneEnabled());
+  EXPECT_FALSE(data.GetNotificationsPermissionRequested());
+  EXPECT_FALSE(data.GetGooglePlayGamesFirstLogInDisplayed());
+  EXPECT_EQ(0, data.GetTotalPlayedGames());
   EXPECT_EQ(0, data.gamePlayerOpenedGifts);
   EXPECT_EQ(0, data.playerWallets[0].amount);
   EXPECT_EQ(1, data.walletCount);
@@ -102,11 +102,11 @@ TEST_F(DataManagerTest, FirstStartKeepsTheConstructionValuesAndWritesTheStartKey
 TEST_F(DataManagerTest, LaterStartsCountUpAndKeepTheFirstStartsTime) {
   const std::int64_t firstTime = Start().previousBootupTime;
   device.AdvanceClock(3600);
-  EXPECT_EQ(2, Start().bootups);
+  EXPECT_EQ(2, Start().GetBootups());
   device.AdvanceClock(3600);
   const DataManager& third = Start();
   EXPECT_FALSE(third.IsFirstBoot());
-  EXPECT_EQ(3, third.bootups);
+  EXPECT_EQ(3, third.GetBootups());
   EXPECT_EQ(firstTime, third.previousBootupTime);
   EXPECT_EQ(3, File().LoadInt("dataBootups"));
   EXPECT_EQ(firstTime, File().LoadLong("dataPreviousBootupTime"));
@@ -117,10 +117,10 @@ TEST_F(DataManagerTest, ALaterStartLoadsEveryKeyAndReadsAbsentOnesAsOff) {
   // the switches that default to on now read as off.
   Start();
   const DataManager& second = Start();
-  EXPECT_FALSE(second.settingsMusicEnabled);
-  EXPECT_FALSE(second.settingsSoundEnabled);
-  EXPECT_FALSE(second.settingsVibrationEnabled);
-  EXPECT_FALSE(second.settingsTargetedAdsEnabled);
+  EXPECT_FALSE(second.GetSettingsMusicEnabled());
+  EXPECT_FALSE(second.GetSettingsSoundEnabled());
+  EXPECT_FALSE(second.GetSettingsVibrationEnabled());
+  EXPECT_FALSE(second.GetSettingsTargetedAdsEnabled());
 
   StorageManager& store = File();
   store.SaveLong("dataPreviousInterstitialAdTime", 11);
@@ -292,7 +292,7 @@ TEST_F(DataManagerTest, SeveralWalletsAreChosenByCurrency) {
   data.AddCurrency(9, TYPE::NONE, true);
   EXPECT_EQ(9, data.GetCurrencyAmount(TYPE::COINS));
   EXPECT_EQ(9, File().LoadInt("wallet_2"));
-  EXPECT_FALSE(File().HasInt("wallet_0"));
+  EXPECT_FALSE(File().Has("wallet_0"));
 }
 
 TEST_F(DataManagerTest, TheCurrencyTableAnswersByType) {

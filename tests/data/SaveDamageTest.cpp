@@ -54,7 +54,7 @@ class SaveDamageTest : public ::testing::Test {
     }
     fresh.ClearLoadedSaveFileData();
     for (std::size_t i = 0; i < records.size(); ++i) {
-      EXPECT_EQ(i < wholeRecords, fresh.HasInt(records[i].key)) << records[i].key;
+      EXPECT_EQ(i < wholeRecords, fresh.Has(records[i].key)) << records[i].key;
     }
     EXPECT_FALSE(Exists(Copy())) << "reading alone must not copy";
 
@@ -230,7 +230,7 @@ TEST_F(SaveDamageTest, WhatIsNoSaveFileAtAllIsDamageThatNeverBlocks) {
     StorageManager fresh;
     fresh.LoadSaveFile();
     EXPECT_FALSE(fresh.SaveFileData.has_value());
-    EXPECT_FALSE(fresh.HasInt("wallet_2"));
+    EXPECT_FALSE(fresh.Has("wallet_2"));
     EXPECT_EQ(0, fresh.LoadInt("wallet_2"));
     fresh.SaveInt("first", 1);
     fresh.SaveInt("second", 2);
@@ -258,7 +258,7 @@ TEST_F(SaveDamageTest, AFileThatCannotBeReadIsNeverReplaced) {
   std::filesystem::create_directory(StorageManager::SaveFile);
   std::filesystem::create_directory(StorageManager::SaveFile + "/kept");
   StorageManager fresh;
-  EXPECT_FALSE(fresh.HasInt("wallet_2"));
+  EXPECT_FALSE(fresh.Has("wallet_2"));
   EXPECT_EQ(0, fresh.LoadInt("wallet_2"));
   fresh.LoadSaveFile();
   EXPECT_FALSE(fresh.SaveFileData.has_value());

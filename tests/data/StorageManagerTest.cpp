@@ -45,8 +45,8 @@ TEST_F(StorageManagerTest, AbsentKeysReadAsTheirTypesDefault) {
   // Before any file exists, and again once a file holds other keys.
   for (int round = 0; round < 2; ++round) {
     SCOPED_TRACE(round == 0 ? "no file" : "file without the key");
-    EXPECT_FALSE(store.HasInt("absent"));
-    EXPECT_FALSE(store.HasList("absent"));
+    EXPECT_FALSE(store.Has("absent"));
+    EXPECT_FALSE(store.Has("absent"));
     EXPECT_EQ(0, store.LoadInt("absent"));
     EXPECT_EQ(0, store.LoadLong("absent"));
     EXPECT_EQ(0u, store.LoadULong("absent"));
@@ -71,7 +71,7 @@ TEST_F(StorageManagerTest, EveryTypeIsStoredAndLoadedBack) {
   store.SaveVector3("v", {1.0f, 2.0f, 3.0f});
   store.SaveList("list", {true, false, false});
 
-  for (const char* key : {"i", "l", "u", "f", "b", "s", "v", "list"}) EXPECT_TRUE(store.HasInt(key)) << key;
+  for (const char* key : {"i", "l", "u", "f", "b", "s", "v", "list"}) EXPECT_TRUE(store.Has(key)) << key;
   EXPECT_EQ(-42, store.LoadInt("i"));
   EXPECT_EQ(-5000000000LL, store.LoadLong("l"));
   EXPECT_EQ(18000000000000000000ULL, store.LoadULong("u"));
@@ -104,15 +104,15 @@ TEST_F(StorageManagerTest, SavingAnotherTypeReplacesTheRecord) {
   EXPECT_EQ("seven", store.LoadString("key"));
   // The type is not part of the key: a Has of any type finds it, a Load of
   // another type gives that type's default.
-  EXPECT_TRUE(store.HasInt("key"));
+  EXPECT_TRUE(store.Has("key"));
   EXPECT_EQ(0, store.LoadInt("key"));
 }
 
 TEST_F(StorageManagerTest, KeysAreExactAndCaseSensitive) {
   store.SaveInt("wallet_2", 5);
-  EXPECT_FALSE(store.HasInt("Wallet_2"));
-  EXPECT_FALSE(store.HasInt("wallet_2 "));
-  EXPECT_FALSE(store.HasInt("wallet_"));
+  EXPECT_FALSE(store.Has("Wallet_2"));
+  EXPECT_FALSE(store.Has("wallet_2 "));
+  EXPECT_FALSE(store.Has("wallet_"));
 }
 
 TEST_F(StorageManagerTest, TheCacheServesLoadsUntilItIsDropped) {
@@ -125,14 +125,14 @@ TEST_F(StorageManagerTest, TheCacheServesLoadsUntilItIsDropped) {
   // A cached key keeps its cached value after a newer save...
   EXPECT_EQ(1, store.LoadInt("cached"));
   // ...a key the cache lacks is not there for Has, but Load reads the file.
-  EXPECT_FALSE(store.HasInt("late"));
+  EXPECT_FALSE(store.Has("late"));
   EXPECT_EQ(3, store.LoadInt("late"));
-  EXPECT_TRUE(store.HasInt("cached"));
+  EXPECT_TRUE(store.Has("cached"));
 
   store.ClearLoadedSaveFileData();
   EXPECT_FALSE(store.SaveFileData.has_value());
   EXPECT_EQ(2, store.LoadInt("cached"));
-  EXPECT_TRUE(store.HasInt("late"));
+  EXPECT_TRUE(store.Has("late"));
 }
 
 TEST_F(StorageManagerTest, WithoutAFileTheCacheStaysAbsent) {
@@ -147,7 +147,7 @@ TEST_F(StorageManagerTest, DeleteRewritesTheFileWithoutTheRecord) {
   store.SaveInt("c", 3);
   store.Delete("b");
   EXPECT_EQ((std::vector<std::string>{"c", "a"}), KeysInFile());
-  EXPECT_FALSE(store.HasBool("b"));
+  EXPECT_FALSE(store.Has("b"));
   store.Delete("absent");
   EXPECT_EQ((std::vector<std::string>{"c", "a"}), KeysInFile());
   // Removing the last records leaves no file, never an empty one.

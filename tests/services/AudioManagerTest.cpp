@@ -34,8 +34,8 @@ class AudioManagerTest : public test::AudioFrameFixture {
 
   // The player data arrives with these switches.
   void LoadPlayerData(bool music, bool sound) {
-    data->settingsMusicEnabled = music;
-    data->settingsSoundEnabled = sound;
+    data->SetSettingsMusicEnabled(music);
+    data->SetSettingsSoundEnabled(sound);
     DataManager::OnDataManagerInitialized.Raise();
   }
 

@@ -79,7 +79,7 @@ TEST_F(LocalizationManagerTest, FirstStartChoosesTheFirstLanguageAndSavesIt) {
   EXPECT_EQ(0, localization.GetActiveLanguage());
   EXPECT_EQ("English", localization.GetActiveLanguageName());
   StorageManager store;
-  EXPECT_TRUE(store.HasInt("settingsLanguage"));
+  EXPECT_TRUE(store.Has("settingsLanguage"));
   EXPECT_EQ(0, store.LoadInt("settingsLanguage"));
 }
 

@@ -27,12 +27,12 @@ nlohmann::json DumpState() {
   if (DataManager::Exists()) {
     const DataManager& data = DataManager::Instance();
     const int language = LocalizationManager::Exists() ? LocalizationManager::Instance().activeLanguage : 0;
-    state["settings"] = {{"music", data.settingsMusicEnabled},
-                         {"sound", data.settingsSoundEnabled},
-                         {"vibration", data.settingsVibrationEnabled},
-                         {"notifications", data.settingsNotificationsEnabled},
+    state["settings"] = {{"music", data.GetSettingsMusicEnabled()},
+                         {"sound", data.GetSettingsSoundEnabled()},
+                         {"vibration", data.GetSettingsVibrationEnabled()},
+                         {"notifications", data.GetSettingsNotificationsEnabled()},
                          {"language", language}};
-    state["bootups"] = data.bootups;
+    state["bootups"] = data.GetBootups();
   }
   AddGameplayState(state);
   return state;
