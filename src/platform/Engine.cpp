@@ -8,6 +8,7 @@
 #include "platform/Time.h"
 #include "platform/Tween.h"
 #include "platform/World.h"
+#include "platform/ui/CanvasPointer.h"
 
 namespace vel {
 
@@ -30,7 +31,9 @@ void Engine::HandleEvent(const InputEvent& event) {
       break;
     default:
       Input::Apply(event);
+      // The full-screen recognisers see every touch, those on buttons too.
       TouchRecognizer::Dispatch(event);
+      CanvasPointer::Dispatch(event);
       break;
   }
 }

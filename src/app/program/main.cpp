@@ -158,7 +158,5 @@ int main(int argc, char** argv) {
   std::signal(SIGTERM, OnStopSignal);
   const auto dataDirLock = ClaimDataDir(options.dataDir);
   if (!dataDirLock) return 1;
-  // Unattended play: the main menu and the game end start the next run by themselves.
-  vel::UIManager::startRunsAutomatically = options.script.empty();
   return options.headless ? RunHeadless(options) : RunWindow(options);
 }

@@ -5,6 +5,7 @@
 
 #include "platform/SceneObject.h"
 #include "platform/sdl/gl/FontAtlas.h"
+#include "platform/ui/RectMath.h"
 
 namespace vel {
 
@@ -15,28 +16,6 @@ Color32 ToColor32(const Color& c) {
     return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
   };
   return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
-}
-
-glm::mat3 Translation(glm::vec2 t) {
-  glm::mat3 m(1.0f);
-  m[2] = glm::vec3(t, 1.0f);
-  return m;
-}
-
-// The rectangle's own turn (about z) and scale around its pivot.
-glm::mat3 PivotTransform(const Transform& transform, glm::vec2 pivotPoint) {
-  const glm::vec3 right = transform.localRotation * glm::vec3(1, 0, 0);
-  const float angle = std::atan2(right.y, right.x);
-  const float c = std::cos(angle), s = std::sin(angle);
-  glm::mat3 turnAndScale(1.0f);
-  turnAndScale[0] = glm::vec3(c * transform.localScale.x, s * transform.localScale.x, 0);
-  turnAndScale[1] = glm::vec3(-s * transform.localScale.y, c * transform.localScale.y, 0);
-  return Translation(pivotPoint) * turnAndScale * Translation(-pivotPoint);
-}
-
-bool IsPlain(const Transform& transform) {
-  const glm::quat& q = transform.localRotation;
-  return transform.localScale.x == 1.0f && transform.localScale.y == 1.0f && q.x == 0 && q.y == 0 && q.z == 0;
 }
 
 }  // namespace
