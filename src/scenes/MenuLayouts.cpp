@@ -21,13 +21,13 @@ void Bind(Button& button, UIManager& ui, void (UIManager::*handler)()) {
 void BuildTitle(SceneObject& menu) {
   using namespace ui_build;
   RectTransform& title = MakeRect("Title", menu, TOP, TOP, {0.5f, 1}, {0, -210}, {700, 180});
-  Text& name = AddText(title, "Vellorin", 150, WHITE);
+  Text& name = AddText(title, "Vellorin", 124, WHITE);
   name.bold = true;
   name.shadowColor = SHADOW;
   name.shadowOffset = {6, -9};
   name.raycastTarget = false;
-  RectTransform& tagline = MakeRect("Tagline", menu, TOP, TOP, {0.5f, 1}, {0, -390}, {700, 70});
-  Text& line = AddText(tagline, "Deliver everything. Dodge everyone.", 38, WHITE);
+  RectTransform& tagline = MakeRect("Tagline", menu, TOP, TOP, {0.5f, 1}, {0, -385}, {700, 60});
+  Text& line = AddText(tagline, "Deliver. Dodge. Repeat.", 40, WHITE);
   line.shadowColor = SHADOW;
   line.raycastTarget = false;
 }

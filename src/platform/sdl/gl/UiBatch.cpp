@@ -63,6 +63,10 @@ void UiBatch::AddText(const Text& text, const CanvasRect& rect, const glm::mat3&
   const auto emit = [&](glm::vec2 offset, const Color* shadow) {
     for (const PlacedGlyph& placed : layout.Glyphs()) {
       const StyledChar& c = chars[placed.index];
+      if (c.codepoint == INLINE_SPRITE) {
+        if (!shadow) AddInlineSprite(c, glm::vec2(placed.x, placed.baseline), size, toScreen);
+        continue;
+      }
       const AtlasGlyph* glyph = atlas->Find(c.codepoint, c.bold);
       if (!glyph || glyph->width == 0 || c.color.a <= 0.0f) continue;
       const glm::vec2 pen = glm::vec2(placed.x, placed.baseline) + offset;
@@ -80,6 +84,21 @@ void UiBatch::AddText(const Text& text, const CanvasRect& rect, const glm::mat3&
   // Every shadow first, so no shadow falls on a letter before it.
   if (text.shadowColor.a > 0.0f) emit(text.shadowOffset, &text.shadowColor);
   emit(glm::vec2(0.0f), nullptr);
+}
+
+// A picture standing in a line of text: a square a little smaller than the
+// font, sitting on the baseline like a capital letter.
+void UiBatch::AddInlineSprite(const StyledChar& c, glm::vec2 pen, float fontSize, const glm::mat3& toScreen) {
+  spriteName.assign(c.sprite);
+  const auto found = inlineSpriteNames.find(spriteName);
+  const std::string* name =
+      found != inlineSpriteNames.end() ? &*found : &*inlineSpriteNames.insert(spriteName).first;
+  const float side = fontSize * INLINE_SPRITE_SIDE;
+  const glm::vec2 min = pen + glm::vec2((INLINE_SPRITE_ADVANCE * fontSize - side) * 0.5f, -fontSize * 0.08f);
+  const glm::vec2 max = min + glm::vec2(side);
+  const glm::vec4 shape(side * 0.5f, side * 0.5f, 0, static_cast<float>(UiShape::SPRITE));
+  AddQuad(toScreen, min, max, {0, 1}, {1, 0}, (min + max) * 0.5f, ToColor32(c.color), shape, glm::vec4(0),
+          name);
 }
 
 void UiBatch::Visit(const SceneObject& object, const CanvasRect& parentRect, const glm::mat3& parentToScreen,
