@@ -52,6 +52,8 @@ void BuildStartupCover(UIManager& ui, SceneObject& canvas) {
   RectTransform& cover = ui_build::MakeFullRect("TransitionOverlay", canvas);
   ui.transitionOverlayRect = &cover;
   ui.transitionOverlayImage = &ui_build::AddImage(cover, Color::From(GameConfig::COLOR_TRANSITION_FULL));
+  // Only a look: the main menu can be pressed while it fades.
+  ui.transitionOverlayImage->raycastTarget = false;
 }
 
 }  // namespace vel
