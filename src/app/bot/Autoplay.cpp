@@ -15,8 +15,6 @@
 #include "platform/Physics.h"
 #include "platform/SceneObject.h"
 #include "platform/Time.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasPointer.h"
 
 namespace vel {
@@ -150,10 +148,9 @@ bool Autoplay::PressMenuButton() {
     default:
       return false;
   }
-  const Button* button = handler ? CanvasPointer::FindPressable(handler) : nullptr;
-  const auto* rect = button ? button->Object().GetComponent<RectTransform>() : nullptr;
-  if (!rect) return false;
-  finger.PressAt(CanvasPointer::ScreenCentreOf(*rect));
+  glm::vec2 point(0.0f);
+  if (!handler || !CanvasPointer::FindPressable(handler, &point)) return false;
+  finger.PressAt(point);
   return true;
 }
 

@@ -11,8 +11,8 @@
 #include "app/scenario/StateDump.h"
 #include "framework/GameState.h"
 #include "platform/Input.h"
-#include "platform/Time.h"
 #include "platform/SceneObject.h"
+#include "platform/Time.h"
 #include "platform/text/ParseNumber.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -249,17 +249,15 @@ bool ScenarioRunner::StartRun(std::string& message) {
 }
 
 bool ScenarioRunner::Press(const std::string& handler, std::string& message) {
-  const Button* button = CanvasPointer::FindPressable(handler);
-  const auto* rect = button ? button->Object().GetComponent<RectTransform>() : nullptr;
-  if (!rect) {
+  glm::vec2 point(0.0f);
+  if (!CanvasPointer::FindPressable(handler, &point)) {
     message = "press: no visible, interactable button is bound to " + handler;
     return false;
   }
-  // A finger on the button's middle, as a player's click.
-  const glm::vec2 centre = CanvasPointer::ScreenCentreOf(*rect);
-  Touch(InputEvent::Kind::TOUCH_DOWN, centre);
+  // A finger on the button, as a player's click.
+  Touch(InputEvent::Kind::TOUCH_DOWN, point);
   RunFrames(1);
-  Touch(InputEvent::Kind::TOUCH_UP, centre);
+  Touch(InputEvent::Kind::TOUCH_UP, point);
   RunFrames(1);
   return true;
 }

@@ -114,19 +114,30 @@ glm::vec2 CanvasPointer::ScreenCentreOf(const RectTransform& target) {
   return centre;
 }
 
-Button* CanvasPointer::FindPressable(std::string_view handler) {
+Button* CanvasPointer::FindPressable(std::string_view handler, glm::vec2* touchPoint) {
+  constexpr int GRID = 9;
   for (const Canvas* canvas : CanvasesBottomUp()) {
+    if (!TakesTouches(*canvas)) continue;
     Button* found = nullptr;
-    auto visit = [&](const SceneObject& object, const CanvasRect&, const glm::mat3&) {
+    auto visit = [&](const SceneObject& object, const CanvasRect& rect, const glm::mat3& toScreen) {
       auto* button = object.GetComponent<Button>();
-      const auto* rect = object.GetComponent<RectTransform>();
-      if (button && rect && button->handler == handler && ButtonAt(ScreenCentreOf(*rect)) == button) {
+      if (!button || button->handler != handler) return true;
+      auto reaches = [&](float u, float v) {
+        const glm::vec2 p(toScreen * glm::vec3(rect.x + rect.width * u, rect.y + rect.height * v, 1.0f));
+        if (ButtonAt(p) != button) return false;
+        if (touchPoint) *touchPoint = p;
         found = button;
-        return false;
+        return true;
+      };
+      if (reaches(0.5f, 0.5f)) return false;
+      for (int row = 0; row < GRID; ++row) {
+        for (int column = 0; column < GRID; ++column) {
+          if (reaches((column + 0.5f) / GRID, (row + 0.5f) / GRID)) return false;
+        }
       }
       return true;
     };
-    if (TakesTouches(*canvas)) Walk(canvas->Object(), canvas->Rect(), CanvasToScreen(*canvas), true, visit);
+    Walk(canvas->Object(), canvas->Rect(), CanvasToScreen(*canvas), true, visit);
     if (found) return found;
   }
   return nullptr;

@@ -22,8 +22,11 @@ class CanvasPointer {
   static Button* ButtonAt(glm::vec2 screenPoint);
   // Where a rectangle's centre is drawn, in screen pixels.
   static glm::vec2 ScreenCentreOf(const RectTransform& rect);
-  // The button bound to a handler that a touch at its centre would press, or null.
-  static Button* FindPressable(std::string_view handler);
+  // The button bound to a handler that a touch would press, or null, and the
+  // point to touch: its centre, or when something lies over the centre (a
+  // window over its dimmed background), the first uncovered point of a grid
+  // over it.
+  static Button* FindPressable(std::string_view handler, glm::vec2* touchPoint = nullptr);
   static void Reset() { pressed = nullptr; }
 
  private:
