@@ -119,11 +119,11 @@ void BuildGameEndMenu(UIManager& ui, SceneObject& canvas) {
                              PRIMARY, icons::ICON_PLAY, text_keys::PLAY_AGAIN, 60);
   Bind(again, ui, &UIManager::GameEndMenuPlayAgainClicked);
   ui.mainButtons.push_back(&again);
-  Bind(MakeButton(window.Object(), "GameEndMenuHomeClicked", BOTTOM, {-127, 100}, {245, 110}, SECONDARY,
-                  icons::ICON_HOME, text_keys::HOME, 42),
+  Bind(MakeButton(window.Object(), "GameEndMenuHomeClicked", BOTTOM, {-135, 100}, {250, 130}, SECONDARY,
+                  icons::ICON_HOME, text_keys::HOME, 48),
        ui, &UIManager::GameEndMenuHomeClicked);
-  Bind(MakeButton(window.Object(), "GameEndMenuShareScoreClicked", BOTTOM, {127, 100}, {245, 110}, SECONDARY,
-                  icons::ICON_SHARE, text_keys::SHARE, 42),
+  Bind(MakeButton(window.Object(), "GameEndMenuShareScoreClicked", BOTTOM, {135, 100}, {250, 130}, SECONDARY,
+                  icons::ICON_SHARE, text_keys::SHARE, 48),
        ui, &UIManager::GameEndMenuShareScoreClicked);
 
   // The round buttons under the window: leaderboards, achievements, rate, gift.

@@ -9,6 +9,8 @@ namespace vel::ui_look {
 namespace {
 constexpr float CORNER = 36.0f;
 constexpr float ICON_SCALE = 1.15f;
+// Wider than this many heights: icon and caption side by side.
+constexpr float WIDE_BUTTON = 2.6f;
 }  // namespace
 
 Text& AddLocalizedText(RectTransform& rect, std::string_view key, float fontSize, Color color) {
@@ -29,23 +31,28 @@ Button& MakeButton(SceneObject& parent, const std::string& handler, glm::vec2 an
   auto& button = rect.Object().AddComponent<Button>();
   button.handler = handler;
   const bool captioned = !captionKey.empty();
+  // Wide buttons put the icon left of the caption, narrow ones above it.
+  const bool stacked = captioned && !icon.empty() && size.x < size.y * WIDE_BUTTON;
   if (!icon.empty()) {
-    const float iconWidth = captioned ? size.y : size.x;
-    RectTransform& iconRect = MakeRect("Icon", rect.Object(), {0, 0}, {0, 1}, {0, 0.5f},
-                                       {captioned ? size.y * 0.25f : 0, 0}, {iconWidth, 0});
-    Text& glyph = AddText(iconRect, std::string(icon), fontSize * ICON_SCALE, WHITE);
+    RectTransform& iconRect =
+        !captioned ? MakeFullRect("Icon", rect.Object())
+        : stacked  ? MakeRect("Icon", rect.Object(), {0, 0.45f}, {1, 1}, CENTRE, {0, -6}, {0, 0})
+                   : MakeRect("Icon", rect.Object(), {0, 0}, {0, 1}, {0, 0.5f}, {size.y * 0.2f, 0},
+                              {size.y * 0.8f, 0});
+    Text& glyph = AddText(iconRect, std::string(icon), stacked ? fontSize : fontSize * ICON_SCALE, WHITE);
     glyph.raycastTarget = false;
     glyph.wrap = false;
   }
   if (captioned) {
-    const float inset = icon.empty() ? 24.0f : size.y * 1.1f;
+    const float left = icon.empty() || stacked ? 20.0f : size.y;
     RectTransform& captionRect =
-        MakeRect("Caption", rect.Object(), {0, 0}, {1, 1}, {0, 0.5f}, {inset, 0}, {-inset - 24.0f, 0});
-    captionRect.pivot = {0.5f, 0.5f};
-    captionRect.anchoredPosition = {(inset - 24.0f) * 0.5f, 0};
-    Text& caption = AddLocalizedText(captionRect, captionKey, fontSize, WHITE);
+        stacked ? MakeRect("Caption", rect.Object(), {0, 0}, {1, 0.45f}, CENTRE, {0, 8}, {-24, 0})
+                : MakeRect("Caption", rect.Object(), {0, 0}, {1, 1}, CENTRE, {(left - 20.0f) * 0.5f, 0},
+                           {-left - 20.0f, 0});
+    Text& caption = AddLocalizedText(captionRect, captionKey, stacked ? fontSize * 0.8f : fontSize, WHITE);
     caption.bold = true;
     caption.wrap = false;
+    caption.shrinkToFit = true;
     caption.raycastTarget = false;
   }
   return button;

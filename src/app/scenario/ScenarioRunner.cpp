@@ -9,14 +9,21 @@
 
 #include "app/Game.h"
 #include "app/scenario/StateDump.h"
+#include "data/DataManager.h"
 #include "framework/GameState.h"
+#include "gameplay/GameManager.h"
+#include "gameplay/street/CarObject.h"
+#include "gameplay/street/StreetObject.h"
 #include "platform/Input.h"
+#include "platform/Scene.h"
 #include "platform/SceneObject.h"
 #include "platform/Time.h"
 #include "platform/text/ParseNumber.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasPointer.h"
+#include "text/LocalizationManager.h"
+#include "text/Localize.h"
 
 namespace vel {
 
@@ -188,6 +195,23 @@ ScenarioRunner::Step ScenarioRunner::Execute(const std::string& line, std::strin
   } else if (command == "screenshot") {
     if (!arity(1)) return Step::BAD_LINE;
     if (!Screenshot(words[1], message)) return Step::FAILED;
+  } else if (command == "language") {
+    long index = 0;
+    if (!arity(1) || !ParseCount(words[1], index)) {
+      message = "language needs the index of a language of the translation table";
+      return Step::BAD_LINE;
+    }
+    if (!SetLanguage(static_cast<int>(index), message)) return Step::FAILED;
+  } else if (command == "coins") {
+    long amount = 0;
+    if (!arity(1) || !ParseCount(words[1], amount)) {
+      message = "coins needs a whole number >= 0";
+      return Step::BAD_LINE;
+    }
+    SetCoins(static_cast<int>(amount));
+  } else if (command == "crash") {
+    if (!arity(0)) return Step::BAD_LINE;
+    if (!Crash(message)) return Step::FAILED;
   } else if (command == "run") {
     if (!arity(0)) return Step::BAD_LINE;
     if (!StartRun(message)) return Step::FAILED;
@@ -260,6 +284,51 @@ bool ScenarioRunner::Press(const std::string& handler, std::string& message) {
   Touch(InputEvent::Kind::TOUCH_UP, point);
   RunFrames(1);
   return true;
+}
+
+bool ScenarioRunner::SetLanguage(int index, std::string& message) {
+  LocalizationManager& texts = LocalizationManager::Instance();
+  if (index >= static_cast<int>(texts.GetLanguages().size())) {
+    message = "language: the table has " + std::to_string(texts.GetLanguages().size()) + " languages";
+    return false;
+  }
+  texts.SetActiveLanguage(index);
+  // Every label of a key, shown or not, reads the new language at once.
+  std::vector<Localize*> labels;
+  for (Scene* scene : {SceneManager::GetActiveScene()}) {
+    if (!scene) continue;
+    for (const SceneObject* root : scene->Roots()) root->GetComponentsInChildren(labels, true);
+  }
+  for (Localize* label : labels) label->Refresh();
+  return true;
+}
+
+void ScenarioRunner::SetCoins(int amount) {
+  DataManager& data = DataManager::Instance();
+  data.RemoveCurrency(data.GetCurrencyAmount(CURRENCY_TYPE::COINS), CURRENCY_TYPE::COINS, false);
+  data.AddCurrency(amount, CURRENCY_TYPE::COINS, false);
+}
+
+// The first car of the street runs into the courier.
+bool ScenarioRunner::Crash(std::string& message) {
+  GameManager& session = GameManager::Instance();
+  const GAMESTATE state = GameState::Current();
+  if (state != GAMESTATE::PLAYING && state != GAMESTATE::PLAYING_CONTINUE) {
+    message = "crash: no run is being played";
+    return false;
+  }
+  for (Transform* child : session.streetGroup->Children()) {
+    const auto* row = child->Object().GetComponent<StreetObject>();
+    if (!row || !row->initialized) continue;
+    for (CarObject* car : row->cars) {
+      if (!car->active) continue;
+      session.PlayerHitDanger(car->Object());
+      RunFrames(1);
+      return true;
+    }
+  }
+  message = "crash: there is no car on the street";
+  return false;
 }
 
 bool ScenarioRunner::Screenshot(const std::string& path, std::string& message) {

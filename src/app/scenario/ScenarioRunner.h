@@ -43,6 +43,9 @@ class ScenarioRunner {
   bool StartRun(std::string& message);
   bool Press(const std::string& handler, std::string& message);
   bool Screenshot(const std::string& path, std::string& message);
+  bool SetLanguage(int index, std::string& message);
+  static void SetCoins(int amount);
+  bool Crash(std::string& message);
   void Touch(InputEvent::Kind kind, glm::vec2 position);
   static constexpr double DEFAULT_WAIT_SECONDS = 30.0;
 

@@ -56,8 +56,16 @@ void UiBatch::AddText(const Text& text, const CanvasRect& rect, const glm::mat3&
   if (!atlas || !atlas->Available() || text.text.empty() || text.color.a <= 0.0f || text.fontSize <= 0)
     return;
   ParseMarkup(text.text, text.color, text.bold, text.richText, chars);
-  layout.Build(chars, {text.fontSize, text.align, text.verticalAlign, text.wrap}, rect, *atlas);
-  const float size = text.fontSize;
+  float size = text.fontSize;
+  layout.Build(chars, {size, text.align, text.verticalAlign, text.wrap}, rect, *atlas);
+  if (text.shrinkToFit) {
+    float widest = 0;
+    for (const TextLine& line : layout.Lines()) widest = std::max(widest, line.width);
+    if (widest > rect.width && widest > 0) {
+      size *= rect.width / widest;
+      layout.Build(chars, {size, text.align, text.verticalAlign, text.wrap}, rect, *atlas);
+    }
+  }
   const glm::vec4 shape(0, 0, 0, static_cast<float>(UiShape::GLYPH));
   const glm::vec4 noFill(0);
   const auto emit = [&](glm::vec2 offset, const Color* shadow) {
