@@ -75,8 +75,10 @@ void UIManager::ShowContinueGameMenu() {
   coroutineGameContinue = StartRoutine(ContinueCountdown(CONTINUE_STEPS));
 }
 
+// A window still coming in would ignore an animated hide and stay over the
+// game, so it goes at once.
 void UIManager::HideContinueGameMenu() {
-  if (continueGameMenu) continueGameMenu->Hide(false);
+  if (continueGameMenu) continueGameMenu->Hide(continueGameMenu->Animating());
 }
 
 Routine UIManager::ContinueCountdown(int start) {

@@ -62,6 +62,18 @@ TEST_F(EndMenusTest, PayingTakesTenCoinsAndTheNextCrashEndsTheGameWhateverTheCoi
   EXPECT_EQ(GAMESTATE::GAMEEND_MENU, State());
 }
 
+TEST_F(EndMenusTest, ClosingTheContinueWindowWhileItComesInStillTakesItAway) {
+  StartRun();
+  SetCoins(10);
+  Crash();
+  ASSERT_TRUE(WaitForEndOfRun());
+  ASSERT_TRUE(Ui().continueGameMenu->Animating());
+  Ui().ContinueGameMenuCloseClicked();
+  Seconds(0.5);
+  EXPECT_EQ(GAMESTATE::GAMEEND_MENU, State());
+  EXPECT_FALSE(Shows(&Ui().continueGameMenu->Object())) << "no window left over the game-end menu";
+}
+
 struct BestCase {
   const char* name;
   std::int64_t storedBest;
