@@ -2,6 +2,7 @@
 #include "gameplay/GameplayView.h"
 
 #include "config/GameConfig.h"
+#include "framework/AnalyticsReport.h"
 #include "framework/GameState.h"
 #include "gameplay/effects/CameraShake.h"
 #include "gameplay/player/PlayerObject.h"
@@ -103,6 +104,7 @@ void GameManager::StartGame() {
   ArmTaps();
   GameState::Set(GAMESTATE::PLAYING);
   OnGameStarted.Raise();
+  AnalyticsReport::Report(ANALYTICS_EVENT::Playing);
 }
 
 void GameManager::ContinueGame() {

@@ -2,6 +2,7 @@
 
 #include "config/GameConfig.h"
 #include "data/DataManager.h"
+#include "framework/AnalyticsReport.h"
 #include "framework/GameState.h"
 #include "framework/StartupEvents.h"
 #include "gameplay/GameManager.h"
@@ -67,6 +68,8 @@ void UIManager::OnObjectPoolsInitialized() {
 
 void UIManager::ShowMainMenu() {
   GameState::Set(GAMESTATE::MAIN_MENU);
+  OnMainMenuLoaded.Raise();
+  AnalyticsReport::Report(ANALYTICS_EVENT::Main_Menu);
   if (startRunsAutomatically) MainMenuPlayClicked();
 }
 

@@ -33,6 +33,7 @@ std::string Usage() {
          "  --screenshot FILE      with a window: after --frames N, save what it shows as PNG and exit\n"
          "  --mute                 start without sound\n"
          "  --export-sounds DIR    write every sound clip as a WAV file into DIR and exit\n"
+         "  --analytics-log FILE   append every analytics event to FILE as a JSON line\n"
          "  --dump-save [FILE]     print every record of a save file as a JSON line and exit\n"
          "                         (default: the save in the data folder; exit 1 if it is damaged)\n";
 }
@@ -92,6 +93,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     } else if (arg == "--dump-save") {
       o.dumpSave.emplace();
       if (i + 1 < args.size() && !args[i + 1].starts_with("--")) o.dumpSave = args[++i];
+    } else if (arg == "--analytics-log") {
+      if (!value(o.analyticsLog) || o.analyticsLog.empty()) return fail("--analytics-log needs a file name");
     } else if (arg == "--screenshot") {
       if (!value(o.screenshot) || o.screenshot.empty()) return fail("--screenshot needs a file name");
     } else {
