@@ -24,6 +24,7 @@ Game::Game(const GameSettings& settings, Device& device) : engine(device) {
   Application::persistentDataPath = settings.dataDir;
   Application::identifier = VELLORIN_BUNDLE_IDENTIFIER;
   GameConfig::Initialize(Application::identifier);
+  if (settings.crosspromoUrl) GameConfig::SERVER_CROSSPROMO_AD_URL = *settings.crosspromoUrl;
   RegisterLayers();
   RegisterScenes();
   SceneManager::LoadScene(std::string(GameConfig::LOADING_SCENE));

@@ -7,6 +7,7 @@
 #include "framework/StartupEvents.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/GameplayView.h"
+#include "marketing/AdManager.h"
 #include "platform/Tween.h"
 #include "pools/PoolManager.h"
 #include "services/AudioManager.h"
@@ -70,6 +71,7 @@ void UIManager::ShowMainMenu() {
   GameState::Set(GAMESTATE::MAIN_MENU);
   OnMainMenuLoaded.Raise();
   AnalyticsReport::Report(ANALYTICS_EVENT::Main_Menu);
+  AdManager::Instance().OnMainMenuLoaded();
   if (startRunsAutomatically) MainMenuPlayClicked();
 }
 

@@ -34,6 +34,7 @@ class BootedGame : public ::testing::Test {
 
   void TearDown() override {
     game.reset();
+    device.reset();
     AnalyticsManager::UseSink(nullptr);
     Links::UseOpener(nullptr);
     ResetEngineState();
@@ -42,6 +43,8 @@ class BootedGame : public ::testing::Test {
   // Starts the game (again, on the same data folder) and runs it to the main menu.
   void Boot(GameSettings settings = {}) {
     game.reset();
+    // The old device gives the clock back to the system as it goes, so it goes first.
+    device.reset();
     ResetEngineState();
     settings.mute = true;
     settings.dataDir = folder.path;

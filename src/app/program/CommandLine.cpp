@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "config/GameConfig.h"
+#include "platform/net/UrlPolicy.h"
 #include "platform/text/ParseNumber.h"
 
 namespace vel {
@@ -33,6 +34,7 @@ std::string Usage() {
          "  --screenshot FILE      with a window: after --frames N, save what it shows as PNG and exit\n"
          "  --mute                 start without sound\n"
          "  --export-sounds DIR    write every sound clip as a WAV file into DIR and exit\n"
+         "  --crosspromo-url URL   ask this cross-promotion service (https, or http to this machine)\n"
          "  --analytics-log FILE   append every analytics event to FILE as a JSON line\n"
          "  --dump-save [FILE]     print every record of a save file as a JSON line and exit\n"
          "                         (default: the save in the data folder; exit 1 if it is damaged)\n";
@@ -93,6 +95,12 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     } else if (arg == "--dump-save") {
       o.dumpSave.emplace();
       if (i + 1 < args.size() && !args[i + 1].starts_with("--")) o.dumpSave = args[++i];
+    } else if (arg == "--crosspromo-url") {
+      std::string why;
+      if (!value(v) || !IsFetchableUrl(v, why))
+        return fail("--crosspromo-url needs an https address, or http to this machine" +
+                    (why.empty() ? std::string() : " (" + why + ")"));
+      o.crosspromoUrl = v;
     } else if (arg == "--analytics-log") {
       if (!value(o.analyticsLog) || o.analyticsLog.empty()) return fail("--analytics-log needs a file name");
     } else if (arg == "--screenshot") {
