@@ -17,6 +17,8 @@ struct Options {
   std::uint64_t seed = 1;
   bool seedGiven = false;
   std::string dataDir;
+  // Where the UTC clock starts, in Unix seconds; the machine's clock when absent.
+  std::optional<std::int64_t> clockStart;
   int width = 540;
   int height = 960;
   std::string screenshot;

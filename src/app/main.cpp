@@ -16,6 +16,7 @@
 #include "art/sound/SoundExport.h"
 #include "core/GlobalManager.h"
 #include "data/SaveInspector.h"
+#include "platform/Clock.h"
 #include "platform/Input.h"
 #include "platform/headless/HeadlessDevice.h"
 #include "platform/sdl/SdlDevice.h"
@@ -39,7 +40,9 @@ bool PrepareDataDir(const std::string& dir) {
 }
 
 int RunHeadless(const vel::Options& options) {
-  vel::HeadlessDevice device;
+  std::optional<double> clockStart;
+  if (options.clockStart) clockStart = static_cast<double>(*options.clockStart);
+  vel::HeadlessDevice device(1.0 / 60.0, clockStart);
   vel::BotFinger finger(device);
   vel::Game game(options, finger);
   std::optional<vel::Autoplay> bot;
@@ -72,6 +75,7 @@ int RunHeadless(const vel::Options& options) {
 }
 
 int RunWindow(const vel::Options& options) {
+  if (options.clockStart) vel::UtcClock::StartAt(static_cast<double>(*options.clockStart));
   std::string error;
   // A screenshot run steps fixed 1/60 s frames, so --frames N always shows the same moment.
   const double frameSeconds = options.screenshot.empty() ? 0.0 : 1.0 / 60.0;

@@ -30,6 +30,11 @@ TEST(CommandLineTest, OptionsAreReadIntoTheirFields) {
   EXPECT_EQ(800, o.width);
   EXPECT_EQ(600, o.height);
   EXPECT_TRUE(o.fullscreen);
+  EXPECT_FALSE(o.clockStart) << "the machine's clock unless told";
+
+  const ParseResult clock = ParseCommandLine({"--clock", "1767225600"});
+  ASSERT_EQ("", clock.error);
+  EXPECT_EQ(1767225600, clock.options.clockStart.value_or(-1));
 
   const ParseResult defaults = ParseCommandLine({});
   ASSERT_EQ("", defaults.error);
@@ -85,6 +90,10 @@ TEST(CommandLineTest, EveryBadFlagIsNamedWithTheUsageAndExitCodeTwo) {
       {{"--size", "540x-960"}, "--size needs WIDTHxHEIGHT"},
       {{"--size", "540x960x3"}, "--size needs WIDTHxHEIGHT"},
       {{"--size"}, "--size needs WIDTHxHEIGHT"},
+      {{"--clock"}, "--clock needs whole Unix seconds"},
+      {{"--clock", "2026-01-01"}, "--clock needs whole Unix seconds"},
+      {{"--clock", "1767225600.5"}, "--clock needs whole Unix seconds"},
+      {{"--clock", "99999999999999999999"}, "--clock needs whole Unix seconds"},
       {{"--data-dir"}, "--data-dir needs a folder"},
       {{"--data-dir", ""}, "--data-dir needs a folder"},
       {{"--script"}, "--script needs a file name"},
