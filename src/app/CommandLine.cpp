@@ -28,7 +28,7 @@ std::string Usage() {
          "  --seed N               seed of the random source (default 1)\n"
          "  --data-dir DIR         where saves live (default $XDG_DATA_HOME/vellorin)\n"
          "  --clock UNIX_SECONDS   start the UTC clock at this time (default: the machine's clock)\n"
-         "  --size WxH             window size in pixels (default 540x960)\n"
+         "  --size WxH             window size (default: the largest 9:16 window the screen holds)\n"
          "  --fullscreen           open the window full screen\n"
          "  --autoplay             let the bot play (prints a summary line at the end)\n"
          "  --screenshot FILE      with a window: after --frames N, save what it shows as PNG and exit\n"

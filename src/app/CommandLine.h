@@ -19,8 +19,9 @@ struct Options {
   std::string dataDir;
   // Where the UTC clock starts, in Unix seconds; the machine's clock when absent.
   std::optional<std::int64_t> clockStart;
-  int width = 540;
-  int height = 960;
+  // Zero by zero: the largest portrait window the screen holds.
+  int width = 0;
+  int height = 0;
   std::string screenshot;
   bool mute = false;
   std::string exportSounds;  // folder to write every sound clip to, then exit

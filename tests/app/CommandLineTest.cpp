@@ -41,8 +41,8 @@ TEST(CommandLineTest, OptionsAreReadIntoTheirFields) {
   EXPECT_FALSE(defaults.options.headless);
   EXPECT_FALSE(defaults.options.frames);
   EXPECT_EQ(1u, defaults.options.seed);
-  EXPECT_EQ(540, defaults.options.width);
-  EXPECT_EQ(960, defaults.options.height);
+  EXPECT_EQ(0, defaults.options.width) << "the window fits the screen unless told";
+  EXPECT_EQ(0, defaults.options.height);
   EXPECT_FALSE(defaults.options.dataDir.empty());
 
   const ParseResult script = ParseCommandLine({"--script", "play.txt"});

@@ -10,8 +10,25 @@
 #include "platform/audio/OpenAlAudioBackend.h"
 #include "platform/audio/RecordingAudioBackend.h"
 #include "platform/sdl/Renderer.h"
+#include "platform/sdl/WindowPlacement.h"
 
 namespace vel {
+
+namespace {
+
+// Where the window opens: the size asked for, centred on the display, or the
+// largest portrait window that fits the display above its panels.
+WindowRect ChooseWindowPlace(const WindowOptions& options) {
+  const int centred = static_cast<int>(SDL_WINDOWPOS_CENTERED);
+  if (options.width > 0 && options.height > 0) return {centred, centred, options.width, options.height};
+  SDL_Rect usable;
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) {
+    return {centred, centred, 540, 960};
+  }
+  return PlacePortraitWindow({usable.x, usable.y, usable.w, usable.h});
+}
+
+}  // namespace
 
 struct SdlDevice::Impl {
   SDL_Window* window = nullptr;
@@ -59,11 +76,11 @@ std::unique_ptr<SdlDevice> SdlDevice::Open(const WindowOptions& options, std::st
   // Smooth edges on the low-poly shapes where the driver offers multisampling;
   // without it the same window opens with plain pixels.
   std::string failure;
+  const WindowRect place = ChooseWindowPlace(options);
   for (const int samples : {4, 0}) {
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
-    d.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                options.width, options.height, flags);
+    d.window = SDL_CreateWindow(options.title.c_str(), place.x, place.y, place.width, place.height, flags);
     if (!d.window) {
       failure = std::string("cannot open a window: ") + SDL_GetError();
       continue;
