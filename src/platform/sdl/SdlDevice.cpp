@@ -5,6 +5,7 @@
 #include <stb/stb_image_write.h>
 
 #include <iostream>
+#include <string>
 #include <vector>
 
 #include "platform/audio/OpenAlAudioBackend.h"
@@ -16,6 +17,8 @@ namespace vel {
 
 namespace {
 
+constexpr const char* HEADLESS_HINT = "; run with --headless to play without a window";
+
 // Where the window opens: the size asked for, centred on the display, or the
 // largest portrait window that fits the display above its panels.
 WindowRect ChooseWindowPlace(const WindowOptions& options) {
@@ -26,6 +29,15 @@ WindowRect ChooseWindowPlace(const WindowOptions& options) {
     return {centred, centred, 540, 960};
   }
   return PlacePortraitWindow({usable.x, usable.y, usable.w, usable.h});
+}
+
+// SDL falls back on a driver that shows nothing when no display answers; such
+// a driver counts only when asked for by name (tests render off screen).
+bool ShowsNothingUnasked() {
+  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  if (driver != "offscreen" && driver != "dummy") return false;
+  const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  return !asked || std::string(asked).find(driver) == std::string::npos;
 }
 
 }  // namespace
@@ -60,7 +72,12 @@ struct SdlDevice::Impl {
 
 std::unique_ptr<SdlDevice> SdlDevice::Open(const WindowOptions& options, std::string& error) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    error = std::string("cannot start SDL video: ") + SDL_GetError();
+    error = std::string("cannot start SDL video: ") + SDL_GetError() + HEADLESS_HINT;
+    return nullptr;
+  }
+  if (ShowsNothingUnasked()) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    error = std::string("no window can be shown: no X11 or Wayland display answers") + HEADLESS_HINT;
     return nullptr;
   }
   std::unique_ptr<SdlDevice> device(new SdlDevice());
