@@ -28,6 +28,7 @@ Game::Game(const Options& options, Device& device) : engine(device) {
 }
 
 Game::~Game() {
+  Audio::Backend().StopMixing();
   World::Reset();
   Tweens::Reset();
   Physics::Reset();

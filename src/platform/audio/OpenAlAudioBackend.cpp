@@ -2,6 +2,8 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#define AL_ALEXT_PROTOTYPES
+#include <AL/alext.h>
 
 #include <algorithm>
 #include <cmath>
@@ -144,6 +146,13 @@ OpenAlAudioBackend::~OpenAlAudioBackend() {
 
 std::unique_ptr<AudioVoice> OpenAlAudioBackend::CreateVoice(std::string /*name*/) {
   return std::make_unique<Voice>(*this);
+}
+
+void OpenAlAudioBackend::StopMixing() {
+  // Each source call waits for the mixer to let go of the device; with the
+  // mixer stopped, the game's voices go at once instead of one mix apiece.
+  if (alcIsExtensionPresent(impl->device, "ALC_SOFT_pause_device") == ALC_TRUE)
+    alcDevicePauseSOFT(impl->device);
 }
 
 void OpenAlAudioBackend::Advance(double realSeconds) {
