@@ -11,6 +11,8 @@
 #include <iostream>
 #include <vector>
 
+#include "platform/audio/QuietSoundLibraries.h"
+
 namespace vel {
 
 struct OpenAlAudioBackend::Impl {
@@ -121,6 +123,7 @@ OpenAlAudioBackend::OpenAlAudioBackend() : impl(std::make_unique<Impl>()) {}
 std::unique_ptr<OpenAlAudioBackend> OpenAlAudioBackend::Open(std::string& error) {
   std::unique_ptr<OpenAlAudioBackend> backend(new OpenAlAudioBackend());
   Impl& d = *backend->impl;
+  QuietSoundLibraries();
   d.device = alcOpenDevice(nullptr);
   if (!d.device) {
     error = "no sound device could be opened";
