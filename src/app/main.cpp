@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -8,6 +10,7 @@
 
 #include "BuildSettings.h"
 #include "app/Autoplay.h"
+#include "app/AutoplayReport.h"
 #include "app/BotFinger.h"
 #include "app/CommandLine.h"
 #include "app/Game.h"
@@ -25,6 +28,9 @@
 namespace {
 
 volatile std::sig_atomic_t stopSignal = 0;
+
+// A person at a terminal reads the bot's runs in words; a pipe gets JSON lines.
+bool OutputIsATerminal() { return ::isatty(STDOUT_FILENO) == 1; }
 extern "C" void OnStopSignal(int) { stopSignal = 1; }
 
 bool PrepareDataDir(const std::string& dir) {
@@ -57,6 +63,8 @@ int RunHeadless(const vel::Options& options) {
     return runner.Run(script);
   }
   const long frames = options.frames.value_or(600);
+  const bool inWords = bot && OutputIsATerminal();
+  vel::RunEndTeller teller;
   // The bot's game is told as it goes: one dump each time the game state moves.
   vel::GAMESTATE shownState = vel::GAMESTATE::NONE;
   for (long i = 0; i < frames && !game.QuitRequested(); ++i) {
@@ -64,10 +72,17 @@ int RunHeadless(const vel::Options& options) {
     if (stopSignal) vel::Application::Quit();
     if (bot) bot->BeforeFrame();
     game.Frame();
-    if (bot && vel::GlobalManager::Exists() && vel::GlobalManager::Instance().gameState != shownState) {
+    if (inWords) {
+      teller.TellNew(*bot, std::cout);
+    } else if (bot && vel::GlobalManager::Exists() &&
+               vel::GlobalManager::Instance().gameState != shownState) {
       shownState = vel::GlobalManager::Instance().gameState;
       std::cout << vel::DumpState().dump() << '\n';
     }
+  }
+  if (inWords) {
+    std::cout << vel::DescribeSummary(*bot) << '\n';
+    return 0;
   }
   std::cout << vel::DumpState().dump() << '\n';
   if (bot) std::cout << bot->Summary() << '\n';
@@ -90,14 +105,17 @@ int RunWindow(const vel::Options& options) {
   std::optional<vel::Autoplay> bot;
   if (options.autoplay) bot.emplace(finger);
   const long frames = options.frames.value_or(-1);
+  const bool inWords = bot && OutputIsATerminal();
+  vel::RunEndTeller teller;
   for (long i = 0; frames < 0 || i < frames; ++i) {
     if (stopSignal) device->RequestQuit();
     if (!options.screenshot.empty() && i == frames - 1) device->CaptureNextFrame(options.screenshot);
     if (bot) bot->BeforeFrame();
     game.Frame();
+    if (inWords) teller.TellNew(*bot, std::cout);
     if (game.QuitRequested()) break;
   }
-  if (bot) std::cout << bot->Summary() << '\n';
+  if (bot) std::cout << (inWords ? vel::DescribeSummary(*bot) : bot->Summary()) << '\n';
   if (!options.screenshot.empty()) {
     if (!device->LastCaptureSucceeded()) {
       std::cerr << "vellorin: could not write the screenshot " << options.screenshot << '\n';
