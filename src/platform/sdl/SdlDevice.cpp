@@ -12,6 +12,7 @@
 #include "platform/audio/RecordingAudioBackend.h"
 #include "platform/sdl/Renderer.h"
 #include "platform/sdl/WindowPlacement.h"
+#include "platform/sdl/XlibErrors.h"
 
 namespace vel {
 
@@ -112,6 +113,7 @@ std::unique_ptr<SdlDevice> SdlDevice::Open(const WindowOptions& options, std::st
     error = failure;
     return nullptr;
   }
+  if (std::string(SDL_GetCurrentVideoDriver()) == "x11") WatchXlibErrors();
   SDL_GL_MakeCurrent(d.window, d.context);
   SDL_GL_SetSwapInterval(1);
   SDL_GL_GetDrawableSize(d.window, &d.width, &d.height);
@@ -204,7 +206,7 @@ void SdlDevice::PollEvents(std::vector<InputEvent>& events) {
         break;
     }
   }
-  if (quitPending) {
+  if (quitPending || XlibErrorSeen()) {
     quitPending = false;
     events.push_back({K::QUIT});
   }
