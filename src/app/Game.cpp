@@ -31,6 +31,7 @@ Game::Game(const GameSettings& settings, Device& device) : engine(device) {
 }
 
 Game::~Game() {
+  Audio::Backend().StopMixing();
   World::Reset();
   GameState::Reset();
   Tweens::Reset();

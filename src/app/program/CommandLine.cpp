@@ -28,7 +28,8 @@ std::string Usage() {
          "  --frames N             stop after N frames (headless default 600)\n"
          "  --seed N               seed of the random source (default 1)\n"
          "  --data-dir DIR         where saves live (default $XDG_DATA_HOME/vellorin)\n"
-         "  --size WxH             window size in pixels (default 540x960)\n"
+         "  --clock UNIX_SECONDS   start the UTC clock at this time (default: the machine's clock)\n"
+         "  --size WxH             window size (default: the largest 9:16 window the screen holds)\n"
          "  --fullscreen           open the window full screen\n"
          "  --autoplay             let the bot play (prints a summary line at the end)\n"
          "  --screenshot FILE      with a window: after --frames N, save what it shows as PNG and exit\n"
@@ -85,6 +86,11 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       o.seedGiven = true;
     } else if (arg == "--data-dir") {
       if (!value(o.dataDir) || o.dataDir.empty()) return fail("--data-dir needs a folder");
+    } else if (arg == "--clock") {
+      std::int64_t start = 0;
+      if (!value(v) || !ParseNumber(v, start))
+        return fail("--clock needs whole Unix seconds, e.g. 1767225600");
+      o.clockStart = start;
     } else if (arg == "--size") {
       if (!value(v) || !ParseSize(v, o.width, o.height))
         return fail("--size needs WIDTHxHEIGHT, e.g. 540x960");
