@@ -12,6 +12,8 @@
 #include "platform/audio/Audio.h"
 #include "scenes/Layers.h"
 #include "scenes/Scenes.h"
+#include "services/LocalGamesService.h"
+#include "services/SocialManager.h"
 
 namespace vel {
 
@@ -25,6 +27,9 @@ Game::Game(const GameSettings& settings, Device& device) : engine(device) {
   Application::identifier = VELLORIN_BUNDLE_IDENTIFIER;
   GameConfig::Initialize(Application::identifier);
   if (settings.crosspromoUrl) GameConfig::SERVER_CROSSPROMO_AD_URL = *settings.crosspromoUrl;
+  SocialManager::UseGamesService(std::make_unique<LocalGamesService>(
+      settings.dataDir, settings.gamesServiceOffline ? LocalGamesService::Availability::OFFLINE
+                                                     : LocalGamesService::Availability::ONLINE));
   RegisterLayers();
   RegisterScenes();
   SceneManager::LoadScene(std::string(GameConfig::LOADING_SCENE));
@@ -33,6 +38,7 @@ Game::Game(const GameSettings& settings, Device& device) : engine(device) {
 Game::~Game() {
   Audio::Backend().StopMixing();
   World::Reset();
+  SocialManager::UseGamesService(nullptr);
   GameState::Reset();
   Tweens::Reset();
   Physics::Reset();

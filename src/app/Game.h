@@ -15,6 +15,8 @@ struct GameSettings {
   std::string dataDir;
   // The cross-promotion service instead of the build setting's.
   std::optional<std::string> crosspromoUrl;
+  // The games service refuses every sign-in.
+  bool gamesServiceOffline = false;
 };
 
 // The whole game on one device: boots the loading scene and steps frames.

@@ -11,6 +11,7 @@
 #include "platform/Tween.h"
 #include "pools/PoolManager.h"
 #include "services/AudioManager.h"
+#include "services/LeaderboardsManager.h"
 
 namespace vel {
 
@@ -90,6 +91,7 @@ Routine UIManager::WaitBeforeGameEnd() {
 
 void UIManager::ShowGameEndMenu(bool /*fromContinueMenu*/) {
   GameState::Set(GAMESTATE::GAMEEND_MENU);
+  LeaderboardsManager::Instance().SubmitRunScore(GameManager::Instance().score);
   if (startRunsAutomatically) GameEndMenuPlayAgainClicked();
 }
 
