@@ -10,6 +10,7 @@
 #include "platform/Tween.h"
 #include "platform/World.h"
 #include "platform/audio/Audio.h"
+#include "platform/render/QualitySettings.h"
 #include "scenes/Layers.h"
 #include "scenes/Scenes.h"
 #include "services/LocalGamesService.h"
@@ -21,6 +22,7 @@ Game::Game(const GameSettings& settings, Device& device) : engine(device) {
   Time::Reset();
   GameState::Reset();
   Random::Seed(settings.seed);
+  QualitySettings::Reset();
   Audio::Use(settings.mute ? nullptr : device.Audio());
   Application::quitRequested = false;
   Application::persistentDataPath = settings.dataDir;

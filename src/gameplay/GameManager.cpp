@@ -13,6 +13,7 @@
 #include "platform/SceneObject.h"
 #include "platform/Tween.h"
 #include "services/AudioManager.h"
+#include "services/QualityManager.h"
 
 namespace vel {
 
@@ -100,6 +101,10 @@ void GameManager::InitGame() {
 void GameManager::StartGame() {
   gameContinue = GAME_CONTINUE::NONE;
   gameMode = GAME_MODE::MODE_1;
+  if (QualityManager::Exists()) {
+    QualityManager& quality = QualityManager::Instance();
+    if (quality.Enabled() && !quality.qualityLevelDetermined) quality.StartAutomaticQualityCheck();
+  }
   playerObject->StartGame();
   ArmTaps();
   GameState::Set(GAMESTATE::PLAYING);

@@ -48,7 +48,7 @@ class BootedGame : public ::testing::Test {
     ResetEngineState();
     settings.mute = true;
     settings.dataDir = folder.path;
-    device = std::make_unique<HeadlessDevice>();
+    device = std::make_unique<HeadlessDevice>(stepSeconds);
     game = std::make_unique<Game>(settings, *device);
     ASSERT_TRUE(RunUntil([] { return GameState::Current() == GAMESTATE::MAIN_MENU; }, 30))
         << "never reached the main menu";
@@ -66,6 +66,7 @@ class BootedGame : public ::testing::Test {
   }
 
   TemporaryFolder folder;
+  double stepSeconds = 1.0 / 60.0;  // of the devices Boot makes
   std::unique_ptr<HeadlessDevice> device;
   std::unique_ptr<Game> game;
   std::shared_ptr<RecordingAnalytics> analytics;

@@ -4,6 +4,7 @@
 
 #include "marketing/AdManager.h"
 #include "marketing/CrosspromoPanel.h"
+#include "platform/render/QualitySettings.h"
 #include "services/LeaderboardsManager.h"
 #include "services/SocialManager.h"
 
@@ -22,6 +23,7 @@ void AddServicesState(nlohmann::json& state) {
     state["leaderboards"] = {{"best", best ? best->score : 0}, {"total", total ? total->score : 0}};
   }
   if (SocialManager::Exists()) state["signedIn"] = SocialManager::Instance().IsLoggedInToGooglePlay();
+  state["qualityLevel"] = QualitySettings::GetQualityLevel();
 }
 
 }  // namespace vel
