@@ -2,13 +2,16 @@
 
 #include "config/GameConfig.h"
 #include "data/DataManager.h"
+#include "framework/AnalyticsReport.h"
 #include "framework/GameState.h"
 #include "framework/StartupEvents.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/GameplayView.h"
+#include "marketing/AdManager.h"
 #include "platform/Tween.h"
 #include "pools/PoolManager.h"
 #include "services/AudioManager.h"
+#include "services/LeaderboardsManager.h"
 
 namespace vel {
 
@@ -67,6 +70,9 @@ void UIManager::OnObjectPoolsInitialized() {
 
 void UIManager::ShowMainMenu() {
   GameState::Set(GAMESTATE::MAIN_MENU);
+  OnMainMenuLoaded.Raise();
+  AnalyticsReport::Report(ANALYTICS_EVENT::Main_Menu);
+  AdManager::Instance().OnMainMenuLoaded();
   if (startRunsAutomatically) MainMenuPlayClicked();
 }
 
@@ -85,6 +91,7 @@ Routine UIManager::WaitBeforeGameEnd() {
 
 void UIManager::ShowGameEndMenu(bool /*fromContinueMenu*/) {
   GameState::Set(GAMESTATE::GAMEEND_MENU);
+  LeaderboardsManager::Instance().SubmitRunScore(GameManager::Instance().score);
   if (startRunsAutomatically) GameEndMenuPlayAgainClicked();
 }
 

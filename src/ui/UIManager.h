@@ -9,6 +9,7 @@
 #include "config/Enums.h"
 #include "framework/GenericSingleton.h"
 #include "gameplay/GameplayView.h"
+#include "platform/Event.h"
 #include "platform/Routine.h"
 #include "platform/ui/Canvas.h"
 
@@ -22,6 +23,7 @@ namespace vel {
 class UIManager : public GenericSingleton<UIManager>, public GameplayView {
  public:
   static inline bool startRunsAutomatically = false;
+  static inline Event<> OnMainMenuLoaded;
 
   // Scene references, set by the main scene.
   Image* transitionOverlay = nullptr;

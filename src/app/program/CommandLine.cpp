@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "config/GameConfig.h"
+#include "platform/net/UrlPolicy.h"
 #include "platform/text/ParseNumber.h"
 
 namespace vel {
@@ -34,6 +35,9 @@ std::string Usage() {
          "  --screenshot FILE      with a window: after --frames N, save what it shows as PNG and exit\n"
          "  --mute                 start without sound\n"
          "  --export-sounds DIR    write every sound clip as a WAV file into DIR and exit\n"
+         "  --crosspromo-url URL   ask this cross-promotion service (https, or http to this machine)\n"
+         "  --games-service MODE   online (default) or offline: every sign-in fails\n"
+         "  --analytics-log FILE   append every analytics event to FILE as a JSON line\n"
          "  --dump-save [FILE]     print every record of a save file as a JSON line and exit\n"
          "                         (default: the save in the data folder; exit 1 if it is damaged)\n";
 }
@@ -98,6 +102,18 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     } else if (arg == "--dump-save") {
       o.dumpSave.emplace();
       if (i + 1 < args.size() && !args[i + 1].starts_with("--")) o.dumpSave = args[++i];
+    } else if (arg == "--crosspromo-url") {
+      std::string why;
+      if (!value(v) || !IsFetchableUrl(v, why))
+        return fail("--crosspromo-url needs an https address, or http to this machine" +
+                    (why.empty() ? std::string() : " (" + why + ")"));
+      o.crosspromoUrl = v;
+    } else if (arg == "--games-service") {
+      if (!value(v) || (v != "online" && v != "offline"))
+        return fail("--games-service needs online or offline");
+      o.gamesServiceOffline = v == "offline";
+    } else if (arg == "--analytics-log") {
+      if (!value(o.analyticsLog) || o.analyticsLog.empty()) return fail("--analytics-log needs a file name");
     } else if (arg == "--screenshot") {
       if (!value(o.screenshot) || o.screenshot.empty()) return fail("--screenshot needs a file name");
     } else {

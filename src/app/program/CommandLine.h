@@ -27,6 +27,7 @@ struct Options : GameSettings {
   std::string exportSounds;  // folder to write every sound clip to, then exit
   // Save file to print, then exit; the data folder's by default.
   std::optional<std::string> dumpSave;
+  std::string analyticsLog;  // file the analytics events are appended to
 };
 
 struct ParseResult {

@@ -21,6 +21,8 @@
 #include "config/GameConfig.h"
 #include "data/SaveInspector.h"
 #include "framework/GameState.h"
+#include "marketing/AnalyticsLogFile.h"
+#include "marketing/AnalyticsManager.h"
 #include "platform/Clock.h"
 #include "platform/Input.h"
 #include "platform/files/Files.h"
@@ -179,6 +181,15 @@ int main(int argc, char** argv) {
   std::signal(SIGTERM, OnStopSignal);
   const auto dataDirLock = ClaimDataDir(options.dataDir);
   if (!dataDirLock) return 1;
+  if (!options.analyticsLog.empty()) {
+    std::string error;
+    std::shared_ptr<vel::AnalyticsLogFile> log = vel::AnalyticsLogFile::Open(options.analyticsLog, error);
+    if (!log) {
+      std::cerr << "vellorin: " << error << '\n';
+      return 1;
+    }
+    vel::AnalyticsManager::UseSink(std::move(log));
+  }
   // Unattended play: the main menu and the game end start the next run by themselves.
   vel::UIManager::startRunsAutomatically = options.script.empty();
   return options.headless ? RunHeadless(options) : RunWindow(options);

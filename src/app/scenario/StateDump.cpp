@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/scenario/GameplayDump.h"
+#include "app/scenario/ServicesDump.h"
 #include "boot/GlobalManager.h"
 #include "boot/Manager.h"
 #include "data/DataManager.h"
@@ -35,6 +36,7 @@ nlohmann::json DumpState() {
     state["bootups"] = data.GetBootups();
   }
   AddGameplayState(state);
+  AddServicesState(state);
   return state;
 }
 
