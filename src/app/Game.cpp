@@ -10,8 +10,11 @@
 #include "platform/Tween.h"
 #include "platform/World.h"
 #include "platform/audio/Audio.h"
+#include "platform/render/QualitySettings.h"
 #include "scenes/Layers.h"
 #include "scenes/Scenes.h"
+#include "services/LocalGamesService.h"
+#include "services/SocialManager.h"
 
 namespace vel {
 
@@ -19,18 +22,25 @@ Game::Game(const GameSettings& settings, Device& device) : engine(device) {
   Time::Reset();
   GameState::Reset();
   Random::Seed(settings.seed);
+  QualitySettings::Reset();
   Audio::Use(settings.mute ? nullptr : device.Audio());
   Application::quitRequested = false;
   Application::persistentDataPath = settings.dataDir;
   Application::identifier = VELLORIN_BUNDLE_IDENTIFIER;
   GameConfig::Initialize(Application::identifier);
+  if (settings.crosspromoUrl) GameConfig::SERVER_CROSSPROMO_AD_URL = *settings.crosspromoUrl;
+  SocialManager::UseGamesService(std::make_unique<LocalGamesService>(
+      settings.dataDir, settings.gamesServiceOffline ? LocalGamesService::Availability::OFFLINE
+                                                     : LocalGamesService::Availability::ONLINE));
   RegisterLayers();
   RegisterScenes();
   SceneManager::LoadScene(std::string(GameConfig::LOADING_SCENE));
 }
 
 Game::~Game() {
+  Audio::Backend().StopMixing();
   World::Reset();
+  SocialManager::UseGamesService(nullptr);
   GameState::Reset();
   Tweens::Reset();
   Physics::Reset();

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "platform/Device.h"
@@ -12,6 +13,10 @@ struct GameSettings {
   std::uint64_t seed = 1;
   bool mute = false;
   std::string dataDir;
+  // The cross-promotion service instead of the build setting's.
+  std::optional<std::string> crosspromoUrl;
+  // The games service refuses every sign-in.
+  bool gamesServiceOffline = false;
 };
 
 // The whole game on one device: boots the loading scene and steps frames.

@@ -1,6 +1,7 @@
 #include "boot/GlobalManager.h"
 
 #include "boot/ManagerRoster.h"
+#include "framework/AnalyticsReport.h"
 #include "framework/GameState.h"
 #include "framework/StartupEvents.h"
 #include "platform/Input.h"
@@ -23,6 +24,7 @@ Routine GlobalManager::GlobalInitSequence() {
   if (allGlobalManagersInitialized) co_return;
   allGlobalManagersInitialized = true;
   StartupEvents::OnGlobalManagersInitialized.Raise();
+  AnalyticsReport::Report(ANALYTICS_EVENT::Initializing);
 }
 
 }  // namespace vel

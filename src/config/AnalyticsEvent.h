@@ -1,4 +1,5 @@
 #pragma once
+#include <string_view>
 
 namespace vel {
 
@@ -70,5 +71,8 @@ enum class ANALYTICS_EVENT : int {
   Consent_PrivacyPolicy_Not_Opened_Targeted_Ads_On = 69,
   Consent_PrivacyPolicy_Not_Opened_Targeted_Ads_Off = 70,
 };
+
+// The event's name as an analytics service receives it; "UNKNOWN" for a reserved value.
+std::string_view Name(ANALYTICS_EVENT event);
 
 }  // namespace vel

@@ -5,7 +5,6 @@
 namespace vel {
 
 const std::string_view GameConfig::GAME_STORE_SHORT_URL = VELLORIN_GAME_STORE_SHORT_URL;
-const std::string_view GameConfig::SERVER_CROSSPROMO_AD_URL = VELLORIN_SERVER_CROSSPROMO_AD_URL;
 const std::string_view GameConfig::DEVELOPER_HOMEPAGE_URL = VELLORIN_DEVELOPER_HOMEPAGE_URL;
 const std::string_view GameConfig::DEVELOPER_FACEBOOK_URL = VELLORIN_DEVELOPER_FACEBOOK_URL;
 const std::string_view GameConfig::DEVELOPER_TWITTER_URL = VELLORIN_DEVELOPER_TWITTER_URL;
@@ -16,6 +15,7 @@ const std::string_view GameConfig::DEVELOPER_STORE_URL = VELLORIN_DEVELOPER_STOR
 
 void GameConfig::Initialize(std::string bundleIdentifier) {
   GAME_BUNDLE_IDENTIFIER = std::move(bundleIdentifier);
+  SERVER_CROSSPROMO_AD_URL = VELLORIN_SERVER_CROSSPROMO_AD_URL;
   REWARD_GIFT_AMOUNTS = {25, 30, 35, 40};
   VECTOR3_ZERO = {0, 0, 0};
   VECTOR3_NEAR_ZERO = {0.0001f, 0.0001f, 0.0001f};
@@ -29,6 +29,7 @@ void GameConfig::Initialize(std::string bundleIdentifier) {
 }
 
 std::string GameConfig::GET_CROSSPROMO_URL(int screenWidth, int screenHeight) {
+  if (SERVER_CROSSPROMO_AD_URL.empty()) return {};
   return std::string(SERVER_CROSSPROMO_AD_URL) + "?id=" + GAME_BUNDLE_IDENTIFIER +
          "&w=" + std::to_string(screenWidth) + "&h=" + std::to_string(screenHeight) + "&p=2&v=2";
 }

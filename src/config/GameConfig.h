@@ -62,7 +62,8 @@ struct GameConfig {
   // Links and share texts: build settings.
   static const std::string_view GAME_STORE_SHORT_URL;
   static constexpr std::string_view GAME_HASHTAG = "#Hurrygram";
-  static const std::string_view SERVER_CROSSPROMO_AD_URL;
+  // The build setting, unless the command line names another; empty: no service.
+  static inline std::string SERVER_CROSSPROMO_AD_URL;
   static const std::string_view DEVELOPER_HOMEPAGE_URL;
   static const std::string_view DEVELOPER_FACEBOOK_URL;
   static const std::string_view DEVELOPER_TWITTER_URL;
@@ -95,7 +96,8 @@ struct GameConfig {
 
   // Fills the start-up values; run before any manager.
   static void Initialize(std::string bundleIdentifier);
-  // The cross-promotion request for this app and a screen of this size.
+  // The cross-promotion request for this app and a screen of this size;
+  // empty when no service is set.
   static std::string GET_CROSSPROMO_URL(int screenWidth, int screenHeight);
 };
 

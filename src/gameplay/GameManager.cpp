@@ -2,6 +2,7 @@
 #include "gameplay/GameplayView.h"
 
 #include "config/GameConfig.h"
+#include "framework/AnalyticsReport.h"
 #include "framework/GameState.h"
 #include "gameplay/effects/CameraShake.h"
 #include "gameplay/player/PlayerObject.h"
@@ -12,6 +13,7 @@
 #include "platform/SceneObject.h"
 #include "platform/Tween.h"
 #include "services/AudioManager.h"
+#include "services/QualityManager.h"
 
 namespace vel {
 
@@ -99,10 +101,15 @@ void GameManager::InitGame() {
 void GameManager::StartGame() {
   gameContinue = GAME_CONTINUE::NONE;
   gameMode = GAME_MODE::MODE_1;
+  if (QualityManager::Exists()) {
+    QualityManager& quality = QualityManager::Instance();
+    if (quality.Enabled() && !quality.qualityLevelDetermined) quality.StartAutomaticQualityCheck();
+  }
   playerObject->StartGame();
   ArmTaps();
   GameState::Set(GAMESTATE::PLAYING);
   OnGameStarted.Raise();
+  AnalyticsReport::Report(ANALYTICS_EVENT::Playing);
 }
 
 void GameManager::ContinueGame() {

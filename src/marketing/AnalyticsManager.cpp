@@ -2,11 +2,14 @@
 
 #include "data/DataManager.h"
 #include "framework/AnalyticsReport.h"
+#include "platform/Clock.h"
 #include "services/AdConsentManager.h"
 
 namespace vel {
 
-void AnalyticsManager::LogEvent(ANALYTICS_EVENT, const Parameters&) {}
+void AnalyticsManager::LogEvent(ANALYTICS_EVENT event, const Parameters& parameters) {
+  if (sink) sink->Send(UtcClock::NowSeconds(), Name(event), parameters);
+}
 
 void AnalyticsManager::OnEnable() {
   AdConsentManager::OnAdConsentInitialized.Add(this, [this] { OnAdConsentInitialized(); });

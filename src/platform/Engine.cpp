@@ -8,6 +8,7 @@
 #include "platform/Time.h"
 #include "platform/Tween.h"
 #include "platform/World.h"
+#include "platform/net/HttpRequest.h"
 #include "platform/ui/CanvasPointer.h"
 
 namespace vel {
@@ -55,6 +56,7 @@ void Engine::Frame() {
 
   World::RunUpdate();
   Physics::Step();
+  HttpRequest::PollAll();
   Routines::Tick(Time::deltaTime, Time::unscaledDeltaTime);
   SceneManager::Tick();
   Tweens::Tick(Time::deltaTime, Time::unscaledDeltaTime);

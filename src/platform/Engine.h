@@ -7,7 +7,8 @@
 namespace vel {
 
 // Runs one frame in the fixed order: input, time, updates, trigger contacts,
-// routines, scene loading, tweens, after-frame updates, render, end of frame.
+// network requests, routines, scene loading, tweens, after-frame updates,
+// render, end of frame.
 class Engine {
  public:
   explicit Engine(Device& device) : device(device) {}

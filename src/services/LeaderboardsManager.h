@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "framework/GenericSingleton.h"
 
@@ -9,36 +10,39 @@ namespace vel {
 
 enum class LEADERBOARD_ID : int { NONE = 0, GAME_MODE_1_SINGLE = 1, GAME_MODE_1_TOTAL = 2 };
 
-// One board: the best score of a run, or the sum of every score.
+// One board: the best single run, or the total of every run.
 struct Leaderboard {
   LEADERBOARD_ID id = LEADERBOARD_ID::NONE;
   std::int64_t score = 0;
   bool isTotalScore = false;
+  std::string AppStoreId;
   std::string GooglePlayId;
 };
 
-// The leaderboards as the game keeps them on the device; ready once the
-// stored values have been read from the save store. No games service is
-// connected here, so a score stays local and the boards' screen opens nothing.
+// Keeps the best score and the total of all scores in the save file and
+// submits them to the games service while the player is signed in. Ready
+// once the stored values have been read.
 class LeaderboardsManager : public GenericSingleton<LeaderboardsManager> {
  public:
-  std::array<Leaderboard, 2> leaderboards{
-      {{LEADERBOARD_ID::GAME_MODE_1_SINGLE, 0, false, {}}, {LEADERBOARD_ID::GAME_MODE_1_TOTAL, 0, true, {}}}};
+  enum class MANAGER_STATE : int { NONE = 0, SENDING_SCORE = 1 };
 
-  Leaderboard* GetLeaderboardById(LEADERBOARD_ID id);
+  std::vector<Leaderboard> leaderboards;
+  std::array<bool, 2> managerStates{};
+
+  const Leaderboard* GetLeaderboardById(LEADERBOARD_ID id) const;
   int GetLeaderboardIndexById(LEADERBOARD_ID id) const;
-  // A single board keeps a higher score, a total board adds it; the new
-  // value is saved at once.
   void SaveAndSendScore(LEADERBOARD_ID id, std::int64_t score);
-  void ShowLeaderboards() {}
+  // The game end's submission: a new best to the single board, then the run to the total.
+  void SubmitRunScore(std::int64_t runScore);
+  void ShowLeaderboards();
 
  protected:
+  void Init() override;
   void OnEnable() override;
   void OnDisable() override;
 
  private:
-  static std::string SaveKey(LEADERBOARD_ID id);
-  void LoadStoredScores();
+  void OnStorageManagerInitialized();
 };
 
 }  // namespace vel

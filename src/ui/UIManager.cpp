@@ -5,6 +5,7 @@
 #include "framework/GameState.h"
 #include "framework/StartupEvents.h"
 #include "gameplay/GameManager.h"
+#include "marketing/AdManager.h"
 #include "marketing/AnalyticsManager.h"
 #include "platform/Input.h"
 #include "platform/Time.h"
@@ -127,6 +128,7 @@ void UIManager::ShowMainMenu() {
   GameState::Set(GAMESTATE::MAIN_MENU);
   OnMainMenuLoaded.Raise();
   Log(ANALYTICS_EVENT::Main_Menu);
+  AdManager::Instance().OnMainMenuLoaded();
 }
 
 void UIManager::HideMainMenu() { Show(mainMenu, false); }

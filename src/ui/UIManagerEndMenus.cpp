@@ -144,11 +144,11 @@ void UIManager::ShowGameEndMenu(bool /*shouldShowVideo: no advert is ever shown*
   if (game.gameMode == GAME_MODE::MODE_1) {
     LeaderboardsManager& boards = LeaderboardsManager::Instance();
     const Leaderboard* single = boards.GetLeaderboardById(LEADERBOARD_ID::GAME_MODE_1_SINGLE);
+    // Read before the boards take this run's score.
     const std::int64_t best = single && single->score > 0 ? single->score : 0;
     const std::int64_t score = game.score;
     if (score > best) {
       if (fxConfetti) fxConfetti->SetActive(true);
-      boards.SaveAndSendScore(LEADERBOARD_ID::GAME_MODE_1_SINGLE, score);
       currencyStringBuilder = Localized(text_keys::NEW_HIGHSCORE);
       AudioManager::Instance().PlaySound(SOUND::HIGHSCORE, CELEBRATION_SOUND_DELAY);
       AudioManager::Instance().PlaySound(SOUND::YELL, CELEBRATION_SOUND_DELAY);
@@ -160,7 +160,8 @@ void UIManager::ShowGameEndMenu(bool /*shouldShowVideo: no advert is ever shown*
     }
     SetText(gameEndMenuBestScoreLabel, currencyStringBuilder);
     SetText(shareScreenshotBestScoreLabel, currencyStringBuilder);
-    boards.SaveAndSendScore(LEADERBOARD_ID::GAME_MODE_1_TOTAL, score);
+    // A new best goes to the single board, every score to the total.
+    boards.SubmitRunScore(score);
     SetText(gameEndMenuScoreLabel, std::to_string(score));
     SetText(shareScreenshotScoreLabel, std::to_string(score));
     const std::string args[] = {std::string(GameConfig::GAME_HASHTAG), std::to_string(score)};

@@ -62,11 +62,16 @@ TEST(EnumNamesTest, EveryValueHasItsOwnName) {
 }
 
 TEST(GameConfigTest, CrossPromotionRequestNamesTheAppAndTheScreen) {
-  const std::string bundle = GameConfig::GAME_BUNDLE_IDENTIFIER;
+  const std::string bundle = GameConfig::GAME_BUNDLE_IDENTIFIER, base = GameConfig::SERVER_CROSSPROMO_AD_URL;
   GameConfig::GAME_BUNDLE_IDENTIFIER = "com.example.game";
-  EXPECT_EQ(std::string(GameConfig::SERVER_CROSSPROMO_AD_URL) + "?id=com.example.game&w=1080&h=1920&p=2&v=2",
+  GameConfig::SERVER_CROSSPROMO_AD_URL = "https://ads.example/v1/ads/";
+  EXPECT_EQ("https://ads.example/v1/ads/?id=com.example.game&w=1080&h=1920&p=2&v=2",
             GameConfig::GET_CROSSPROMO_URL(1080, 1920));
+  // With no service set there is nothing to ask.
+  GameConfig::SERVER_CROSSPROMO_AD_URL.clear();
+  EXPECT_EQ("", GameConfig::GET_CROSSPROMO_URL(1080, 1920));
   GameConfig::GAME_BUNDLE_IDENTIFIER = bundle;
+  GameConfig::SERVER_CROSSPROMO_AD_URL = base;
 }
 
 }  // namespace

@@ -29,5 +29,34 @@ TEST(ClockTest, HeadlessClockMovesWithFramesAndWhenTold) {
   test::ResetEngineState();
 }
 
+TEST(ClockTest, HeadlessClockStartsAtTheMachinesTimeUnlessGivenOne) {
+  test::ResetEngineState();
+  const double wall = UtcClock::SystemSeconds();
+  {
+    HeadlessDevice device;
+    EXPECT_NEAR(wall, UtcClock::NowSeconds(), 60.0)
+        << "a headless run on a real data folder stores real dates";
+    Engine engine(device);
+    engine.Frame();
+    EXPECT_NEAR(wall + 1.0 / 60.0, UtcClock::NowSeconds(), 60.0);
+  }
+  {
+    HeadlessDevice device(1.0 / 60.0, 1767225600.0);
+    EXPECT_DOUBLE_EQ(1767225600.0, UtcClock::NowSeconds());
+  }
+  test::ResetEngineState();
+}
+
+TEST(ClockTest, AClockStartedAtATimeMovesOnFromIt) {
+  UtcClock::StartAt(1767225600.0);
+  const double first = UtcClock::NowSeconds();
+  const double second = UtcClock::NowSeconds();
+  EXPECT_GE(first, 1767225600.0);
+  EXPECT_LT(first, 1767225600.0 + 60.0);
+  EXPECT_GE(second, first) << "real time only moves on";
+  UtcClock::UseSystemClock();
+  EXPECT_NEAR(UtcClock::SystemSeconds(), UtcClock::NowSeconds(), 60.0);
+}
+
 }  // namespace
 }  // namespace vel

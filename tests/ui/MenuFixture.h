@@ -54,7 +54,9 @@ class MenuFixture : public RunFixture {
     data.AddCurrency(coins, CURRENCY_TYPE::COINS, false);
   }
   static void SetBest(std::int64_t best) {
-    LeaderboardsManager::Instance().GetLeaderboardById(LEADERBOARD_ID::GAME_MODE_1_SINGLE)->score = best;
+    for (Leaderboard& board : LeaderboardsManager::Instance().leaderboards) {
+      if (board.id == LEADERBOARD_ID::GAME_MODE_1_SINGLE) board.score = best;
+    }
   }
   // A car hits the courier; the run is over once its death has played.
   void Crash() { Session().PlayerHitDanger(AnyCar()->Object()); }

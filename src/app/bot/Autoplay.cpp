@@ -69,16 +69,19 @@ Autoplay::~Autoplay() {
 
 void Autoplay::OnGameEnding() {
   runLive = false;
-  PlayerObject* player = GameManager::Instance().playerObject;
+  const GameManager& game = GameManager::Instance();
+  BotRunEnd ending{game.level, game.score, BotRunEnd::Cause::CAR};
+  PlayerObject* player = game.playerObject;
   const BoxCollider* body = player ? player->playerGroupCollider : nullptr;
   for (StreetObject* row : Rows()) {
     const BoxCollider* fall = row->bridgeFallCollider;
     if (body && fall && fall->IsActiveAndEnabled() && body->WorldBounds().Overlaps(fall->WorldBounds())) {
-      ++deathsByRiver;
-      return;
+      ending.cause = BotRunEnd::Cause::RIVER;
+      break;
     }
   }
-  ++deathsByCar;
+  ++(ending.cause == BotRunEnd::Cause::RIVER ? deathsByRiver : deathsByCar);
+  endings.push_back(ending);
 }
 
 void Autoplay::WatchBridge(StreetObject& river, double now) {

@@ -12,6 +12,14 @@ namespace vel {
 class BotFinger;
 class StreetObject;
 
+// How one of the bot's runs ended.
+struct BotRunEnd {
+  enum class Cause { CAR, RIVER };
+  int level = 1;
+  std::int64_t score = 0;
+  Cause cause = Cause::CAR;
+};
+
 // Plays the game with one finger, from what is on the screen: it presses the
 // menus' buttons, and in a run it watches the courier, the cars and their
 // speeds, the bridges going down and up. It keeps the courier out of harm's
@@ -35,6 +43,8 @@ class Autoplay {
   std::int64_t bestScore = 0;
   int deathsByCar = 0;
   int deathsByRiver = 0;
+  // Every ending so far, oldest first.
+  std::vector<BotRunEnd> endings;
 
  private:
   struct RiverWatch {

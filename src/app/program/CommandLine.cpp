@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "config/GameConfig.h"
+#include "platform/net/UrlPolicy.h"
 #include "platform/text/ParseNumber.h"
 
 namespace vel {
@@ -28,12 +29,16 @@ std::string Usage() {
          "  --frames N             stop after N frames (headless default 600)\n"
          "  --seed N               seed of the random source (default 1)\n"
          "  --data-dir DIR         where saves live (default $XDG_DATA_HOME/vellorin)\n"
-         "  --size WxH             window size in pixels (default 540x960)\n"
+         "  --clock UNIX_SECONDS   start the UTC clock at this time (default: the machine's clock)\n"
+         "  --size WxH             window size (default: the largest 9:16 window the screen holds)\n"
          "  --fullscreen           open the window full screen\n"
          "  --autoplay             let the bot play (prints a summary line at the end)\n"
          "  --screenshot FILE      with a window: after --frames N, save what it shows as PNG and exit\n"
          "  --mute                 start without sound\n"
          "  --export-sounds DIR    write every sound clip as a WAV file into DIR and exit\n"
+         "  --crosspromo-url URL   ask this cross-promotion service (https, or http to this machine)\n"
+         "  --games-service MODE   online (default) or offline: every sign-in fails\n"
+         "  --analytics-log FILE   append every analytics event to FILE as a JSON line\n"
          "  --dump-save [FILE]     print every record of a save file as a JSON line and exit\n"
          "                         (default: the save in the data folder; exit 1 if it is damaged)\n";
 }
@@ -83,6 +88,11 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       o.seedGiven = true;
     } else if (arg == "--data-dir") {
       if (!value(o.dataDir) || o.dataDir.empty()) return fail("--data-dir needs a folder");
+    } else if (arg == "--clock") {
+      std::int64_t start = 0;
+      if (!value(v) || !ParseNumber(v, start))
+        return fail("--clock needs whole Unix seconds, e.g. 1767225600");
+      o.clockStart = start;
     } else if (arg == "--size") {
       if (!value(v) || !ParseSize(v, o.width, o.height))
         return fail("--size needs WIDTHxHEIGHT, e.g. 540x960");
@@ -93,6 +103,18 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     } else if (arg == "--dump-save") {
       o.dumpSave.emplace();
       if (i + 1 < args.size() && !args[i + 1].starts_with("--")) o.dumpSave = args[++i];
+    } else if (arg == "--crosspromo-url") {
+      std::string why;
+      if (!value(v) || !IsFetchableUrl(v, why))
+        return fail("--crosspromo-url needs an https address, or http to this machine" +
+                    (why.empty() ? std::string() : " (" + why + ")"));
+      o.crosspromoUrl = v;
+    } else if (arg == "--games-service") {
+      if (!value(v) || (v != "online" && v != "offline"))
+        return fail("--games-service needs online or offline");
+      o.gamesServiceOffline = v == "offline";
+    } else if (arg == "--analytics-log") {
+      if (!value(o.analyticsLog) || o.analyticsLog.empty()) return fail("--analytics-log needs a file name");
     } else if (arg == "--screenshot") {
       if (!value(o.screenshot) || o.screenshot.empty()) return fail("--screenshot needs a file name");
     } else {

@@ -18,12 +18,16 @@ struct Options : GameSettings {
   std::string script;
   std::optional<long> frames;
   bool seedGiven = false;
-  int width = 540;
-  int height = 960;
+  // Where the UTC clock starts, in Unix seconds; the machine's clock when absent.
+  std::optional<std::int64_t> clockStart;
+  // Zero by zero: the largest portrait window the screen holds.
+  int width = 0;
+  int height = 0;
   std::string screenshot;
   std::string exportSounds;  // folder to write every sound clip to, then exit
   // Save file to print, then exit; the data folder's by default.
   std::optional<std::string> dumpSave;
+  std::string analyticsLog;  // file the analytics events are appended to
 };
 
 struct ParseResult {

@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <csignal>
 #include <fstream>
 #include <iostream>
@@ -10,6 +12,7 @@
 #include "BuildSettings.h"
 #include "app/Game.h"
 #include "app/bot/Autoplay.h"
+#include "app/bot/AutoplayReport.h"
 #include "app/bot/BotFinger.h"
 #include "app/program/CommandLine.h"
 #include "app/scenario/ScenarioRunner.h"
@@ -18,6 +21,9 @@
 #include "config/GameConfig.h"
 #include "data/SaveInspector.h"
 #include "framework/GameState.h"
+#include "marketing/AnalyticsLogFile.h"
+#include "marketing/AnalyticsManager.h"
+#include "platform/Clock.h"
 #include "platform/Input.h"
 #include "platform/files/Files.h"
 #include "platform/files/FolderLock.h"
@@ -27,6 +33,9 @@
 namespace {
 
 volatile std::sig_atomic_t stopSignal = 0;
+
+// A person at a terminal reads the bot's runs in words; a pipe gets JSON lines.
+bool OutputIsATerminal() { return ::isatty(STDOUT_FILENO) == 1; }
 extern "C" void OnStopSignal(int) { stopSignal = 1; }
 
 constexpr std::string_view DATA_DIR_LOCK_FILE_NAME = "vellorin.lock";
@@ -57,7 +66,9 @@ std::unique_ptr<vel::files::FolderLock> ClaimDataDir(const std::string& dir) {
 }
 
 int RunHeadless(const vel::Options& options) {
-  vel::HeadlessDevice device;
+  std::optional<double> clockStart;
+  if (options.clockStart) clockStart = static_cast<double>(*options.clockStart);
+  vel::HeadlessDevice device(1.0 / 60.0, clockStart);
   vel::BotFinger finger(device);
   vel::Game game(options, finger);
   std::optional<vel::Autoplay> bot;
@@ -75,6 +86,8 @@ int RunHeadless(const vel::Options& options) {
     return runner.Run(script);
   }
   const long frames = options.frames.value_or(600);
+  const bool inWords = bot && OutputIsATerminal();
+  vel::RunEndTeller teller;
   // The bot's game is told as it goes: one dump each time the game state moves.
   vel::GAMESTATE shownState = vel::GAMESTATE::NONE;
   for (long i = 0; i < frames && !game.QuitRequested(); ++i) {
@@ -82,10 +95,16 @@ int RunHeadless(const vel::Options& options) {
     if (stopSignal) vel::Application::Quit();
     if (bot) bot->BeforeFrame();
     game.Frame();
-    if (bot && vel::GameState::Current() != shownState) {
+    if (inWords) {
+      teller.TellNew(*bot, std::cout);
+    } else if (bot && vel::GameState::Current() != shownState) {
       shownState = vel::GameState::Current();
       std::cout << vel::DumpState().dump() << '\n';
     }
+  }
+  if (inWords) {
+    std::cout << vel::DescribeSummary(*bot) << '\n';
+    return 0;
   }
   std::cout << vel::DumpState().dump() << '\n';
   if (bot) std::cout << bot->Summary() << '\n';
@@ -93,6 +112,7 @@ int RunHeadless(const vel::Options& options) {
 }
 
 int RunWindow(const vel::Options& options) {
+  if (options.clockStart) vel::UtcClock::StartAt(static_cast<double>(*options.clockStart));
   std::string error;
   // Screenshot and script runs step fixed 1/60 s frames, so frame N always shows the same moment.
   const bool fixedSteps = !options.screenshot.empty() || !options.script.empty();
@@ -122,14 +142,17 @@ int RunWindow(const vel::Options& options) {
   std::optional<vel::Autoplay> bot;
   if (options.autoplay) bot.emplace(finger);
   const long frames = options.frames.value_or(-1);
+  const bool inWords = bot && OutputIsATerminal();
+  vel::RunEndTeller teller;
   for (long i = 0; frames < 0 || i < frames; ++i) {
     if (stopSignal) device->RequestQuit();
     if (!options.screenshot.empty() && i == frames - 1) device->CaptureNextFrame(options.screenshot);
     if (bot) bot->BeforeFrame();
     game.Frame();
+    if (inWords) teller.TellNew(*bot, std::cout);
     if (game.QuitRequested()) break;
   }
-  if (bot) std::cout << bot->Summary() << '\n';
+  if (bot) std::cout << (inWords ? vel::DescribeSummary(*bot) : bot->Summary()) << '\n';
   if (!options.screenshot.empty()) {
     if (!device->LastCaptureSucceeded()) {
       std::cerr << "vellorin: could not write the screenshot " << options.screenshot << '\n';
@@ -175,5 +198,14 @@ int main(int argc, char** argv) {
   std::signal(SIGTERM, OnStopSignal);
   const auto dataDirLock = ClaimDataDir(options.dataDir);
   if (!dataDirLock) return 1;
+  if (!options.analyticsLog.empty()) {
+    std::string error;
+    std::shared_ptr<vel::AnalyticsLogFile> log = vel::AnalyticsLogFile::Open(options.analyticsLog, error);
+    if (!log) {
+      std::cerr << "vellorin: " << error << '\n';
+      return 1;
+    }
+    vel::AnalyticsManager::UseSink(std::move(log));
+  }
   return options.headless ? RunHeadless(options) : RunWindow(options);
 }

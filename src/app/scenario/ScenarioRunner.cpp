@@ -1,6 +1,7 @@
 #include "app/scenario/ScenarioRunner.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <istream>
 #include <ostream>
@@ -41,6 +42,11 @@ bool ParseDouble(const std::string& text, double& out) {
 }
 
 bool ParseCount(const std::string& text, long& out) { return ParseNumber(text, out) && out >= 0; }
+
+bool IsComparison(const std::string& op) {
+  static const std::vector<std::string> ops{"==", "!=", "<", "<=", ">", ">=", "contains", "!contains"};
+  return std::find(ops.begin(), ops.end(), op) != ops.end();
+}
 
 const nlohmann::json* Field(const nlohmann::json& state, const std::string& path) {
   const nlohmann::json* node = &state;
@@ -223,13 +229,20 @@ ScenarioRunner::Step ScenarioRunner::Execute(const std::string& line, std::strin
       return Step::BAD_LINE;
     }
     if (!WaitForState(words[1], seconds, message)) return Step::FAILED;
+  } else if (command == "wait-until") {
+    double seconds = DEFAULT_WAIT_UNTIL_SECONDS;
+    if (words.size() < 4 || words.size() > 5 || !IsComparison(words[2]) ||
+        (words.size() == 5 && (!ParseDouble(words[4], seconds) || seconds < 0))) {
+      message = "wait-until needs FIELD OP VALUE and optionally the seconds of real time to wait at most";
+      return Step::BAD_LINE;
+    }
+    if (!WaitUntil(words[1], words[2], words[3], seconds, message)) return Step::FAILED;
   } else if (command == "dump") {
     if (!arity(0)) return Step::BAD_LINE;
     out << DumpState().dump() << '\n';
   } else if (command == "expect") {
     if (!arity(3)) return Step::BAD_LINE;
-    static const std::vector<std::string> ops{"==", "!=", "<", "<=", ">", ">=", "contains", "!contains"};
-    if (std::find(ops.begin(), ops.end(), words[2]) == ops.end()) {
+    if (!IsComparison(words[2])) {
       message = "unknown comparison " + words[2];
       return Step::BAD_LINE;
     }
@@ -252,6 +265,28 @@ bool ScenarioRunner::WaitForState(const std::string& name, double seconds, std::
   why << "gameState did not become " << name << " within " << seconds << " s";
   message = why.str();
   return false;
+}
+
+bool ScenarioRunner::WaitUntil(const std::string& field, const std::string& op, const std::string& expected,
+                               double seconds, std::string& message) {
+  // Real time, not game time: headless frames outrun the network answers this waits for.
+  using Clock = std::chrono::steady_clock;
+  const auto until = Clock::now() + std::chrono::duration<double>(seconds);
+  while (true) {
+    std::string why;
+    if (Compare(DumpState(), field, op, expected, why)) return true;
+    if (game.QuitRequested()) {
+      message = "the game quit before " + field + " " + op + " " + expected;
+      return false;
+    }
+    if (Clock::now() >= until) {
+      std::ostringstream text;
+      text << "waited " << seconds << " s: " << why;
+      message = text.str();
+      return false;
+    }
+    game.Frame();
+  }
 }
 
 bool ScenarioRunner::StartRun(std::string& message) {

@@ -40,6 +40,9 @@ class ScenarioRunner {
   void RunFrames(long count);
   // Both run frames; on a time-out they fill message and return false.
   bool WaitForState(const std::string& name, double seconds, std::string& message);
+  // Runs frames until the dumped field compares as asked, for at most seconds of real time.
+  bool WaitUntil(const std::string& field, const std::string& op, const std::string& expected, double seconds,
+                 std::string& message);
   bool StartRun(std::string& message);
   bool Press(const std::string& handler, std::string& message);
   bool Screenshot(const std::string& path, std::string& message);
@@ -48,6 +51,7 @@ class ScenarioRunner {
   bool Crash(std::string& message);
   void Touch(InputEvent::Kind kind, glm::vec2 position);
   static constexpr double DEFAULT_WAIT_SECONDS = 30.0;
+  static constexpr double DEFAULT_WAIT_UNTIL_SECONDS = 10.0;
 
   Game& game;
   ScenarioDevice device;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/scenario/GameplayDump.h"
+#include "app/scenario/ServicesDump.h"
 #include "app/scenario/UiDump.h"
 #include "boot/GlobalManager.h"
 #include "boot/Manager.h"
@@ -36,6 +37,7 @@ nlohmann::json DumpState() {
     state["bootups"] = data.GetBootups();
   }
   AddGameplayState(state);
+  AddServicesState(state);
   AddUiState(state);
   return state;
 }

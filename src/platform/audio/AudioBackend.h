@@ -32,6 +32,9 @@ class AudioBackend {
   // name identifies the voice in recordings and diagnostics.
   virtual std::unique_ptr<AudioVoice> CreateVoice(std::string name) = 0;
   virtual void Advance(double realSeconds) = 0;
+  // Stops mixing for good, once the game is done with sound and before its
+  // voices go, so letting go of each voice waits for no mixer.
+  virtual void StopMixing() {}
 };
 
 }  // namespace vel

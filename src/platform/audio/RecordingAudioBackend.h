@@ -37,6 +37,8 @@ class RecordingAudioBackend : public AudioBackend {
   // The plays of one voice, or of all voices when voice is empty.
   std::vector<AudioRecord> Plays(const std::string& voice = {}) const;
   void ClearRecords() { records.clear(); }
+  // Voices handed out and not yet let go.
+  std::size_t VoiceCount() const { return voices.size(); }
   // Names of the voices sounding now (not those still waiting out a delay).
   std::vector<std::string> Sounding() const;
 

@@ -4,8 +4,8 @@
 
 namespace vel {
 
-HeadlessDevice::HeadlessDevice(double stepSeconds, double startUnixSeconds)
-    : step(stepSeconds), startUnix(startUnixSeconds) {
+HeadlessDevice::HeadlessDevice(double stepSeconds, std::optional<double> startUnixSeconds)
+    : step(stepSeconds), startUnix(startUnixSeconds.value_or(UtcClock::SystemSeconds())) {
   UtcClock::SetSource([this] { return ClockNow(); });
 }
 

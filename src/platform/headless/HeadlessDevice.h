@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <vector>
 
 #include "platform/Device.h"
@@ -7,11 +8,12 @@
 namespace vel {
 
 // A device with no window: fixed frame steps, input injected by the caller and
-// a UTC clock that only moves when told to (or with the frames).
+// a UTC clock that moves with the frames and when told to.
 class HeadlessDevice : public Device {
  public:
-  // startUnixSeconds is what the UTC clock reads at frame 0.
-  explicit HeadlessDevice(double stepSeconds = 1.0 / 60.0, double startUnixSeconds = 1767225600.0);
+  // startUnixSeconds is what the UTC clock reads at frame 0; without it, the
+  // machine's clock at the device's creation.
+  explicit HeadlessDevice(double stepSeconds = 1.0 / 60.0, std::optional<double> startUnixSeconds = {});
   ~HeadlessDevice() override;
 
   void PollEvents(std::vector<InputEvent>& out) override;

@@ -2,12 +2,16 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#define AL_ALEXT_PROTOTYPES
+#include <AL/alext.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <iostream>
 #include <vector>
+
+#include "platform/sdl/QuietSoundLibraries.h"
 
 namespace vel {
 
@@ -119,6 +123,7 @@ OpenAlAudioBackend::OpenAlAudioBackend() : impl(std::make_unique<Impl>()) {}
 std::unique_ptr<OpenAlAudioBackend> OpenAlAudioBackend::Open(std::string& error) {
   std::unique_ptr<OpenAlAudioBackend> backend(new OpenAlAudioBackend());
   Impl& d = *backend->impl;
+  QuietSoundLibraries();
   d.device = alcOpenDevice(nullptr);
   if (!d.device) {
     error = "no sound device could be opened";
@@ -144,6 +149,13 @@ OpenAlAudioBackend::~OpenAlAudioBackend() {
 
 std::unique_ptr<AudioVoice> OpenAlAudioBackend::CreateVoice(std::string /*name*/) {
   return std::make_unique<Voice>(*this);
+}
+
+void OpenAlAudioBackend::StopMixing() {
+  // Each source call waits for the mixer to let go of the device; with the
+  // mixer stopped, the game's voices go at once instead of one mix apiece.
+  if (alcIsExtensionPresent(impl->device, "ALC_SOFT_pause_device") == ALC_TRUE)
+    alcDevicePauseSOFT(impl->device);
 }
 
 void OpenAlAudioBackend::Advance(double realSeconds) {

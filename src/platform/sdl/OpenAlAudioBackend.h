@@ -19,6 +19,7 @@ class OpenAlAudioBackend : public AudioBackend {
 
   std::unique_ptr<AudioVoice> CreateVoice(std::string name) override;
   void Advance(double realSeconds) override;
+  void StopMixing() override;
 
   std::string DeviceName() const;
   // The first error OpenAL reported, with the step that met it; empty if none.

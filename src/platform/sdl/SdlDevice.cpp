@@ -5,13 +5,43 @@
 #include <stb/stb_image_write.h>
 
 #include <iostream>
+#include <string>
 #include <vector>
 
 #include "platform/audio/RecordingAudioBackend.h"
 #include "platform/sdl/OpenAlAudioBackend.h"
 #include "platform/sdl/Renderer.h"
+#include "platform/sdl/WindowPlacement.h"
+#include "platform/sdl/XlibErrors.h"
 
 namespace vel {
+
+namespace {
+
+constexpr const char* HEADLESS_HINT = "; run with --headless to play without a window";
+
+// Where the window opens: the size asked for, centred on the display, or the
+// largest portrait window that fits the display above its panels.
+WindowRect ChooseWindowPlace(const WindowOptions& options) {
+  const int centred = static_cast<int>(SDL_WINDOWPOS_CENTERED);
+  if (options.width > 0 && options.height > 0) return {centred, centred, options.width, options.height};
+  SDL_Rect usable;
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) {
+    return {centred, centred, 540, 960};
+  }
+  return PlacePortraitWindow({usable.x, usable.y, usable.w, usable.h});
+}
+
+// SDL falls back on a driver that shows nothing when no display answers; such
+// a driver counts only when asked for by name (tests render off screen).
+bool ShowsNothingUnasked() {
+  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  if (driver != "offscreen" && driver != "dummy") return false;
+  const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  return !asked || std::string(asked).find(driver) == std::string::npos;
+}
+
+}  // namespace
 
 struct SdlDevice::Impl {
   SDL_Window* window = nullptr;
@@ -43,7 +73,12 @@ struct SdlDevice::Impl {
 
 std::unique_ptr<SdlDevice> SdlDevice::Open(const WindowOptions& options, std::string& error) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    error = std::string("cannot start SDL video: ") + SDL_GetError();
+    error = std::string("cannot start SDL video: ") + SDL_GetError() + HEADLESS_HINT;
+    return nullptr;
+  }
+  if (ShowsNothingUnasked()) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    error = std::string("no window can be shown: no X11 or Wayland display answers") + HEADLESS_HINT;
     return nullptr;
   }
   std::unique_ptr<SdlDevice> device(new SdlDevice());
@@ -59,11 +94,11 @@ std::unique_ptr<SdlDevice> SdlDevice::Open(const WindowOptions& options, std::st
   // Smooth edges on the low-poly shapes where the driver offers multisampling;
   // without it the same window opens with plain pixels.
   std::string failure;
+  const WindowRect place = ChooseWindowPlace(options);
   for (const int samples : {4, 0}) {
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
-    d.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                options.width, options.height, flags);
+    d.window = SDL_CreateWindow(options.title.c_str(), place.x, place.y, place.width, place.height, flags);
     if (!d.window) {
       failure = std::string("cannot open a window: ") + SDL_GetError();
       continue;
@@ -78,6 +113,7 @@ std::unique_ptr<SdlDevice> SdlDevice::Open(const WindowOptions& options, std::st
     error = failure;
     return nullptr;
   }
+  if (std::string(SDL_GetCurrentVideoDriver()) == "x11") WatchXlibErrors();
   SDL_GL_MakeCurrent(d.window, d.context);
   SDL_GL_SetSwapInterval(1);
   SDL_GL_GetDrawableSize(d.window, &d.width, &d.height);
@@ -170,7 +206,7 @@ void SdlDevice::PollEvents(std::vector<InputEvent>& events) {
         break;
     }
   }
-  if (quitPending) {
+  if (quitPending || XlibErrorSeen()) {
     quitPending = false;
     events.push_back({K::QUIT});
   }

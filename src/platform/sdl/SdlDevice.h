@@ -8,8 +8,9 @@
 namespace vel {
 
 struct WindowOptions {
-  int width = 540;
-  int height = 960;
+  // Zero: the largest portrait window the display's usable area holds.
+  int width = 0;
+  int height = 0;
   bool fullscreen = false;
   std::string title = "Vellorin";
   // Game seconds per frame when above zero, so frame N always shows the same

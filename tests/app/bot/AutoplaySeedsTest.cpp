@@ -21,7 +21,7 @@ BotRun PlaySeed(int seed, long frames) {
   test::TemporaryFolder dir;
   const test::ProcessResult result =
       test::RunGame({"--headless", "--autoplay", "--seed", std::to_string(seed), "--frames",
-                     std::to_string(frames), "--data-dir", dir.path},
+                     std::to_string(frames), "--data-dir", dir.path, "--clock", "1767225600"},
                     {{"ALSOFT_DRIVERS", "null"}});
   BotRun run;
   run.exitCode = result.exitCode;

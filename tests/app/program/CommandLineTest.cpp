@@ -30,14 +30,19 @@ TEST(CommandLineTest, OptionsAreReadIntoTheirFields) {
   EXPECT_EQ(800, o.width);
   EXPECT_EQ(600, o.height);
   EXPECT_TRUE(o.fullscreen);
+  EXPECT_FALSE(o.clockStart) << "the machine's clock unless told";
+
+  const ParseResult clock = ParseCommandLine({"--clock", "1767225600"});
+  ASSERT_EQ("", clock.error);
+  EXPECT_EQ(1767225600, clock.options.clockStart.value_or(-1));
 
   const ParseResult defaults = ParseCommandLine({});
   ASSERT_EQ("", defaults.error);
   EXPECT_FALSE(defaults.options.headless);
   EXPECT_FALSE(defaults.options.frames);
   EXPECT_EQ(1u, defaults.options.seed);
-  EXPECT_EQ(540, defaults.options.width);
-  EXPECT_EQ(960, defaults.options.height);
+  EXPECT_EQ(0, defaults.options.width) << "the window fits the screen unless told";
+  EXPECT_EQ(0, defaults.options.height);
   EXPECT_FALSE(defaults.options.dataDir.empty());
 
   const ParseResult script = ParseCommandLine({"--script", "play.txt"});
@@ -85,6 +90,10 @@ TEST(CommandLineTest, EveryBadFlagIsNamedWithTheUsageAndExitCodeTwo) {
       {{"--size", "540x-960"}, "--size needs WIDTHxHEIGHT"},
       {{"--size", "540x960x3"}, "--size needs WIDTHxHEIGHT"},
       {{"--size"}, "--size needs WIDTHxHEIGHT"},
+      {{"--clock"}, "--clock needs whole Unix seconds"},
+      {{"--clock", "2026-01-01"}, "--clock needs whole Unix seconds"},
+      {{"--clock", "1767225600.5"}, "--clock needs whole Unix seconds"},
+      {{"--clock", "99999999999999999999"}, "--clock needs whole Unix seconds"},
       {{"--data-dir"}, "--data-dir needs a folder"},
       {{"--data-dir", ""}, "--data-dir needs a folder"},
       {{"--script"}, "--script needs a file name"},

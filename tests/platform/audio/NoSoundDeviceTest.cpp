@@ -1,12 +1,16 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sstream>
 #include <string>
 
 #include "../../support/GameProcess.h"
 
 namespace vel {
 namespace {
+
+using ::testing::StartsWith;
 
 std::size_t Occurrences(const std::string& text, const std::string& what) {
   std::size_t count = 0;
@@ -38,6 +42,27 @@ TEST(NoSoundDeviceTest, TheWindowedGameStartsWithOrWithoutASoundCard) {
     EXPECT_EQ(0, run.exitCode) << run.err;
     EXPECT_EQ(c.notices, Occurrences(run.err, notice)) << run.err;
     EXPECT_EQ(0u, Occurrences(run.err, "OpenAL error")) << run.err;
+  }
+  std::filesystem::remove_all(dataDir);
+}
+
+// Looking for a card that is not there, the sound libraries stay quiet: the
+// game's own line is all the player reads, unless ALSOFT_LOGLEVEL asks for more.
+TEST(NoSoundDeviceTest, WithoutACardOnlyTheGamesOwnLinesShow) {
+  const auto dataDir = std::filesystem::temp_directory_path() / "vellorin-quiet-sound";
+  const std::vector<std::string> args{"--frames", "10", "--data-dir", dataDir.string()};
+  // ALSA is the driver that fails loudest when there is no card.
+  const test::ProcessResult quiet = test::RunGame(
+      args, {{"SDL_VIDEODRIVER", "offscreen"}, {"ALSOFT_DRIVERS", "alsa"}, {"ALSOFT_LOGLEVEL", ""}});
+  EXPECT_EQ(0, quiet.exitCode) << quiet.err;
+  std::istringstream lines(quiet.err);
+  for (std::string line; std::getline(lines, line);) EXPECT_THAT(line, StartsWith("vellorin: "));
+
+  const test::ProcessResult told = test::RunGame(
+      args, {{"SDL_VIDEODRIVER", "offscreen"}, {"ALSOFT_DRIVERS", "alsa"}, {"ALSOFT_LOGLEVEL", "1"}});
+  EXPECT_EQ(0, told.exitCode) << told.err;
+  if (Occurrences(quiet.err, "playing without sound") == 1) {
+    EXPECT_NE(std::string::npos, told.err.find("ALSA lib")) << "the user's log level is kept";
   }
   std::filesystem::remove_all(dataDir);
 }

@@ -41,6 +41,20 @@ TEST_F(OpenAlAudioBackendTest, PlaysPausesResumesAndStopsWithoutAnOpenAlError) {
   EXPECT_EQ("", backend->FirstError());
 }
 
+TEST_F(OpenAlAudioBackendTest, VoicesPlayingWhenMixingStopsAreLetGoCleanly) {
+  auto playing = backend->CreateVoice("playing");
+  playing->SetClip(test::ClipOf(1));
+  playing->SetLoop(true);
+  playing->Play(0);
+  auto waiting = backend->CreateVoice("waiting");
+  waiting->SetClip(test::ClipOf(1));
+  waiting->Play(2.0);
+  backend->StopMixing();
+  playing.reset();
+  waiting.reset();
+  EXPECT_EQ("", backend->FirstError());
+}
+
 TEST_F(OpenAlAudioBackendTest, DelayedPlayWaitsForTheFrameThatReachesIt) {
   auto voice = backend->CreateVoice("delayed");
   voice->SetClip(test::ClipOf(2));

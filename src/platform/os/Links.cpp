@@ -1,0 +1,87 @@
+#include "platform/os/Links.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cctype>
+#include <vector>
+
+extern char** environ;
+
+namespace vel {
+
+namespace {
+
+constexpr std::string_view STORE_PAGE_PREFIX = "https://play.google.com/store/apps/details?id=";
+constexpr std::size_t MAX_PACKAGE_IDENTIFIER = 255;
+constexpr std::size_t MAX_URL = 2048;
+
+// Browsers started earlier are reaped as they finish, so none lingers as a zombie.
+std::vector<pid_t>& Started() {
+  static std::vector<pid_t> started;
+  return started;
+}
+
+void ReapFinished() {
+  auto& started = Started();
+  std::erase_if(started, [](pid_t pid) { return waitpid(pid, nullptr, WNOHANG) != 0; });
+}
+
+bool SpawnXdgOpen(const std::string& url) {
+  ReapFinished();
+  std::string program = "xdg-open";
+  std::vector<char*> argv{program.data(), const_cast<char*>(url.c_str()), nullptr};
+  pid_t pid = 0;
+  if (posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ) != 0) return false;
+  Started().push_back(pid);
+  return true;
+}
+
+bool IsIdentifierPart(std::string_view part) {
+  if (part.empty() || !std::isalpha(static_cast<unsigned char>(part[0]))) return false;
+  return std::all_of(part.begin(), part.end(),
+                     [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; });
+}
+
+}  // namespace
+
+bool Links::IsPackageIdentifier(std::string_view text) {
+  if (text.empty() || text.size() > MAX_PACKAGE_IDENTIFIER) return false;
+  int parts = 0;
+  for (std::size_t start = 0;; ++parts) {
+    const std::size_t dot = text.find('.', start);
+    if (!IsIdentifierPart(text.substr(start, dot == std::string_view::npos ? text.npos : dot - start)))
+      return false;
+    if (dot == std::string_view::npos) break;
+    start = dot + 1;
+  }
+  return parts + 1 >= 2;
+}
+
+std::string Links::StorePageUrl(std::string_view packageIdentifier) {
+  return std::string(STORE_PAGE_PREFIX) + std::string(packageIdentifier);
+}
+
+bool Links::IsOpenableUrl(std::string_view url) {
+  constexpr std::string_view scheme = "https://";
+  if (url.size() > MAX_URL || !url.starts_with(scheme) || url.size() == scheme.size()) return false;
+  const char host = url[scheme.size()];
+  if (host == '/' || host == '?' || host == '#') return false;
+  return std::none_of(url.begin(), url.end(), [](char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte <= ' ' || byte == 0x7f;
+  });
+}
+
+bool Links::OpenUrl(const std::string& url) {
+  if (!IsOpenableUrl(url)) return false;
+  return opener ? opener(url) : SpawnXdgOpen(url);
+}
+
+bool Links::OpenStorePage(std::string_view packageIdentifier) {
+  if (!IsPackageIdentifier(packageIdentifier)) return false;
+  return OpenUrl(StorePageUrl(packageIdentifier));
+}
+
+}  // namespace vel

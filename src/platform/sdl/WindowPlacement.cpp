@@ -1,0 +1,32 @@
+#include "platform/sdl/WindowPlacement.h"
+
+#include <algorithm>
+
+namespace vel {
+
+namespace {
+
+constexpr int ASPECT_WIDTH = 9;
+constexpr int ASPECT_HEIGHT = 16;
+// Below this many 9:16 steps (36 x 64) a window shows nothing worth seeing.
+constexpr int MIN_STEPS = 4;
+
+}  // namespace
+
+WindowRect PlacePortraitWindow(const WindowRect& usable) {
+  // Margins grow with the screen, since title bars grow with HiDPI scaling.
+  const int marginY = std::max(32, usable.height / 20);
+  const int marginX = std::max(16, usable.width / 40);
+  const int roomX = usable.width - 2 * marginX;
+  const int roomY = usable.height - 2 * marginY;
+  // Whole steps keep the shape exactly 9:16.
+  const int steps = std::max(MIN_STEPS, std::min(roomX / ASPECT_WIDTH, roomY / ASPECT_HEIGHT));
+  WindowRect window;
+  window.width = steps * ASPECT_WIDTH;
+  window.height = steps * ASPECT_HEIGHT;
+  window.x = usable.x + (usable.width - window.width) / 2;
+  window.y = usable.y + (usable.height - window.height) / 2;
+  return window;
+}
+
+}  // namespace vel
