@@ -24,7 +24,6 @@ vel::GameSettings BenchOptions() {
 
 // One frame of a run in progress, the bot deciding and the street moving.
 void BM_PlayingFrameWithBot(benchmark::State& state) {
-  vel::UIManager::startRunsAutomatically = true;
   vel::HeadlessDevice device;
   vel::BotFinger finger(device);
   vel::Game game(BenchOptions(), finger);
@@ -38,13 +37,11 @@ void BM_PlayingFrameWithBot(benchmark::State& state) {
     game.Frame();
   }
   state.counters["level"] = vel::GameManager::Instance().level;
-  vel::UIManager::startRunsAutomatically = false;
 }
 BENCHMARK(BM_PlayingFrameWithBot);
 
 // Returning a street to the pools and building the street of a level with its conveyor.
 void BM_RebuildStreet(benchmark::State& state) {
-  vel::UIManager::startRunsAutomatically = false;
   vel::HeadlessDevice device;
   vel::Game game(BenchOptions(), device);
   while (vel::GameState::Current() != vel::GAMESTATE::MAIN_MENU) game.Frame();

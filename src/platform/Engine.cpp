@@ -9,6 +9,7 @@
 #include "platform/Tween.h"
 #include "platform/World.h"
 #include "platform/net/HttpRequest.h"
+#include "platform/ui/CanvasPointer.h"
 
 namespace vel {
 
@@ -31,7 +32,9 @@ void Engine::HandleEvent(const InputEvent& event) {
       break;
     default:
       Input::Apply(event);
+      // The full-screen recognisers see every touch, those on buttons too.
       TouchRecognizer::Dispatch(event);
+      CanvasPointer::Dispatch(event);
       break;
   }
 }

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "platform/ui/CanvasPointer.h"
+
 namespace vel {
 
-void Input::BeginFrame() { touchDown = touchUp = backUp = false; }
+void Input::BeginFrame() { touchDown = touchUp = backUp = submit = false; }
 
 void Input::Apply(const InputEvent& event) {
   using K = InputEvent::Kind;
@@ -24,14 +26,18 @@ void Input::Apply(const InputEvent& event) {
     case K::BACK_UP:
       backUp = true;
       break;
+    case K::SUBMIT:
+      submit = true;
+      break;
     default:
       break;
   }
 }
 
 void Input::Reset() {
-  touchDown = touchUp = touching = backUp = false;
+  touchDown = touchUp = touching = backUp = submit = false;
   position = glm::vec2(0.0f);
+  CanvasPointer::Reset();
 }
 
 TouchRecognizer::TouchRecognizer(ScreenRect area, int priority) : area(area), priority(priority) {

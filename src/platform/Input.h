@@ -17,6 +17,7 @@ struct InputEvent {
     TOUCH_UP,
     BACK_DOWN,
     BACK_UP,
+    SUBMIT,  // the key that presses the visible menu's main button
     BACKGROUND,
     FOREGROUND,
     QUIT,
@@ -35,13 +36,14 @@ class Input {
   static bool Touching() { return touching; }
   static glm::vec2 TouchPosition() { return position; }
   static bool BackKeyUp() { return backUp; }
+  static bool SubmitPressed() { return submit; }
 
   static void BeginFrame();
   static void Apply(const InputEvent& event);
   static void Reset();
 
  private:
-  static inline bool touchDown = false, touchUp = false, touching = false, backUp = false;
+  static inline bool touchDown = false, touchUp = false, touching = false, backUp = false, submit = false;
   static inline glm::vec2 position{0.0f};
 };
 

@@ -37,6 +37,7 @@ inline constexpr std::string_view COMEBACK_NOTIFICATION_2_SUBTITLE = "COMEBACK_N
 inline constexpr std::string_view COMEBACK_NOTIFICATION_3 = "COMEBACK_NOTIFICATION_3";
 inline constexpr std::string_view COMEBACK_NOTIFICATION_3_SUBTITLE = "COMEBACK_NOTIFICATION_3_SUBTITLE";
 inline constexpr std::string_view PLAY = "PLAY";
+inline constexpr std::string_view TAP_HINT = "TAP_HINT";
 inline constexpr std::string_view PAUSED = "PAUSED";
 inline constexpr std::string_view RESUME = "RESUME";
 inline constexpr std::string_view EXIT_GAME_QUESTION = "EXIT_GAME_QUESTION";
@@ -118,6 +119,7 @@ inline constexpr std::array ALL{
     COMEBACK_NOTIFICATION_3,
     COMEBACK_NOTIFICATION_3_SUBTITLE,
     PLAY,
+    TAP_HINT,
     PAUSED,
     RESUME,
     EXIT_GAME_QUESTION,

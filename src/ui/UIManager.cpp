@@ -2,62 +2,117 @@
 
 #include "config/GameConfig.h"
 #include "data/DataManager.h"
-#include "framework/AnalyticsReport.h"
 #include "framework/GameState.h"
 #include "framework/StartupEvents.h"
 #include "gameplay/GameManager.h"
-#include "gameplay/GameplayView.h"
 #include "marketing/AdManager.h"
+#include "marketing/AnalyticsManager.h"
+#include "platform/Input.h"
+#include "platform/Time.h"
 #include "platform/Tween.h"
+#include "platform/ui/Button.h"
 #include "pools/PoolManager.h"
 #include "services/AudioManager.h"
-#include "services/LeaderboardsManager.h"
+#include "services/HardwareManager.h"
+#include "ui/CanvasConfig.h"
+#include "ui/IconGlyphs.h"
 
 namespace vel {
 
 namespace {
 
-constexpr float PANEL_OFFSET = 4000.0f;
-constexpr float PANEL_SLIDE_TIME = 0.5f;
-constexpr float CAPTION_POP_TIME = 0.25f;
-constexpr float COUNTDOWN_STEP = 0.375f;
-constexpr float GAME_END_DELAY = 1.5f;
+constexpr float LEADERBOARDS_ICON_SIZE = 85.0f;
+constexpr float ACHIEVEMENTS_ICON_SIZE = 95.0f;
+constexpr float COIN_COUNTER_INSET_X = 100.0f;
+constexpr float COIN_COUNTER_INSET_Y = 130.0f;
 
-// Panels 0, 2 and 4 come from the left, 1 and 3 from the right.
-float PanelSide(int index) { return index % 2 == 0 ? -1.0f : 1.0f; }
+void Show(SceneObject* object, bool on) {
+  if (object) object->SetActive(on);
+}
 
-void SlidePanel(RectTransform& panel, float from, float to, Ease ease) {
-  panel.anchoredPosition.x = from;
-  Tweens::Cancel(panel.Object());
-  Tweens::Value(&panel.Object(), from, to, PANEL_SLIDE_TIME, [&panel](float x) {
-    panel.anchoredPosition.x = x;
-  }).SetEase(ease);
+bool Showing(const SceneObject* object) { return object && object->ActiveInHierarchy(); }
+
+void Click(SOUND sound) { AudioManager::Instance().PlaySound(sound); }
+
+void Log(ANALYTICS_EVENT event) {
+  if (AnalyticsManager::Exists()) AnalyticsManager::Instance().LogEvent(event);
 }
 
 }  // namespace
 
+void UIManager::Init() {
+  if (transitionOverlayImage) transitionOverlayImage->color = Color::From(GameConfig::COLOR_TRANSITION_FULL);
+  if (transitionOverlayRect) transitionOverlayRect->Object().SetActive(true);
+  managerStates.fill(false);
+  currencyStringBuilder.clear();
+  HideQualityLevelIndicator();
+  if (gameEndMenuLeaderboardsButtonIconLabel) {
+    gameEndMenuLeaderboardsButtonIconLabel->text = icons::ICON_GOOGLE_PLAY_LEADERBOARDS;
+    gameEndMenuLeaderboardsButtonIconLabel->fontSize = LEADERBOARDS_ICON_SIZE;
+  }
+  if (gameEndMenuAchievementsButtonIconLabel) {
+    gameEndMenuAchievementsButtonIconLabel->text = icons::ICON_GOOGLE_PLAY_ACHIEVEMENTS;
+    gameEndMenuAchievementsButtonIconLabel->fontSize = ACHIEVEMENTS_ICON_SIZE;
+  }
+  initialized = true;
+}
+
 void UIManager::OnEnable() {
   GameplayView::active = this;
-  PoolManager::OnObjectPoolsInitialized.Add(this, [this] { OnObjectPoolsInitialized(); });
   StartupEvents::OnLocalManagersInitialized.Add(this, [this] { OnLocalManagersInitialized(); });
+  CanvasConfig::OnCanvasConfigUpdated.Add(this, [this] { OnCanvasConfigUpdated(); });
+  PoolManager::OnObjectPoolsInitialized.Add(this, [this] { OnObjectPoolsInitialized(); });
+  HardwareManager::OnDeviceBackButtonClicked.Add(this, [this] { OnDeviceBackButtonClicked(); });
+  HardwareManager::OnGameWentToBackground.Add(this, [this] { OnGameWentToBackground(); });
+  HardwareManager::OnGameCameToForeground.Add(this, [this] { OnGameCameToForeground(); });
+  GameManager::OnGamePausedForContinue.Add(this, [this] { StartRoutine(WaitBeforeContinueMenu()); });
   GameManager::OnScoreUpdated.Add(this, [this](std::int64_t score) { OnScoreUpdated(score); });
-  GameManager::OnGamePausedForContinue.Add(this, [this] { StartRoutine(WaitBeforeGameEnd()); });
   DataManager::OnCurrencyAmountUpdated.Add(this,
                                            [this](Currency::TYPE, int, int) { OnCurrencyAmountUpdated(); });
 }
 
 void UIManager::OnDisable() {
   if (GameplayView::active == this) GameplayView::active = nullptr;
-  PoolManager::OnObjectPoolsInitialized.Remove(this);
   StartupEvents::OnLocalManagersInitialized.Remove(this);
-  GameManager::OnScoreUpdated.Remove(this);
+  CanvasConfig::OnCanvasConfigUpdated.Remove(this);
+  PoolManager::OnObjectPoolsInitialized.Remove(this);
+  HardwareManager::OnDeviceBackButtonClicked.Remove(this);
+  HardwareManager::OnGameWentToBackground.Remove(this);
+  HardwareManager::OnGameCameToForeground.Remove(this);
   GameManager::OnGamePausedForContinue.Remove(this);
+  GameManager::OnScoreUpdated.Remove(this);
   DataManager::OnCurrencyAmountUpdated.Remove(this);
+}
+
+void UIManager::Update() {
+  if (Input::SubmitPressed()) PressVisibleMainButton();
+}
+
+// Enter does what a click on the visible menu's main button does.
+void UIManager::PressVisibleMainButton() {
+  for (Button* button : mainButtons) {
+    if (button && button->interactable && button->IsActiveAndEnabled()) {
+      button->Click();
+      return;
+    }
+  }
+}
+
+void UIManager::OnCanvasConfigUpdated() {
+  if (!canvasMainConfig || !canvasMainConfig->canvasRectTransform) return;
+  const CanvasRect canvas = canvasMainConfig->canvasRectTransform->Rect();
+  float left = 0, top = 0;
+  if (const RectTransform* safe = canvasMainConfig->safeAreaRect) {
+    left = safe->anchoredPosition.x - safe->sizeDelta.x * safe->pivot.x;
+    top = safe->anchoredPosition.y + safe->sizeDelta.y * (1.0f - safe->pivot.y);
+  }
+  currencyAmountFlyToPosition = {0.5f * canvas.width - left - COIN_COUNTER_INSET_X,
+                                 0.5f * canvas.height + top - COIN_COUNTER_INSET_Y};
 }
 
 void UIManager::OnLocalManagersInitialized() {
   OnCurrencyAmountUpdated();
-  FadeOutTransitionOverlay();
+  TweenOutTransitionOverlay();
   // The first start's settings reach the file now, not only when the app leaves.
   DataManager::Instance().SaveAllData();
   AudioManager::Instance().PlaySound(SOUND::TRAFFIC);
@@ -69,132 +124,147 @@ void UIManager::OnObjectPoolsInitialized() {
 }
 
 void UIManager::ShowMainMenu() {
+  Show(mainMenu, true);
   GameState::Set(GAMESTATE::MAIN_MENU);
   OnMainMenuLoaded.Raise();
-  AnalyticsReport::Report(ANALYTICS_EVENT::Main_Menu);
+  Log(ANALYTICS_EVENT::Main_Menu);
   AdManager::Instance().OnMainMenuLoaded();
-  if (startRunsAutomatically) MainMenuPlayClicked();
 }
+
+void UIManager::HideMainMenu() { Show(mainMenu, false); }
 
 void UIManager::MainMenuPlayClicked() {
+  Click(SOUND::BUTTON_CLICK);
   if (GameState::Current() != GAMESTATE::MAIN_MENU) return;
   GameState::Set(GAMESTATE::LOADING_GAMEPLAY);
+  HardwareManager::Vibrate(Vibration::ImpactLight);
   ShowTransition(0);
-}
-
-Routine UIManager::WaitBeforeGameEnd() {
-  co_await WaitSeconds{GAME_END_DELAY};
-  // Every run ends in the game end: no continue is offered.
-  HideIngameMenu();
-  ShowGameEndMenu(false);
-}
-
-void UIManager::ShowGameEndMenu(bool /*fromContinueMenu*/) {
-  GameState::Set(GAMESTATE::GAMEEND_MENU);
-  LeaderboardsManager::Instance().SubmitRunScore(GameManager::Instance().score);
-  if (startRunsAutomatically) GameEndMenuPlayAgainClicked();
-}
-
-void UIManager::GameEndMenuPlayAgainClicked() {
-  if (GameState::Current() != GAMESTATE::GAMEEND_MENU) return;
-  GameState::Set(GAMESTATE::LOADING_PLAY_AGAIN);
-  ShowTransition(0);
-}
-
-void UIManager::FadeOutTransitionOverlay() {
-  if (!transitionOverlay) return;
-  SceneObject& overlay = transitionOverlay->Object();
-  overlay.SetActive(true);
-  transitionOverlay->color = Color::From(GameConfig::COLOR_TRANSITION_FULL);
-  Tweens::ColorTo(overlay, Color::From(GameConfig::COLOR_TRANSITION_TRANSPARENT), GameConfig::TIME_TRANSITION)
-      .SetEase(GameConfig::ANIMATION_TRANSITION)
-      .SetOnComplete([&overlay] { overlay.SetActive(false); });
-}
-
-void UIManager::ShowTransition(int level) {
-  if (level > 0 && transitionLabel) {
-    textBuilder = "LEVEL " + std::to_string(level);
-    transitionLabel->text = textBuilder;
-    SceneObject& caption = transitionLabel->Object();
-    Tweens::Cancel(caption);
-    caption.transform.localScale = GameConfig::VECTOR3_NEAR_ZERO;
-    Tweens::Scale(caption, GameConfig::VECTOR3_ONE, CAPTION_POP_TIME).SetEase(Ease::OUT_BACK);
-  }
-  AudioManager::Instance().PlaySound(SOUND::WHOOSH);
-  for (int i = 0; i < 5; ++i) {
-    if (transitionParts[i])
-      SlidePanel(*transitionParts[i], PanelSide(i) * PANEL_OFFSET, 0.0f, Ease::OUT_QUAD);
-  }
-  if (transition) transition->SetActive(true);
-  Tweens::DelayedCall(&Object(), PANEL_SLIDE_TIME, [this] { BehindTransitionCover(); });
-}
-
-void UIManager::BehindTransitionCover() {
-  switch (GameState::Current()) {
-    case GAMESTATE::LOADING_GAMEPLAY:
-      MainMenuToGameplay();
-      break;
-    case GAMESTATE::LOADING_NEXT_LEVEL:
-      if (tapIndicator) tapIndicator->SetActive(false);
-      GameManager::Instance().LevelOverlayVisible();
-      break;
-    case GAMESTATE::LOADING_PLAY_AGAIN:
-      GameManager::Instance().ResetGameArea();
-      PrepareRunBehindCover();
-      break;
-    default:
-      break;
-  }
 }
 
 void UIManager::MainMenuToGameplay() {
   GameManager::Instance().ResetGameArea();
+  HideMainMenu();
+  Show(mainMenuGooglePlayGamesButton, false);
   PrepareRunBehindCover();
 }
 
 void UIManager::PrepareRunBehindCover() {
-  if (tapIndicator) tapIndicator->SetActive(true);
+  Show(tapIndicator, true);
   ShowIngameMenu();
   if (ingameCountdownLabel) ingameCountdownLabel->text = "3";
-  if (ingameCountdown) ingameCountdown->SetActive(true);
+  Show(ingameCountdown, true);
   GameManager::Instance().InitGame();
   HideTransition(false);
 }
 
-void UIManager::HideTransition(bool hideText) {
-  if (hideText && transitionLabel) {
-    Tweens::Scale(transitionLabel->Object(), GameConfig::VECTOR3_NEAR_ZERO, CAPTION_POP_TIME)
-        .SetEase(Ease::IN_BACK);
-  }
-  for (int i = 0; i < 5; ++i) {
-    if (transitionParts[i])
-      SlidePanel(*transitionParts[i], 0.0f, -PanelSide(i) * PANEL_OFFSET, Ease::IN_QUAD);
-  }
-  Tweens::DelayedCall(&Object(), PANEL_SLIDE_TIME, [this] { AfterTransition(); });
+// The settings and gift menus are not built yet: their buttons click and the
+// main menu stays as it is.
+void UIManager::MainMenuSettingsClicked() {
+  Click(SOUND::BUTTON_CLICK);
+  HardwareManager::Vibrate(Vibration::ImpactLight);
 }
 
-void UIManager::AfterTransition() {
+void UIManager::MainMenuGiftClicked() { Click(SOUND::BUTTON_CLICK); }
+
+// No games service is connected, so there is nobody to sign in to.
+void UIManager::MainMenuSocialClicked() { Click(SOUND::BUTTON_CLICK); }
+
+// The inventory is reached through the coin counter.
+void UIManager::MainMenuInventoryClicked() {}
+
+// The inventory is not built yet: the counter only clicks.
+void UIManager::CurrencyAmountClicked() { Click(SOUND::BUTTON_CLICK); }
+
+void UIManager::Pause() {
+  gamestateToReturnAfterUnpause = GameState::Current();
+  Time::timeScale = 0;
+  GameManager::Instance().Pause();
+  Tweens::PauseAll();
+  // Shown after the tweens are held, so the menu's own pop-in still plays.
+  Show(pauseMenu, true);
+  GameState::Set(GAMESTATE::PAUSED);
+  Log(ANALYTICS_EVENT::Pause);
+}
+
+void UIManager::Unpause() {
+  Show(pauseMenu, false);
+  GameManager::Instance().Unpause();
+  Time::timeScale = 1;
+  Tweens::ResumeAll();
+  GameState::Set(gamestateToReturnAfterUnpause);
+  Log(ANALYTICS_EVENT::Unpause);
+}
+
+void UIManager::IngamePauseClicked() {
+  Click(SOUND::BUTTON_CLICK);
+  if (GameState::Current() == GAMESTATE::PAUSED) return;
+  HardwareManager::Vibrate(Vibration::ImpactLight);
+  Pause();
+}
+
+void UIManager::PauseMenuUnpauseClicked() {
+  Click(SOUND::BUTTON_CLICK);
+  if (GameState::Current() == GAMESTATE::RETURNING_TO_GAMEPLAY) return;
+  GameState::Set(GAMESTATE::RETURNING_TO_GAMEPLAY);
+  Unpause();
+}
+
+void UIManager::ShowExitGameMenu() {
+  Log(ANALYTICS_EVENT::ExitGame_Menu);
+  Show(exitGameMenu, true);
+  Show(dialogBackground, true);
+  GameState::Set(GAMESTATE::EXITGAME_MENU);
+}
+
+void UIManager::ExitGameMenuNoClicked() {
+  Show(exitGameMenu, false);
+  Show(dialogBackground, false);
+  GameState::Set(GAMESTATE::MAIN_MENU);
+}
+
+void UIManager::ExitGameMenuYesClicked() {
+  Log(ANALYTICS_EVENT::Quit_Game);
+  Application::Quit();
+}
+
+void UIManager::OnDeviceBackButtonClicked() {
+  if (Showing(messageOverlay)) return;
   switch (GameState::Current()) {
-    case GAMESTATE::LOADING_GAMEPLAY:
-    case GAMESTATE::LOADING_PLAY_AGAIN:
-      StartRoutine(StartGameCountdownTimer());
+    case GAMESTATE::MAIN_MENU:
+      ShowExitGameMenu();
       break;
-    case GAMESTATE::LOADING_NEXT_LEVEL:
-      GameManager::Instance().LevelOverlayHidden();
+    case GAMESTATE::PLAYING:
+    case GAMESTATE::PLAYING_CONTINUE:
+      IngamePauseClicked();
+      break;
+    case GAMESTATE::CONTINUE_MENU:
+      ContinueGameMenuCloseClicked();
+      break;
+    case GAMESTATE::GAMEEND_MENU:
+      GameEndMenuHomeClicked();
+      break;
+    case GAMESTATE::EXITGAME_MENU:
+      ExitGameMenuYesClicked();
+      break;
+    case GAMESTATE::PAUSED:
+      PauseMenuUnpauseClicked();
       break;
     default:
       break;
   }
-  if (transition) transition->SetActive(false);
 }
 
-Routine UIManager::StartGameCountdownTimer() {
-  for (const char* step : {"3", "2", "1", "Go!"}) {
-    if (ingameCountdownLabel) ingameCountdownLabel->text = step;
-    co_await WaitSeconds{COUNTDOWN_STEP};
+void UIManager::OnGameWentToBackground() {
+  const GAMESTATE state = GameState::Current();
+  if (state == GAMESTATE::PLAYING || state == GAMESTATE::PLAYING_CONTINUE) Pause();
+}
+
+void UIManager::OnGameCameToForeground() {
+  if (takingScreenshot && Showing(messageOverlay)) {
+    takingScreenshot = false;
+    HideMessageOverlay();
   }
-  if (ingameCountdown) ingameCountdown->SetActive(false);
-  GameManager::Instance().StartGame();
+  // The game-end menu's sign-in check has nothing to ask: no games service is connected.
 }
 
 }  // namespace vel

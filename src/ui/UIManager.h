@@ -1,6 +1,8 @@
 #pragma once
 #include <array>
+#include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -9,27 +11,39 @@
 #include "config/Enums.h"
 #include "framework/GenericSingleton.h"
 #include "gameplay/GameplayView.h"
-#include "platform/Event.h"
 #include "platform/Routine.h"
 #include "platform/ui/Canvas.h"
 
 namespace vel {
 
-// Moves the game state between menus and shows what the game session asks
-// for: the transition, the start countdown, the score, pop-ups, the active
-// power-up and the bonus line. The main menu and the game-end menu are states
-// without panels; with startRunsAutomatically (unattended play) a run begins as
-// soon as the main menu is reached and again after every game end.
+class Button;
+class CanvasConfig;
+class Popup;
+class TimerButton;
+
+// The one UI canvas and every move of the game state between its menus: the
+// start-up cover, the main menu, the run's transition and HUD, pause, the
+// exit question, the continue window and the game-end menu. It also shows
+// what the game session asks for through GameplayView.
 class UIManager : public GenericSingleton<UIManager>, public GameplayView {
  public:
-  static inline bool startRunsAutomatically = false;
-  static inline Event<> OnMainMenuLoaded;
+  enum class MANAGER_STATE : int { NONE = 0, CHANGING_ACTIVE_BALLS = 1 };
 
   // Scene references, set by the main scene.
-  Image* transitionOverlay = nullptr;
+  CanvasConfig* canvasMainConfig = nullptr;
+  // Start-up cover and transition.
+  RectTransform* transitionOverlayRect = nullptr;
+  Image* transitionOverlayImage = nullptr;
+  SceneObject* transition = nullptr;
+  std::array<RectTransform*, 5> transitionParts{};
+  Text* transitionLabel = nullptr;
+  // Main menu.
+  SceneObject* mainMenu = nullptr;
+  TimerButton* mainMenuGiftTimerButton = nullptr;
+  SceneObject* mainMenuGooglePlayGamesButton = nullptr;
+  // In-game overlay.
   SceneObject* ingameHud = nullptr;
   Text* ingameScoreLabel = nullptr;
-  Text* ingameCoinLabel = nullptr;
   SceneObject* ingameCountdown = nullptr;
   Text* ingameCountdownLabel = nullptr;
   SceneObject* tapIndicator = nullptr;
@@ -39,23 +53,104 @@ class UIManager : public GenericSingleton<UIManager>, public GameplayView {
   int ingameActivePowerupProgressBarAnimationId = 0;
   SceneObject* ingamePowerupBonusMessage = nullptr;
   Text* ingamePowerupBonusLabel = nullptr;
+  SceneObject* ingameBonusMessage = nullptr;
+  Text* ingameBonusMessageLabel = nullptr;
+  SceneObject* ingameLevelOverlay = nullptr;
+  Image* ingameLevelOverlayImage = nullptr;
+  Text* ingameLevelOverlayLabel = nullptr;
+  SceneObject* ingameTutorial = nullptr;
+  SceneObject* ingameTutorialFinger = nullptr;
+  SceneObject* qualityLevelIndicator = nullptr;
+  SceneObject* qualityLevelCogLeft = nullptr;
+  SceneObject* qualityLevelCogRight = nullptr;
   RectTransform* flyingCurrencyGroup = nullptr;
-  RectTransform* currencyAmountFlyToPosition = nullptr;
-  SceneObject* transition = nullptr;
-  std::array<RectTransform*, 5> transitionParts{};
-  Text* transitionLabel = nullptr;
+  // Coin counter.
+  SceneObject* currencyAmount = nullptr;
+  Text* currencyAmountLabel = nullptr;
+  // Pause and exit question.
+  SceneObject* pauseMenu = nullptr;
+  SceneObject* exitGameMenu = nullptr;
+  SceneObject* dialogBackground = nullptr;
+  // Continue window.
+  Popup* continueGameMenu = nullptr;
+  Text* continueGameMenuSoftCurrencyLabel = nullptr;
+  Image* continueGameMenuCountdownImage = nullptr;
+  Text* continueGameMenuCountdownLabel = nullptr;
+  // Game-end menu.
+  SceneObject* gameEndMenu = nullptr;
+  Text* gameEndMenuScoreLabel = nullptr;
+  Text* gameEndMenuBestScoreLabel = nullptr;
+  Text* gameEndMenuLeaderboardsButtonIconLabel = nullptr;
+  Text* gameEndMenuAchievementsButtonIconLabel = nullptr;
+  Text* shareScreenshotScoreLabel = nullptr;
+  Text* shareScreenshotBestScoreLabel = nullptr;
+  SceneObject* fxConfetti = nullptr;
+  // Message overlay.
+  SceneObject* messageOverlay = nullptr;
+  RectTransform* messageOverlayIcon = nullptr;
+  Text* messageOverlayIconLabel = nullptr;
+  Text* messageOverlayLabel = nullptr;
+  // The main button of each menu, pressed by the keyboard's Enter.
+  std::vector<Button*> mainButtons;
 
-  // Menu moves.
+  // Runtime values.
+  static inline glm::vec2 currencyAmountFlyToPosition{0.0f};
+  GAMESTATE gamestateToReturnAfterUnpause = GAMESTATE::NONE;
+  int continueGameCounter = 10;
+  bool continueGameMenuTimerActive = false;
+  bool takingScreenshot = false;
+  std::string shareText;
+  std::array<bool, 2> managerStates{};
+
+  static inline Event<> OnMainMenuLoaded;
+  static inline Event<> OnTransitionVisible;
+  static inline Event<> OnTransitionHidden;
+
+  // Main menu, pause, exit question, back button (UIManager.cpp).
   void ShowMainMenu();
+  void HideMainMenu();
   void MainMenuPlayClicked();
-  void ShowGameEndMenu(bool fromContinueMenu);
-  void GameEndMenuPlayAgainClicked();
+  void MainMenuSettingsClicked();
+  void MainMenuGiftClicked();
+  void MainMenuSocialClicked();
+  void MainMenuInventoryClicked();
+  void CurrencyAmountClicked();
+  void IngamePauseClicked();
+  void PauseMenuUnpauseClicked();
+  void Pause();
+  void Unpause();
+  void ShowExitGameMenu();
+  void ExitGameMenuYesClicked();
+  void ExitGameMenuNoClicked();
+  void OnDeviceBackButtonClicked();
+  void PopupAnimationDone() {}
 
-  // Transition.
+  // Continue window and game-end menu (UIManagerEndMenus.cpp).
+  void ShowContinueGameMenu();
+  void HideContinueGameMenu();
+  void ContinueGameMenuContinueWithCurrencyClicked();
+  void ContinueGameMenuContinueWithVideoClicked();
+  void ContinueGameMenuBackgroundClicked();
+  void ContinueGameMenuCloseClicked();
+  void ShowGameEndMenu(bool shouldShowVideo);
+  void HideGameEndMenu();
+  void GameEndMenuPlayAgainClicked();
+  void GameEndMenuHomeClicked();
+  void GameEndMenuGiftClicked();
+  void GameEndMenuShareScoreClicked();
+  void GameEndMenuAchievementsClicked();
+  void GameEndMenuLeaderboardsClicked();
+  void GameEndMenuRateGameClicked();
+
+  // Start-up cover, transition, message overlay (UIManagerOverlays.cpp).
+  void TweenOutTransitionOverlay();
   void ShowTransition(int level) override;
   void HideTransition(bool hideText) override;
+  void ShowMessageOverlay(const std::string& text, bool showIcon, std::string_view icon, bool autoClose,
+                          bool iconRotate);
+  void HideMessageOverlay();
 
-  // In-game overlay.
+  // In-game overlay (UIManagerIngame.cpp).
   void ShowIngameMenu();
   void HideIngameMenu();
   void CreateScoreIncrease(int score, glm::vec3 worldPosition) override;
@@ -65,29 +160,46 @@ class UIManager : public GenericSingleton<UIManager>, public GameplayView {
   void HideActivePowerup() override;
   void ShowPowerupBonus(int bonus, POWERUP powerup) override;
   void HidePowerupBonus() override;
+  void ShowBonusMessage(const std::string& text);
+  void ShowIngameLevelOverlay(int level);
+  void HideIngameLevelOverlay();
+  void HideIngameTutorialText();
+  void ShowQualityLevelIndicator();
+  void HideQualityLevelIndicator();
 
   // Canvas position, relative to the canvas centre, of a point in the world.
   glm::vec2 CanvasPositionOf(glm::vec3 worldPosition) const;
 
  protected:
-  void Init() override { initialized = true; }
+  void Init() override;
   void OnEnable() override;
   void OnDisable() override;
+  void Update() override;
 
  private:
   void OnLocalManagersInitialized();
   void OnObjectPoolsInitialized();
+  void OnCanvasConfigUpdated();
+  void OnGameWentToBackground();
+  void OnGameCameToForeground();
   void OnScoreUpdated(std::int64_t score);
   void OnCurrencyAmountUpdated();
-  void FadeOutTransitionOverlay();
+  void PressVisibleMainButton();
   void BehindTransitionCover();
   void AfterTransition();
   void MainMenuToGameplay();
   void PrepareRunBehindCover();
+  void EndContinueInGameEndMenu();
+  void SetContinueCounter(int counter);
   void PlaceOnFlyingGroup(SceneObject& object, glm::vec2 canvasPosition);
   Routine StartGameCountdownTimer();
-  Routine WaitBeforeGameEnd();
-  std::string textBuilder;
+  Routine WaitBeforeContinueMenu();
+  Routine ContinueCountdown(int start);
+  Routine WaitAndHideMessageOverlay();
+  Routine HopMessageIcon();
+  RoutineHandle coroutineGameContinue;
+  RoutineHandle messageIconHop;
+  std::string currencyStringBuilder;
 };
 
 }  // namespace vel

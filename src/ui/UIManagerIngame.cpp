@@ -1,9 +1,11 @@
 #include "config/GameConfig.h"
 #include "data/DataManager.h"
+#include "gameplay/GameManager.h"
 #include "platform/Input.h"
 #include "platform/Tween.h"
 #include "platform/render/Camera.h"
 #include "pools/PoolManager.h"
+#include "services/AudioManager.h"
 #include "ui/UIManager.h"
 
 namespace vel {
@@ -22,17 +24,18 @@ void Show(SceneObject* object, bool on) {
   if (object) object->SetActive(on);
 }
 
-// Centre of a rectangle relative to its canvas's centre.
-glm::vec2 CanvasCentreOf(const RectTransform& rect) {
-  const CanvasRect r = rect.Rect();
-  const Canvas* canvas = rect.GetCanvas();
-  const CanvasRect c = canvas ? canvas->Rect() : CanvasRect{};
-  return {r.x + r.width * 0.5f - c.width * 0.5f, r.y + r.height * 0.5f - c.height * 0.5f};
-}
+constexpr float BONUS_MESSAGE_POP_TIME = 0.175f;
+constexpr float BONUS_MESSAGE_STAY = 0.2f;
+constexpr float LEVEL_OVERLAY_DELAY = 0.5f;
+constexpr float LEVEL_OVERLAY_FILL_TIME = 0.5f;
+constexpr float COG_TURN_TIME = 2.0f;
 
 }  // namespace
 
-void UIManager::ShowIngameMenu() { Show(ingameHud, true); }
+void UIManager::ShowIngameMenu() {
+  Show(ingameLevelOverlay, false);
+  Show(ingameHud, true);
+}
 
 void UIManager::HideIngameMenu() { Show(ingameHud, false); }
 
@@ -47,8 +50,11 @@ void UIManager::OnScoreUpdated(std::int64_t score) {
 }
 
 void UIManager::OnCurrencyAmountUpdated() {
-  if (!ingameCoinLabel || !DataManager::Exists()) return;
-  ingameCoinLabel->text = std::to_string(DataManager::Instance().GetCurrencyAmount(CURRENCY_TYPE::COINS));
+  if (!currencyAmountLabel || !DataManager::Exists()) return;
+  const DataManager& data = DataManager::Instance();
+  currencyStringBuilder = std::to_string(data.GetCurrencyAmount(CURRENCY_TYPE::COINS));
+  currencyStringBuilder += data.GetCurrency(CURRENCY_TYPE::COINS).bigTextSpriteTag;
+  currencyAmountLabel->text = currencyStringBuilder;
 }
 
 glm::vec2 UIManager::CanvasPositionOf(glm::vec3 worldPosition) const {
@@ -80,8 +86,9 @@ void UIManager::CreateScoreIncrease(int score, glm::vec3 worldPosition) {
     pools.ReturnUIObject(UI_OBJECT::SCORE_INCREASE, *object);
     return;
   }
-  textBuilder = "+" + std::to_string(score);
-  text->text = textBuilder;
+  currencyStringBuilder = "+";
+  currencyStringBuilder += std::to_string(score);
+  text->text = currencyStringBuilder;
   PlaceOnFlyingGroup(*object, CanvasPositionOf(worldPosition));
   auto* rect = object->GetComponent<RectTransform>();
   const float fromY = rect ? rect->anchoredPosition.y : 0.0f;
@@ -104,7 +111,7 @@ void UIManager::CreateSpeechBubble(glm::vec3 worldPosition) {
 
 void UIManager::CreateIngameFlyingCurrency(glm::vec3 worldPosition) {
   const glm::vec2 from = CanvasPositionOf(worldPosition);
-  const glm::vec2 to = currencyAmountFlyToPosition ? CanvasCentreOf(*currencyAmountFlyToPosition) : from;
+  const glm::vec2 to = currencyAmountFlyToPosition;
   for (int i = 0; i < COINS_PER_PICKUP; ++i) {
     SceneObject* coin = PoolManager::Instance().GetCurrencyObject(CURRENCY_TYPE::COINS);
     if (!coin) continue;
@@ -162,12 +169,12 @@ void UIManager::HideActivePowerup() {
 
 void UIManager::ShowPowerupBonus(int bonus, POWERUP powerup) {
   if (!ingamePowerupBonusLabel) return;
-  textBuilder.clear();
-  if (powerup == POWERUP::DRONE) textBuilder = "Drone bonus <color=#ffff00>+";
-  if (powerup == POWERUP::SUPER_POWER) textBuilder = "Crash bonus <color=#ffff00>+";
-  textBuilder += std::to_string(bonus);
-  textBuilder += "</color>";
-  ingamePowerupBonusLabel->text = textBuilder;
+  currencyStringBuilder.clear();
+  if (powerup == POWERUP::DRONE) currencyStringBuilder = "Drone bonus <color=#ffff00>+";
+  if (powerup == POWERUP::SUPER_POWER) currencyStringBuilder = "Crash bonus <color=#ffff00>+";
+  currencyStringBuilder += std::to_string(bonus);
+  currencyStringBuilder += "</color>";
+  ingamePowerupBonusLabel->text = currencyStringBuilder;
   if (!ingamePowerupBonusMessage) return;
   SceneObject& line = *ingamePowerupBonusMessage;
   Tweens::Cancel(line);
@@ -180,6 +187,79 @@ void UIManager::HidePowerupBonus() {
   if (!ingamePowerupBonusMessage) return;
   Tweens::Cancel(*ingamePowerupBonusMessage);
   ingamePowerupBonusMessage->SetActive(false);
+}
+
+void UIManager::ShowBonusMessage(const std::string& text) {
+  if (!ingameBonusMessage) return;
+  SceneObject& message = *ingameBonusMessage;
+  Tweens::Cancel(message);
+  AudioManager::Instance().PlaySound(SOUND::SCORE, 0, true);
+  if (ingameBonusMessageLabel) ingameBonusMessageLabel->text = "+" + text;
+  message.transform.localScale = GameConfig::VECTOR3_NEAR_ZERO;
+  message.SetActive(true);
+  Tweens::Scale(message, GameConfig::VECTOR3_ONE, BONUS_MESSAGE_POP_TIME)
+      .SetEase(Ease::OUT_BACK)
+      .SetOnComplete([&message] {
+        Tweens::Scale(message, GameConfig::VECTOR3_NEAR_ZERO, BONUS_MESSAGE_POP_TIME)
+            .SetEase(Ease::IN_BACK)
+            .SetDelay(BONUS_MESSAGE_STAY);
+      });
+}
+
+void UIManager::ShowIngameLevelOverlay(int level) {
+  if (!ingameLevelOverlay) return;
+  if (ingameLevelOverlayLabel) ingameLevelOverlayLabel->text = "LEVEL " + std::to_string(level);
+  Image* fill = ingameLevelOverlayImage;
+  if (fill) {
+    fill->fillOrigin = 0;
+    fill->fillAmount = 0;
+  }
+  ingameLevelOverlay->SetActive(true);
+  Tweens::Value(ingameLevelOverlay, 0.0f, 1.0f, LEVEL_OVERLAY_FILL_TIME,
+                [fill](float v) {
+                  if (fill) fill->fillAmount = v;
+                })
+      .SetDelay(LEVEL_OVERLAY_DELAY)
+      .SetOnComplete([] { GameManager::Instance().LevelOverlayVisible(); });
+}
+
+void UIManager::HideIngameLevelOverlay() {
+  if (!ingameLevelOverlay) return;
+  Image* fill = ingameLevelOverlayImage;
+  if (fill) {
+    fill->fillOrigin = 1;
+    fill->fillAmount = 1;
+  }
+  SceneObject* overlay = ingameLevelOverlay;
+  Tweens::Value(overlay, 1.0f, 0.0f, LEVEL_OVERLAY_FILL_TIME, [fill](float v) {
+    if (fill) fill->fillAmount = v;
+  }).SetOnComplete([overlay] {
+    GameManager::Instance().LevelOverlayHidden();
+    overlay->SetActive(false);
+  });
+}
+
+void UIManager::HideIngameTutorialText() {
+  if (ingameTutorialFinger) Tweens::Cancel(*ingameTutorialFinger);
+  Show(ingameTutorial, false);
+}
+
+void UIManager::ShowQualityLevelIndicator() {
+  if (!qualityLevelIndicator || !qualityLevelCogLeft || !qualityLevelCogRight) return;
+  for (SceneObject* cog : {qualityLevelCogLeft, qualityLevelCogRight}) {
+    Tweens::Cancel(*cog);
+    cog->transform.localRotation = GameConfig::QUATERNION_IDENTITY;
+  }
+  qualityLevelIndicator->SetActive(true);
+  Tweens::RotateBy(*qualityLevelCogLeft, {0, 0, -360.0f}, COG_TURN_TIME).SetRepeat(0);
+  Tweens::RotateBy(*qualityLevelCogRight, {0, 0, 360.0f}, COG_TURN_TIME).SetRepeat(0);
+}
+
+void UIManager::HideQualityLevelIndicator() {
+  for (SceneObject* cog : {qualityLevelCogLeft, qualityLevelCogRight}) {
+    if (cog) Tweens::Cancel(*cog);
+  }
+  Show(qualityLevelIndicator, false);
 }
 
 }  // namespace vel

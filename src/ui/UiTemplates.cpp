@@ -1,5 +1,6 @@
 #include "ui/UiTemplates.h"
 
+#include "art/CoinSprite.h"
 #include "ui/SpeechBubble.h"
 #include "ui/UiBuild.h"
 
@@ -7,7 +8,6 @@ namespace vel {
 
 namespace {
 constexpr Color SCORE_YELLOW{1.0f, 0.92f, 0.2f, 1};
-constexpr Color COIN_GOLD{1.0f, 0.78f, 0.12f, 1};
 constexpr Color BUBBLE_WHITE{1, 1, 1, 0.95f};
 constexpr Color BUBBLE_TEXT{0.15f, 0.15f, 0.2f, 1};
 }  // namespace
@@ -15,9 +15,9 @@ constexpr Color BUBBLE_TEXT{0.15f, 0.15f, 0.2f, 1};
 SceneObject& BuildScoreIncreaseTemplate() {
   SceneObject& object = SceneObject::Create("ScoreIncrease");
   auto& rect = object.AddComponent<RectTransform>();
-  rect.sizeDelta = {300, 110};
+  rect.sizeDelta = {220, 80};
   auto& text = object.AddComponent<Text>();
-  text.fontSize = 96;
+  text.fontSize = 70;
   text.bold = true;
   text.color = SCORE_YELLOW;
   return object;
@@ -27,8 +27,10 @@ SceneObject& BuildCoinSymbol(Transform* parent) {
   using namespace ui_build;
   SceneObject& object = SceneObject::Create("CoinSymbol", parent);
   auto& rect = object.AddComponent<RectTransform>();
-  rect.sizeDelta = {80, 80};
-  AddImage(rect, COIN_GOLD).cornerRadius = 40;
+  rect.sizeDelta = {64, 64};
+  Image& image = AddImage(rect, {1, 1, 1, 1});
+  image.sprite = art::COIN_SPRITE;
+  image.raycastTarget = false;
   return object;
 }
 
@@ -36,12 +38,12 @@ SceneObject& BuildSpeechBubbleTemplate() {
   using namespace ui_build;
   SceneObject& object = SceneObject::Create("SpeechBubble");
   auto& rect = object.AddComponent<RectTransform>();
-  rect.sizeDelta = {300, 130};
+  rect.sizeDelta = {220, 95};
   rect.pivot = {0.5f, 0.0f};
-  AddImage(rect, BUBBLE_WHITE).cornerRadius = 40;
+  AddImage(rect, BUBBLE_WHITE).cornerRadius = 30;
   auto& bubble = object.AddComponent<SpeechBubble>();
   auto& textRect = MakeFullRect("Text", object);
-  bubble.label = &AddText(textRect, "", 64, BUBBLE_TEXT);
+  bubble.label = &AddText(textRect, "", 46, BUBBLE_TEXT);
   bubble.label->bold = true;
   return object;
 }

@@ -27,8 +27,8 @@ TEST(AnalyticsLogRunTest, TheLogShowsTheEventsOfEachStart) {
   test::TemporaryFolder folder;
   const std::string script = folder.File("menu.txt"), log = folder.File("events.jsonl");
   std::ofstream(script) << "wait-state MAIN_MENU\nquit\n";
-  const std::vector<std::string> args{"--script",        script, "--data-dir", folder.File("data"),
-                                      "--analytics-log", log};
+  const std::vector<std::string> args{"--headless",        "--script",        script, "--data-dir",
+                                      folder.File("data"), "--analytics-log", log};
   ASSERT_EQ(0, test::RunGame(args).exitCode);
   const std::vector<std::string> first{"Settings_Language_Activated",
                                        "Consent_PrivacyPolicy_Not_Opened_Targeted_Ads_On", "Initializing",

@@ -23,7 +23,6 @@ namespace vel::test {
 class BootedGame : public ::testing::Test {
  protected:
   void SetUp() override {
-    UIManager::startRunsAutomatically = false;
     analytics = std::make_shared<RecordingAnalytics>();
     AnalyticsManager::UseSink(analytics);
     Links::UseOpener([this](const std::string& url) {

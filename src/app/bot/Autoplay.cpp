@@ -6,6 +6,8 @@
 
 #include "app/bot/BotFinger.h"
 #include "config/GameConfig.h"
+#include "data/DataManager.h"
+#include "framework/GameState.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/player/PlayerObject.h"
 #include "gameplay/street/CarObject.h"
@@ -13,6 +15,7 @@
 #include "platform/Physics.h"
 #include "platform/SceneObject.h"
 #include "platform/Time.h"
+#include "platform/ui/CanvasPointer.h"
 
 namespace vel {
 
@@ -46,8 +49,12 @@ Autoplay::Autoplay(BotFinger& finger) : finger(finger) {
   GameManager::OnGameEnding.Add(this, [this] { OnGameEnding(); });
   GameManager::OnScoreUpdated.Add(this,
                                   [this](std::int64_t score) { bestScore = std::max(bestScore, score); });
-  for (Event<>* street :
-       {&GameManager::OnGameEnded, &GameManager::OnGameLevelChanged, &GameManager::OnGameContinued})
+  GameManager::OnGameContinued.Add(this, [this] {
+    ++continues;
+    runLive = true;
+    bridges.clear();
+  });
+  for (Event<>* street : {&GameManager::OnGameEnded, &GameManager::OnGameLevelChanged})
     street->Add(this, [this] { bridges.clear(); });
 }
 
@@ -125,12 +132,38 @@ int Autoplay::WantedDirection(float z) const {
   return z > conveyorZ ? GameConfig::PLAYER_DIRECTION_DOWN : GameConfig::PLAYER_DIRECTION_UP;
 }
 
+// The menus' buttons, pressed where a person would press them: Play, the
+// continue when the wallet can pay for it, and Play again. Left alone, the
+// continue window counts down to the game-end menu.
+bool Autoplay::PressMenuButton() {
+  const char* handler = nullptr;
+  switch (GameState::Current()) {
+    case GAMESTATE::MAIN_MENU:
+      handler = "MainMenuPlayClicked";
+      break;
+    case GAMESTATE::CONTINUE_MENU:
+      if (DataManager::Instance().GetCurrencyAmount(CURRENCY_TYPE::COINS) >= GameConfig::PRICE_GAME_CONTINUE)
+        handler = "ContinueGameMenuContinueWithCurrencyClicked";
+      break;
+    case GAMESTATE::GAMEEND_MENU:
+      handler = "GameEndMenuPlayAgainClicked";
+      break;
+    default:
+      return false;
+  }
+  glm::vec2 point(0.0f);
+  if (!handler || !CanvasPointer::FindPressable(handler, &point)) return false;
+  finger.PressAt(point);
+  return true;
+}
+
 void Autoplay::BeforeFrame() {
   if (finger.IsDown()) {
     finger.Lift();
     return;
   }
-  if (!GameManager::Exists()) return;
+  if (!GameManager::Exists() || !DataManager::Exists()) return;
+  if (PressMenuButton()) return;
   GameManager& game = GameManager::Instance();
   std::vector<SeenCar> cars;
   std::vector<SeenRiver> rivers;
@@ -168,6 +201,7 @@ std::string Autoplay::Summary() const {
   nlohmann::ordered_json line;
   line["summary"] = true;
   line["runs"] = runs;
+  line["continues"] = continues;
   line["bestLevel"] = bestLevel;
   line["bestScore"] = bestScore;
   line["deathsByCar"] = deathsByCar;

@@ -20,10 +20,11 @@ struct BotRunEnd {
   Cause cause = Cause::CAR;
 };
 
-// Plays the game with one finger, from what is on the screen: the courier,
-// the cars and their speeds, the bridges going down and up. It keeps the
-// courier out of harm's way and turns it towards the conveyor or a drop
-// point, and counts how its runs went.
+// Plays the game with one finger, from what is on the screen: it presses the
+// menus' buttons, and in a run it watches the courier, the cars and their
+// speeds, the bridges going down and up. It keeps the courier out of harm's
+// way and turns it towards the conveyor or a drop point, and counts how its
+// runs went.
 class Autoplay {
  public:
   explicit Autoplay(BotFinger& finger);
@@ -33,10 +34,11 @@ class Autoplay {
 
   // Looks at the game and moves the finger for the next frame.
   void BeforeFrame();
-  // One JSON line: runs, best level and score, deaths by car and by river.
+  // One JSON line: runs, continues bought, best level and score, deaths by car and by river.
   std::string Summary() const;
 
   int runs = 0;
+  int continues = 0;
   int bestLevel = 0;
   std::int64_t bestScore = 0;
   int deathsByCar = 0;
@@ -53,6 +55,7 @@ class Autoplay {
   void Look(std::vector<SeenCar>& cars, std::vector<SeenRiver>& rivers);
   void WatchBridge(StreetObject& river, double now);
   void OnGameEnding();
+  bool PressMenuButton();
   int WantedDirection(float z) const;
 
   BotFinger& finger;

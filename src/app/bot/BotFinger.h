@@ -11,8 +11,13 @@ class BotFinger : public Device {
  public:
   explicit BotFinger(Device& device) : device(device) {}
 
+  // Down in the middle of the screen, or at a point (a button).
   void Press();
+  void PressAt(glm::vec2 position);
+  // Up where the finger went down.
   void Lift();
+  // Any other input, passed on with the next frame.
+  void Push(const InputEvent& event) { pending.push_back(event); }
   bool IsDown() const { return down; }
 
   void PollEvents(std::vector<InputEvent>& events) override;
@@ -26,6 +31,7 @@ class BotFinger : public Device {
   Device& device;
   std::vector<InputEvent> pending;
   bool down = false;
+  glm::vec2 lastPosition{0.0f};
 };
 
 }  // namespace vel

@@ -24,7 +24,8 @@ std::string Usage() {
          "  --help                 show this help and exit\n"
          "  --version              show the version and exit\n"
          "  --headless             run without a window (fixed 1/60 s frames)\n"
-         "  --script FILE          headless: run a scenario script, printing its dumps\n"
+         "  --script FILE          run a scenario script in fixed 1/60 s frames, printing its dumps;\n"
+         "                         with the window it can take screenshots\n"
          "  --frames N             stop after N frames (headless default 600)\n"
          "  --seed N               seed of the random source (default 1)\n"
          "  --data-dir DIR         where saves live (default $XDG_DATA_HOME/vellorin)\n"
@@ -120,7 +121,6 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       return fail("unknown option: " + arg);
     }
   }
-  if (!o.script.empty() && !o.headless) o.headless = true;
   if (o.autoplay && !o.script.empty()) return fail("--autoplay cannot be used with --script");
   if (!o.screenshot.empty() && o.headless) return fail("--screenshot needs the window (drop --headless)");
   if (o.dataDir.empty()) o.dataDir = DefaultDataDir();

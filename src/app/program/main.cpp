@@ -29,7 +29,6 @@
 #include "platform/files/FolderLock.h"
 #include "platform/headless/HeadlessDevice.h"
 #include "platform/sdl/SdlDevice.h"
-#include "ui/UIManager.h"
 
 namespace {
 
@@ -80,7 +79,10 @@ int RunHeadless(const vel::Options& options) {
       std::cerr << "vellorin: cannot read the script " << options.script << '\n';
       return 2;
     }
-    vel::ScenarioRunner runner(game, device, std::cout, std::cerr);
+    vel::ScenarioDevice scenarioDevice;
+    scenarioDevice.push = [&device](const vel::InputEvent& event) { device.Push(event); };
+    scenarioDevice.advanceClock = [&device](double seconds) { device.AdvanceClock(seconds); };
+    vel::ScenarioRunner runner(game, scenarioDevice, std::cout, std::cerr);
     return runner.Run(script);
   }
   const long frames = options.frames.value_or(600);
@@ -112,8 +114,9 @@ int RunHeadless(const vel::Options& options) {
 int RunWindow(const vel::Options& options) {
   if (options.clockStart) vel::UtcClock::StartAt(static_cast<double>(*options.clockStart));
   std::string error;
-  // A screenshot run steps fixed 1/60 s frames, so --frames N always shows the same moment.
-  const double frameSeconds = options.screenshot.empty() ? 0.0 : 1.0 / 60.0;
+  // Screenshot and script runs step fixed 1/60 s frames, so frame N always shows the same moment.
+  const bool fixedSteps = !options.screenshot.empty() || !options.script.empty();
+  const double frameSeconds = fixedSteps ? 1.0 / 60.0 : 0.0;
   auto device = vel::SdlDevice::Open(
       {options.width, options.height, options.fullscreen, "Vellorin", frameSeconds}, error);
   if (!device) {
@@ -122,6 +125,20 @@ int RunWindow(const vel::Options& options) {
   }
   vel::BotFinger finger(*device);
   vel::Game game(options, finger);
+  if (!options.script.empty()) {
+    std::ifstream script(options.script);
+    if (!script) {
+      std::cerr << "vellorin: cannot read the script " << options.script << '\n';
+      return 2;
+    }
+    vel::SdlDevice& window = *device;
+    vel::ScenarioDevice scenarioDevice;
+    scenarioDevice.push = [&finger](const vel::InputEvent& event) { finger.Push(event); };
+    scenarioDevice.captureNextFrame = [&window](const std::string& path) { window.CaptureNextFrame(path); };
+    scenarioDevice.lastCaptureSucceeded = [&window] { return window.LastCaptureSucceeded(); };
+    vel::ScenarioRunner runner(game, scenarioDevice, std::cout, std::cerr);
+    return runner.Run(script);
+  }
   std::optional<vel::Autoplay> bot;
   if (options.autoplay) bot.emplace(finger);
   const long frames = options.frames.value_or(-1);
@@ -190,7 +207,5 @@ int main(int argc, char** argv) {
     }
     vel::AnalyticsManager::UseSink(std::move(log));
   }
-  // Unattended play: the main menu and the game end start the next run by themselves.
-  vel::UIManager::startRunsAutomatically = options.script.empty();
   return options.headless ? RunHeadless(options) : RunWindow(options);
 }

@@ -1,5 +1,6 @@
 #include "app/scenario/ScenarioRunner.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <istream>
@@ -9,12 +10,21 @@
 
 #include "app/Game.h"
 #include "app/scenario/StateDump.h"
+#include "data/DataManager.h"
 #include "framework/GameState.h"
+#include "gameplay/GameManager.h"
+#include "gameplay/street/CarObject.h"
+#include "gameplay/street/StreetObject.h"
 #include "platform/Input.h"
+#include "platform/Scene.h"
+#include "platform/SceneObject.h"
 #include "platform/Time.h"
-#include "platform/headless/HeadlessDevice.h"
 #include "platform/text/ParseNumber.h"
-#include "ui/UIManager.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasPointer.h"
+#include "text/LocalizationManager.h"
+#include "text/Localize.h"
 
 namespace vel {
 
@@ -34,7 +44,7 @@ bool ParseDouble(const std::string& text, double& out) {
 bool ParseCount(const std::string& text, long& out) { return ParseNumber(text, out) && out >= 0; }
 
 bool IsComparison(const std::string& op) {
-  static const std::vector<std::string> ops{"==", "!=", "<", "<=", ">", ">="};
+  static const std::vector<std::string> ops{"==", "!=", "<", "<=", ">", ">=", "contains", "!contains"};
   return std::find(ops.begin(), ops.end(), op) != ops.end();
 }
 
@@ -63,8 +73,10 @@ const nlohmann::json* Field(const nlohmann::json& state, const std::string& path
 
 }  // namespace
 
-ScenarioRunner::ScenarioRunner(Game& game, HeadlessDevice& device, std::ostream& out, std::ostream& err)
-    : game(game), device(device), out(out), err(err) {}
+ScenarioRunner::ScenarioRunner(Game& game, ScenarioDevice device, std::ostream& out, std::ostream& err)
+    : game(game), device(std::move(device)), out(out), err(err) {}
+
+void ScenarioRunner::Touch(InputEvent::Kind kind, glm::vec2 position) { device.push({kind, position}); }
 
 void ScenarioRunner::RunFrames(long count) {
   for (long i = 0; i < count && !game.QuitRequested(); ++i) game.Frame();
@@ -76,6 +88,18 @@ bool ScenarioRunner::Compare(const nlohmann::json& state, const std::string& fie
   if (!found) {
     why = "field " + field + " is not in the state";
     return false;
+  }
+  if (op == "contains" || op == "!contains") {
+    if (!found->is_array()) {
+      why = "field " + field + " is " + found->dump() + ", not a list";
+      return false;
+    }
+    const bool has = std::any_of(found->begin(), found->end(), [&](const nlohmann::json& item) {
+      return (item.is_string() ? item.get<std::string>() : item.dump()) == expected;
+    });
+    if (has != (op == "contains"))
+      why = "expected " + field + " " + op + " " + expected + ", found " + found->dump();
+    return has == (op == "contains");
   }
   double want = 0;
   const bool numeric = found->is_number() && ParseDouble(expected, want);
@@ -134,30 +158,26 @@ ScenarioRunner::Step ScenarioRunner::Execute(const std::string& line, std::strin
     }
   } else if (command == "tap") {
     if (!arity(0)) return Step::BAD_LINE;
-    device.TouchDown(centre.x, centre.y);
+    Touch(InputEvent::Kind::TOUCH_DOWN, centre);
     RunFrames(1);
-    device.TouchUp(centre.x, centre.y);
+    Touch(InputEvent::Kind::TOUCH_UP, centre);
     RunFrames(1);
   } else if (command == "down" || command == "up") {
     if (!arity(0)) return Step::BAD_LINE;
-    if (command == "down") {
-      device.TouchDown(centre.x, centre.y);
-    } else {
-      device.TouchUp(centre.x, centre.y);
-    }
+    Touch(command == "down" ? InputEvent::Kind::TOUCH_DOWN : InputEvent::Kind::TOUCH_UP, centre);
     RunFrames(1);
   } else if (command == "back") {
     if (!arity(0)) return Step::BAD_LINE;
-    device.Push({InputEvent::Kind::BACK_DOWN});
-    device.Push({InputEvent::Kind::BACK_UP});
+    device.push({InputEvent::Kind::BACK_DOWN});
+    device.push({InputEvent::Kind::BACK_UP});
     RunFrames(1);
   } else if (command == "background" || command == "foreground") {
     if (!arity(0)) return Step::BAD_LINE;
-    device.Push({command == "background" ? InputEvent::Kind::BACKGROUND : InputEvent::Kind::FOREGROUND});
+    device.push({command == "background" ? InputEvent::Kind::BACKGROUND : InputEvent::Kind::FOREGROUND});
     RunFrames(1);
   } else if (command == "quit") {
     if (!arity(0)) return Step::BAD_LINE;
-    device.Push({InputEvent::Kind::QUIT});
+    device.push({InputEvent::Kind::QUIT});
     RunFrames(1);
     return Step::QUIT;
   } else if (command == "clock") {
@@ -166,7 +186,38 @@ ScenarioRunner::Step ScenarioRunner::Execute(const std::string& line, std::strin
       message = "clock needs +SECONDS";
       return Step::BAD_LINE;
     }
-    device.AdvanceClock(seconds);
+    if (!device.advanceClock) {
+      message = "clock: this device's clock follows the machine's";
+      return Step::FAILED;
+    }
+    device.advanceClock(seconds);
+  } else if (command == "press") {
+    if (!arity(1)) return Step::BAD_LINE;
+    if (!Press(words[1], message)) return Step::FAILED;
+  } else if (command == "enter") {
+    if (!arity(0)) return Step::BAD_LINE;
+    device.push({InputEvent::Kind::SUBMIT});
+    RunFrames(1);
+  } else if (command == "screenshot") {
+    if (!arity(1)) return Step::BAD_LINE;
+    if (!Screenshot(words[1], message)) return Step::FAILED;
+  } else if (command == "language") {
+    long index = 0;
+    if (!arity(1) || !ParseCount(words[1], index)) {
+      message = "language needs the index of a language of the translation table";
+      return Step::BAD_LINE;
+    }
+    if (!SetLanguage(static_cast<int>(index), message)) return Step::FAILED;
+  } else if (command == "coins") {
+    long amount = 0;
+    if (!arity(1) || !ParseCount(words[1], amount)) {
+      message = "coins needs a whole number >= 0";
+      return Step::BAD_LINE;
+    }
+    SetCoins(static_cast<int>(amount));
+  } else if (command == "crash") {
+    if (!arity(0)) return Step::BAD_LINE;
+    if (!Crash(message)) return Step::FAILED;
   } else if (command == "run") {
     if (!arity(0)) return Step::BAD_LINE;
     if (!StartRun(message)) return Step::FAILED;
@@ -241,22 +292,92 @@ bool ScenarioRunner::WaitUntil(const std::string& field, const std::string& op, 
 bool ScenarioRunner::StartRun(std::string& message) {
   // The same road as a player's: Play on the main menu, or Play again after a game.
   const double until = Time::unscaledTime + DEFAULT_WAIT_SECONDS;
-  auto atMenu = [] {
-    if (!UIManager::Exists()) return false;
-    const GAMESTATE state = GameState::Current();
-    return state == GAMESTATE::MAIN_MENU || state == GAMESTATE::GAMEEND_MENU;
-  };
-  while (!atMenu() && Time::unscaledTime < until && !game.QuitRequested()) game.Frame();
-  if (!atMenu()) {
+  const char* start = nullptr;
+  while (!game.QuitRequested()) {
+    for (const char* handler : {"MainMenuPlayClicked", "GameEndMenuPlayAgainClicked"}) {
+      if (CanvasPointer::FindPressable(handler)) start = handler;
+    }
+    if (start || Time::unscaledTime >= until) break;
+    game.Frame();
+  }
+  if (!start) {
     message = "run: the game did not reach a menu to start from";
     return false;
   }
-  if (GameState::Current() == GAMESTATE::MAIN_MENU) {
-    UIManager::Instance().MainMenuPlayClicked();
-  } else {
-    UIManager::Instance().GameEndMenuPlayAgainClicked();
+  return Press(start, message) && WaitForState("PLAYING", DEFAULT_WAIT_SECONDS, message);
+}
+
+bool ScenarioRunner::Press(const std::string& handler, std::string& message) {
+  glm::vec2 point(0.0f);
+  if (!CanvasPointer::FindPressable(handler, &point)) {
+    message = "press: no visible, interactable button is bound to " + handler;
+    return false;
   }
-  return WaitForState("PLAYING", DEFAULT_WAIT_SECONDS, message);
+  // A finger on the button, as a player's click.
+  Touch(InputEvent::Kind::TOUCH_DOWN, point);
+  RunFrames(1);
+  Touch(InputEvent::Kind::TOUCH_UP, point);
+  RunFrames(1);
+  return true;
+}
+
+bool ScenarioRunner::SetLanguage(int index, std::string& message) {
+  LocalizationManager& texts = LocalizationManager::Instance();
+  if (index >= static_cast<int>(texts.GetLanguages().size())) {
+    message = "language: the table has " + std::to_string(texts.GetLanguages().size()) + " languages";
+    return false;
+  }
+  texts.SetActiveLanguage(index);
+  // Every label of a key, shown or not, reads the new language at once.
+  std::vector<Localize*> labels;
+  for (Scene* scene : {SceneManager::GetActiveScene()}) {
+    if (!scene) continue;
+    for (const SceneObject* root : scene->Roots()) root->GetComponentsInChildren(labels, true);
+  }
+  for (Localize* label : labels) label->Refresh();
+  return true;
+}
+
+void ScenarioRunner::SetCoins(int amount) {
+  DataManager& data = DataManager::Instance();
+  data.RemoveCurrency(data.GetCurrencyAmount(CURRENCY_TYPE::COINS), CURRENCY_TYPE::COINS, false);
+  data.AddCurrency(amount, CURRENCY_TYPE::COINS, false);
+}
+
+// The first car of the street runs into the courier.
+bool ScenarioRunner::Crash(std::string& message) {
+  GameManager& session = GameManager::Instance();
+  const GAMESTATE state = GameState::Current();
+  if (state != GAMESTATE::PLAYING && state != GAMESTATE::PLAYING_CONTINUE) {
+    message = "crash: no run is being played";
+    return false;
+  }
+  for (Transform* child : session.streetGroup->Children()) {
+    const auto* row = child->Object().GetComponent<StreetObject>();
+    if (!row || !row->initialized) continue;
+    for (CarObject* car : row->cars) {
+      if (!car->active) continue;
+      session.PlayerHitDanger(car->Object());
+      RunFrames(1);
+      return true;
+    }
+  }
+  message = "crash: there is no car on the street";
+  return false;
+}
+
+bool ScenarioRunner::Screenshot(const std::string& path, std::string& message) {
+  if (!device.captureNextFrame) {
+    message = "screenshot needs a window: run the script without --headless";
+    return false;
+  }
+  device.captureNextFrame(path);
+  RunFrames(1);
+  if (!device.lastCaptureSucceeded()) {
+    message = "screenshot: could not write " + path;
+    return false;
+  }
+  return true;
 }
 
 int ScenarioRunner::Run(std::istream& script) {

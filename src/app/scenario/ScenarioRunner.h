@@ -1,20 +1,33 @@
 #pragma once
+#include <functional>
 #include <iosfwd>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "platform/Input.h"
+
 namespace vel {
 
 class Game;
-class HeadlessDevice;
 
-// Replays a scenario script against the headless game, one command a line.
-// Exit codes: 0 all went well, 1 an expectation or wait failed, 2 the script
-// itself is wrong (unknown command or malformed line).
+// What a script needs of the device it runs on: a way to feed it input and,
+// where the device has them, a clock to move and a window to capture.
+struct ScenarioDevice {
+  std::function<void(const InputEvent&)> push;
+  std::function<void(double)> advanceClock;  // empty: the clock cannot be moved
+  // Captures the next drawn frame into a PNG file; empty without a window.
+  std::function<void(const std::string&)> captureNextFrame;
+  std::function<bool()> lastCaptureSucceeded;
+};
+
+// Replays a scenario script against the game, one command a line, in fixed
+// 1/60 s frames. Exit codes: 0 all went well (also when the game quit), 1 an
+// expectation, wait, press or screenshot failed, 2 the script itself is wrong
+// (unknown command or malformed line).
 class ScenarioRunner {
  public:
-  ScenarioRunner(Game& game, HeadlessDevice& device, std::ostream& out, std::ostream& err);
+  ScenarioRunner(Game& game, ScenarioDevice device, std::ostream& out, std::ostream& err);
   int Run(std::istream& script);
 
   // Compares a dumped field with an expected value; on a mismatch fills why.
@@ -31,11 +44,17 @@ class ScenarioRunner {
   bool WaitUntil(const std::string& field, const std::string& op, const std::string& expected, double seconds,
                  std::string& message);
   bool StartRun(std::string& message);
+  bool Press(const std::string& handler, std::string& message);
+  bool Screenshot(const std::string& path, std::string& message);
+  bool SetLanguage(int index, std::string& message);
+  static void SetCoins(int amount);
+  bool Crash(std::string& message);
+  void Touch(InputEvent::Kind kind, glm::vec2 position);
   static constexpr double DEFAULT_WAIT_SECONDS = 30.0;
   static constexpr double DEFAULT_WAIT_UNTIL_SECONDS = 10.0;
 
   Game& game;
-  HeadlessDevice& device;
+  ScenarioDevice device;
   std::ostream& out;
   std::ostream& err;
 };

@@ -4,6 +4,7 @@
 
 #include "app/scenario/GameplayDump.h"
 #include "app/scenario/ServicesDump.h"
+#include "app/scenario/UiDump.h"
 #include "boot/GlobalManager.h"
 #include "boot/Manager.h"
 #include "data/DataManager.h"
@@ -37,6 +38,7 @@ nlohmann::json DumpState() {
   }
   AddGameplayState(state);
   AddServicesState(state);
+  AddUiState(state);
   return state;
 }
 

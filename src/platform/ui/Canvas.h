@@ -137,6 +137,9 @@ class Text : public Graphic {
   VerticalAlign verticalAlign = VerticalAlign::MIDDLE;
   bool bold = false;
   bool wrap = true;  // break lines at spaces to stay inside the rectangle
+  // Drawn smaller when the widest line is wider than the rectangle, so a
+  // long translation still fits its button.
+  bool shrinkToFit = false;
   bool richText = true;
   // A copy of the text drawn behind it, moved by the offset (canvas units);
   // none while the colour is fully transparent.

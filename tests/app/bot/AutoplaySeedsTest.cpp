@@ -50,9 +50,9 @@ TEST(AutoplaySeedsTest, ReachesLevelThreeOnMostSeeds) {
     const auto summary = nlohmann::json::parse(run.lines.back());
     ASSERT_TRUE(summary.at("summary").get<bool>());
     EXPECT_GE(summary.at("runs").get<int>(), 1) << "seed " << seed;
-    EXPECT_EQ(summary.at("runs").get<int>() - 1,
+    EXPECT_EQ(summary.at("runs").get<int>() - 1 + summary.at("continues").get<int>(),
               summary.at("deathsByCar").get<int>() + summary.at("deathsByRiver").get<int>())
-        << "seed " << seed << ": every run but the last ended in a death";
+        << "seed " << seed << ": every run but the last ended in a death, and so did every continued one";
     if (summary.at("bestLevel").get<int>() >= 3) ++reached;
   }
   EXPECT_GE(reached, 15) << "seeds reaching level 3";

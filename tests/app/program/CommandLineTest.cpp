@@ -47,7 +47,7 @@ TEST(CommandLineTest, OptionsAreReadIntoTheirFields) {
 
   const ParseResult script = ParseCommandLine({"--script", "play.txt"});
   ASSERT_EQ("", script.error);
-  EXPECT_TRUE(script.options.headless) << "a script runs headless";
+  EXPECT_FALSE(script.options.headless) << "a script runs in the window unless told --headless";
   EXPECT_EQ("play.txt", script.options.script);
 }
 

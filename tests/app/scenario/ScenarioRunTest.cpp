@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -69,6 +70,67 @@ INSTANTIATE_TEST_SUITE_P(
                       WaitCase{"NoName", "wait-state\n", 2, "wait-state needs a state name"},
                       WaitCase{"BadSeconds", "wait-state PLAYING soon\n", 2, "wait-state needs a state name"},
                       WaitCase{"RunTakesNothing", "run now\n", 2, "run takes 0 arguments"}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+}  // namespace
+}  // namespace vel
+
+namespace vel {
+namespace {
+
+ScriptRun RunMutedScript(const std::string& script) {
+  const test::ProcessResult result = test::RunScript(script, {"--mute"}, {{"ALSOFT_DRIVERS", "null"}});
+  return {result.exitCode, test::Dumps(result.out), result.err};
+}
+
+TEST(ScenarioMenuTest, PlayReachesPlayingAfterTheTransitionAndFourCountdownSteps) {
+  const ScriptRun run = RunMutedScript(
+      "wait-state MAIN_MENU 10\nframes 5\nexpect menus contains mainMenu\npress MainMenuPlayClicked\ndump\n"
+      "wait-state PLAYING 5\ndump\nexpect menus !contains mainMenu\nexpect labels.ingameCountdownLabel == "
+      "Go!\n");
+  ASSERT_EQ(0, run.exitCode) << run.errors;
+  ASSERT_EQ(2u, run.dumps.size());
+  EXPECT_EQ("LOADING_GAMEPLAY", run.dumps[0]["gameState"]);
+  const double took = run.dumps[1]["time"].get<double>() - run.dumps[0]["time"].get<double>();
+  // The press's second frame is already counted; each wait ends on the first frame past its time.
+  EXPECT_NEAR(0.5 + 0.5 + 4 * 0.375, took, 6.0 / 60);
+}
+
+TEST(ScenarioMenuTest, TheNextLevelsCaptionReadsLevelTwo) {
+  const ScriptRun run = RunMutedScript("run\ntap\nwait-state LOADING_NEXT_LEVEL 10\nseconds 0.4\ndump\n");
+  ASSERT_EQ(0, run.exitCode) << run.errors;
+  EXPECT_EQ("LEVEL 2", run.dumps.at(0)["labels"]["transitionLabel"]);
+  const nlohmann::json& menus = run.dumps.at(0)["menus"];
+  EXPECT_NE(menus.end(), std::find(menus.begin(), menus.end(), "transition"));
+}
+
+struct PressCase {
+  const char* name;
+  const char* script;
+  int exitCode;
+  const char* error;
+};
+
+class ScenarioPressTest : public ::testing::TestWithParam<PressCase> {};
+
+TEST_P(ScenarioPressTest, PressesOnlyWhatIsThere) {
+  const ScriptRun run = RunMutedScript(GetParam().script);
+  EXPECT_EQ(GetParam().exitCode, run.exitCode) << run.errors;
+  EXPECT_NE(std::string::npos, run.errors.find(GetParam().error)) << run.errors;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, ScenarioPressTest,
+    ::testing::Values(
+        PressCase{"HiddenButton", "wait-state MAIN_MENU 10\nframes 5\npress GameEndMenuHomeClicked\n", 1,
+                  "line 3: press: no visible, interactable button is bound to GameEndMenuHomeClicked"},
+        PressCase{"NoHandler", "press\n", 2, "press takes 1 argument"},
+        PressCase{"ScreenshotHeadless", "screenshot shot.png\n", 1, "screenshot needs a window"},
+        PressCase{"ContainsOnAText", "expect gameState contains MAIN\n", 1, "not a list"},
+        PressCase{"QuitFromTheExitQuestion",
+                  "wait-state MAIN_MENU 10\nframes 5\nback\nexpect menus contains exitGameMenu\n"
+                  "press ExitGameMenuYesClicked\nexpect quit == true\nframes 10\n",
+                  0, ""}),
     [](const auto& p) { return std::string(p.param.name); });
 
 }  // namespace

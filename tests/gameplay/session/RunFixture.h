@@ -27,7 +27,6 @@ namespace vel::test {
 class RunFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    UIManager::startRunsAutomatically = false;
     dataDir =
         std::filesystem::path(::testing::TempDir()) /
         ("vellorin-run-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));

@@ -9,6 +9,10 @@ namespace {
 // Room for rounding when a line is measured against the box.
 constexpr float FIT_SLACK = 1e-3f;
 
+float Advance(GlyphMetrics& metrics, const StyledChar& c) {
+  return c.codepoint == INLINE_SPRITE ? INLINE_SPRITE_ADVANCE : metrics.Advance(c.codepoint, c.bold);
+}
+
 }  // namespace
 
 void TextLayout::EndLine(std::span<const StyledChar> chars, std::size_t begin, std::size_t end,
@@ -16,8 +20,7 @@ void TextLayout::EndLine(std::span<const StyledChar> chars, std::size_t begin, s
   std::size_t visibleEnd = end;
   while (visibleEnd > begin && chars[visibleEnd - 1].codepoint == U' ') --visibleEnd;
   float width = 0;
-  for (std::size_t i = begin; i < visibleEnd; ++i)
-    width += metrics.Advance(chars[i].codepoint, chars[i].bold) * fontSize;
+  for (std::size_t i = begin; i < visibleEnd; ++i) width += Advance(metrics, chars[i]) * fontSize;
   lines.push_back({begin, end, width});
 }
 
@@ -42,7 +45,7 @@ void TextLayout::BreakLines(std::span<const StyledChar> chars, float fontSize, f
       width = 0, lastSpace = count, wrapped = false;
       continue;
     }
-    const float advance = metrics.Advance(c.codepoint, c.bold) * fontSize;
+    const float advance = Advance(metrics, c) * fontSize;
     if (c.codepoint != U' ' && i > begin && width + advance > maxWidth + FIT_SLACK) {
       const bool atSpace = lastSpace != count && lastSpace > begin;
       const std::size_t end = atSpace ? lastSpace : i;
@@ -82,7 +85,7 @@ void TextLayout::Build(std::span<const StyledChar> chars, const TextLayoutOption
     if (options.align == Text::Align::RIGHT) x += box.width - line.width;
     for (std::size_t i = line.begin; i < line.end; ++i) {
       glyphs.push_back({i, x, baseline});
-      x += metrics.Advance(chars[i].codepoint, chars[i].bold) * size;
+      x += Advance(metrics, chars[i]) * size;
     }
     baseline -= lineHeight;
   }

@@ -72,14 +72,20 @@ void ParseMarkup(std::string_view text, Color base, bool bold, bool richText, st
   while (pos < text.size()) {
     if (richText && text[pos] == '<') {
       const std::size_t close = text.find('>', pos + 1);
-      if (close != std::string_view::npos && close - pos <= LONGEST_TAG &&
-          style.Apply(text.substr(pos + 1, close - pos - 1))) {
+      const std::string_view tag =
+          close == std::string_view::npos ? std::string_view() : text.substr(pos + 1, close - pos - 1);
+      if (tag.starts_with("sprite=") && tag.size() > 7 && close - pos <= LONGEST_TAG) {
+        out.push_back({INLINE_SPRITE, {1, 1, 1, base.a}, false, tag.substr(7)});
+        pos = close + 1;
+        continue;
+      }
+      if (close != std::string_view::npos && close - pos <= LONGEST_TAG && style.Apply(tag)) {
         pos = close + 1;
         continue;
       }
     }
     const char32_t cp = DecodeUtf8(text, pos);
-    out.push_back({cp, style.CurrentColor(), style.Bold()});
+    out.push_back({cp, style.CurrentColor(), style.Bold(), {}});
   }
 }
 

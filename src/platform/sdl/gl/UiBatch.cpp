@@ -5,6 +5,7 @@
 
 #include "platform/SceneObject.h"
 #include "platform/sdl/gl/FontAtlas.h"
+#include "platform/ui/RectMath.h"
 
 namespace vel {
 
@@ -15,28 +16,6 @@ Color32 ToColor32(const Color& c) {
     return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
   };
   return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
-}
-
-glm::mat3 Translation(glm::vec2 t) {
-  glm::mat3 m(1.0f);
-  m[2] = glm::vec3(t, 1.0f);
-  return m;
-}
-
-// The rectangle's own turn (about z) and scale around its pivot.
-glm::mat3 PivotTransform(const Transform& transform, glm::vec2 pivotPoint) {
-  const glm::vec3 right = transform.localRotation * glm::vec3(1, 0, 0);
-  const float angle = std::atan2(right.y, right.x);
-  const float c = std::cos(angle), s = std::sin(angle);
-  glm::mat3 turnAndScale(1.0f);
-  turnAndScale[0] = glm::vec3(c * transform.localScale.x, s * transform.localScale.x, 0);
-  turnAndScale[1] = glm::vec3(-s * transform.localScale.y, c * transform.localScale.y, 0);
-  return Translation(pivotPoint) * turnAndScale * Translation(-pivotPoint);
-}
-
-bool IsPlain(const Transform& transform) {
-  const glm::quat& q = transform.localRotation;
-  return transform.localScale.x == 1.0f && transform.localScale.y == 1.0f && q.x == 0 && q.y == 0 && q.z == 0;
 }
 
 }  // namespace
@@ -77,13 +56,25 @@ void UiBatch::AddText(const Text& text, const CanvasRect& rect, const glm::mat3&
   if (!atlas || !atlas->Available() || text.text.empty() || text.color.a <= 0.0f || text.fontSize <= 0)
     return;
   ParseMarkup(text.text, text.color, text.bold, text.richText, chars);
-  layout.Build(chars, {text.fontSize, text.align, text.verticalAlign, text.wrap}, rect, *atlas);
-  const float size = text.fontSize;
+  float size = text.fontSize;
+  layout.Build(chars, {size, text.align, text.verticalAlign, text.wrap}, rect, *atlas);
+  if (text.shrinkToFit) {
+    float widest = 0;
+    for (const TextLine& line : layout.Lines()) widest = std::max(widest, line.width);
+    if (widest > rect.width && widest > 0) {
+      size *= rect.width / widest;
+      layout.Build(chars, {size, text.align, text.verticalAlign, text.wrap}, rect, *atlas);
+    }
+  }
   const glm::vec4 shape(0, 0, 0, static_cast<float>(UiShape::GLYPH));
   const glm::vec4 noFill(0);
   const auto emit = [&](glm::vec2 offset, const Color* shadow) {
     for (const PlacedGlyph& placed : layout.Glyphs()) {
       const StyledChar& c = chars[placed.index];
+      if (c.codepoint == INLINE_SPRITE) {
+        if (!shadow) AddInlineSprite(c, glm::vec2(placed.x, placed.baseline), size, toScreen);
+        continue;
+      }
       const AtlasGlyph* glyph = atlas->Find(c.codepoint, c.bold);
       if (!glyph || glyph->width == 0 || c.color.a <= 0.0f) continue;
       const glm::vec2 pen = glm::vec2(placed.x, placed.baseline) + offset;
@@ -101,6 +92,21 @@ void UiBatch::AddText(const Text& text, const CanvasRect& rect, const glm::mat3&
   // Every shadow first, so no shadow falls on a letter before it.
   if (text.shadowColor.a > 0.0f) emit(text.shadowOffset, &text.shadowColor);
   emit(glm::vec2(0.0f), nullptr);
+}
+
+// A picture standing in a line of text: a square a little smaller than the
+// font, sitting on the baseline like a capital letter.
+void UiBatch::AddInlineSprite(const StyledChar& c, glm::vec2 pen, float fontSize, const glm::mat3& toScreen) {
+  spriteName.assign(c.sprite);
+  const auto found = inlineSpriteNames.find(spriteName);
+  const std::string* name =
+      found != inlineSpriteNames.end() ? &*found : &*inlineSpriteNames.insert(spriteName).first;
+  const float side = fontSize * INLINE_SPRITE_SIDE;
+  const glm::vec2 min = pen + glm::vec2((INLINE_SPRITE_ADVANCE * fontSize - side) * 0.5f, -fontSize * 0.08f);
+  const glm::vec2 max = min + glm::vec2(side);
+  const glm::vec4 shape(side * 0.5f, side * 0.5f, 0, static_cast<float>(UiShape::SPRITE));
+  AddQuad(toScreen, min, max, {0, 1}, {1, 0}, (min + max) * 0.5f, ToColor32(c.color), shape, glm::vec4(0),
+          name);
 }
 
 void UiBatch::Visit(const SceneObject& object, const CanvasRect& parentRect, const glm::mat3& parentToScreen,

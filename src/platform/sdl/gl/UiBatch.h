@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <set>
 #include <span>
 #include <string>
 #include <vector>
@@ -52,6 +53,7 @@ class UiBatch {
              bool isCanvasRoot);
   void AddImage(const Image& image, const CanvasRect& rect, const glm::mat3& toScreen);
   void AddText(const Text& text, const CanvasRect& rect, const glm::mat3& toScreen);
+  void AddInlineSprite(const StyledChar& c, glm::vec2 pen, float fontSize, const glm::mat3& toScreen);
   void AddQuad(const glm::mat3& toScreen, glm::vec2 min, glm::vec2 max, glm::vec2 uvMin, glm::vec2 uvMax,
                glm::vec2 centre, Color32 color, const glm::vec4& shape, const glm::vec4& fill,
                const std::string* sprite);
@@ -62,6 +64,10 @@ class UiBatch {
   TextLayout layout;
   std::vector<UiVertex> vertices;
   std::vector<UiDrawCommand> commands;
+  // Names of the sprites met in text, kept so draw commands can point at them.
+  std::set<std::string> inlineSpriteNames;
+  std::string spriteName;
+  static constexpr float INLINE_SPRITE_SIDE = 0.9f;
 };
 
 }  // namespace vel

@@ -1,0 +1,94 @@
+#include "app/scenario/UiDump.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/Input.h"
+#include "platform/SceneObject.h"
+#include "platform/sdl/gl/TextMarkup.h"
+#include "platform/ui/Canvas.h"
+#include "services/LeaderboardsManager.h"
+#include "ui/Popup.h"
+#include "ui/UIManager.h"
+
+namespace vel {
+
+namespace {
+
+void AppendUtf8(char32_t c, std::string& out) {
+  if (c < 0x80) {
+    out += static_cast<char>(c);
+  } else if (c < 0x800) {
+    out += static_cast<char>(0xC0 | (c >> 6));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    out += static_cast<char>(0xE0 | (c >> 12));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (c >> 18));
+    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  }
+}
+
+// What the label reads: colour and weight tags dropped, pictures left out.
+std::string Shown(const Text& label) {
+  std::vector<StyledChar> chars;
+  ParseMarkup(label.text, label.color, label.bold, label.richText, chars);
+  std::string text;
+  for (const StyledChar& c : chars) {
+    if (c.codepoint != INLINE_SPRITE) AppendUtf8(c.codepoint, text);
+  }
+  return text;
+}
+
+}  // namespace
+
+void AddUiState(nlohmann::json& state) {
+  state["quit"] = Application::quitRequested;
+  if (LeaderboardsManager::Exists()) {
+    const Leaderboard* best =
+        LeaderboardsManager::Instance().GetLeaderboardById(LEADERBOARD_ID::GAME_MODE_1_SINGLE);
+    state["bestScore"] = best ? best->score : 0;
+  }
+  if (!UIManager::Exists()) return;
+  const UIManager& ui = UIManager::Instance();
+  state["continueGameCounter"] = ui.continueGameCounter;
+  const std::pair<const char*, const SceneObject*> menus[] = {
+      {"mainMenu", ui.mainMenu},
+      {"ingameHud", ui.ingameHud},
+      {"ingameCountdown", ui.ingameCountdown},
+      {"tapIndicator", ui.tapIndicator},
+      {"pauseMenu", ui.pauseMenu},
+      {"exitGameMenu", ui.exitGameMenu},
+      {"dialogBackground", ui.dialogBackground},
+      {"continueGameMenu", ui.continueGameMenu ? &ui.continueGameMenu->Object() : nullptr},
+      {"gameEndMenu", ui.gameEndMenu},
+      {"fxConfetti", ui.fxConfetti},
+      {"transition", ui.transition},
+      {"messageOverlay", ui.messageOverlay},
+      {"transitionOverlay", ui.transitionOverlayRect ? &ui.transitionOverlayRect->Object() : nullptr}};
+  nlohmann::json shown = nlohmann::json::array();
+  for (const auto& [name, object] : menus) {
+    if (object && object->ActiveInHierarchy()) shown.push_back(name);
+  }
+  state["menus"] = shown;
+  const std::pair<const char*, const Text*> labels[] = {
+      {"ingameScoreLabel", ui.ingameScoreLabel},
+      {"ingameCountdownLabel", ui.ingameCountdownLabel},
+      {"continueGameMenuCountdownLabel", ui.continueGameMenuCountdownLabel},
+      {"gameEndMenuScoreLabel", ui.gameEndMenuScoreLabel},
+      {"gameEndMenuBestScoreLabel", ui.gameEndMenuBestScoreLabel},
+      {"currencyAmountLabel", ui.currencyAmountLabel},
+      {"transitionLabel", ui.transitionLabel}};
+  nlohmann::json texts = nlohmann::json::object();
+  for (const auto& [name, label] : labels) {
+    if (label) texts[name] = Shown(*label);
+  }
+  state["labels"] = texts;
+}
+
+}  // namespace vel

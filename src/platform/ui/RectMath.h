@@ -1,0 +1,17 @@
+#pragma once
+#include <glm/mat3x3.hpp>
+#include <glm/vec2.hpp>
+
+#include "platform/Transform.h"
+
+namespace vel {
+
+// The 2D maps that place a canvas tree on the screen, shared by drawing and
+// by finding what a touch lands on so the two always agree.
+glm::mat3 Translation2D(glm::vec2 offset);
+// A rectangle's own turn (about z) and scale around its pivot point.
+glm::mat3 PivotTransform(const Transform& transform, glm::vec2 pivotPoint);
+// No turn and no scale: the rectangle is drawn where its layout puts it.
+bool IsPlain(const Transform& transform);
+
+}  // namespace vel

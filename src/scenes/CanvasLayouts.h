@@ -1,0 +1,23 @@
+#pragma once
+
+namespace vel {
+
+class SceneObject;
+class UIManager;
+
+// The parts of the main canvas, laid out for a portrait reference of 750 × 1334
+// canvas units that matches the screen's width; each fills in the UIManager
+// references of its part. safeArea holds what must stay clear of the screen's
+// insets; the covers go over the whole canvas.
+void BuildMainMenu(UIManager& ui, SceneObject& safeArea);
+void BuildCoinCounter(UIManager& ui, SceneObject& safeArea);
+void BuildIngameHud(UIManager& ui, SceneObject& safeArea);
+void BuildPauseMenu(UIManager& ui, SceneObject& canvas);
+void BuildExitQuestion(UIManager& ui, SceneObject& canvas);
+void BuildContinueMenu(UIManager& ui, SceneObject& canvas);
+void BuildGameEndMenu(UIManager& ui, SceneObject& canvas);
+void BuildTransition(UIManager& ui, SceneObject& canvas);
+void BuildMessageOverlay(UIManager& ui, SceneObject& canvas);
+void BuildStartupCover(UIManager& ui, SceneObject& canvas);
+
+}  // namespace vel

@@ -1,0 +1,153 @@
+#include "config/GameConfig.h"
+#include "scenes/CanvasLayouts.h"
+#include "scenes/UiLook.h"
+#include "text/TextKeys.h"
+#include "ui/Confetti.h"
+#include "ui/IconGlyphs.h"
+#include "ui/Popup.h"
+#include "ui/UIManager.h"
+#include "ui/UiBuild.h"
+
+namespace vel {
+
+namespace {
+
+using namespace ui_look;
+
+constexpr int CONFETTI_PIECES = 60;
+constexpr Color CONFETTI_COLORS[] = {{1.0f, 0.36f, 0.4f, 1},
+                                     {1.0f, 0.8f, 0.15f, 1},
+                                     {0.3f, 0.8f, 0.45f, 1},
+                                     {0.25f, 0.6f, 1.0f, 1},
+                                     {0.8f, 0.45f, 1.0f, 1}};
+
+void Bind(Button& button, UIManager& ui, void (UIManager::*handler)()) {
+  button.onClick = [&ui, handler] { (ui.*handler)(); };
+}
+
+Text& AddInkText(RectTransform& rect, const std::string& text, float fontSize) {
+  Text& label = ui_build::AddText(rect, text, fontSize, INK);
+  label.raycastTarget = false;
+  label.wrap = false;
+  return label;
+}
+
+void BuildConfetti(UIManager& ui, SceneObject& parent) {
+  using namespace ui_build;
+  RectTransform& area = MakeFullRect("FxConfetti", parent);
+  auto& confetti = area.Object().AddComponent<Confetti>();
+  for (int i = 0; i < CONFETTI_PIECES; ++i) {
+    RectTransform& piece = MakeRect("Piece", area.Object(), CENTRE, CENTRE, CENTRE, {0, 0},
+                                    i % 2 ? glm::vec2(18, 30) : glm::vec2(24, 14));
+    AddImage(piece, CONFETTI_COLORS[i % 5]).raycastTarget = false;
+    confetti.pieces.push_back(&piece);
+  }
+  ui.fxConfetti = &area.Object();
+  area.Object().SetActive(false);
+}
+
+}  // namespace
+
+void BuildContinueMenu(UIManager& ui, SceneObject& canvas) {
+  using namespace ui_build;
+  RectTransform& root = MakeFullRect("ContinueGameMenu", canvas);
+  auto& popup = root.Object().AddComponent<Popup>();
+  Image& background = MakeDimmer("Background", root.Object());
+  auto& backgroundTap = background.Object().AddComponent<Button>();
+  backgroundTap.handler = "ContinueGameMenuBackgroundClicked";
+  Bind(backgroundTap, ui, &UIManager::ContinueGameMenuBackgroundClicked);
+  popup.popupBackgroundImage = &background;
+  popup.popupBackgroundRect = background.Object().GetComponent<RectTransform>();
+  // Comes in with a pop from the middle and leaves the same way.
+  popup.easingIn = Ease::OUT_BACK;
+  popup.easingOut = Ease::IN_BACK;
+
+  RectTransform& window = MakeWindow("Window", root.Object(), {620, 760}, text_keys::CONTINUE_QUESTION);
+  popup.popupWindowRect = &window;
+  Bind(MakeButton(window.Object(), "ContinueGameMenuCloseClicked", TOP_RIGHT, {-20, -20}, {90, 90}, MUTED,
+                  icons::ICON_CLOSE, {}, 44),
+       ui, &UIManager::ContinueGameMenuCloseClicked);
+
+  RectTransform& clock = MakeRect("Countdown", window.Object(), CENTRE, CENTRE, CENTRE, {0, 60}, {280, 280});
+  AddImage(clock, BADGE).cornerRadius = 140;
+  RectTransform& fill = MakeFullRect("Fill", clock.Object());
+  Image& ring = AddImage(fill, SECONDARY);
+  ring.cornerRadius = 140;
+  ring.fill = Image::Fill::RADIAL;
+  ring.fillOrigin = 2;
+  ring.raycastTarget = false;
+  ui.continueGameMenuCountdownImage = &ring;
+  RectTransform& face = MakeRect("Face", clock.Object(), CENTRE, CENTRE, CENTRE, {0, 0}, {220, 220});
+  AddImage(face, WINDOW).cornerRadius = 110;
+  ui.continueGameMenuCountdownLabel = &AddInkText(face, "10", 120);
+  ui.continueGameMenuCountdownLabel->bold = true;
+
+  Button& pay = MakeButton(window.Object(), "ContinueGameMenuContinueWithCurrencyClicked", BOTTOM, {0, 120},
+                           {480, 150}, PRIMARY, icons::ICON_PLAY, text_keys::CONTINUE, 58);
+  Bind(pay, ui, &UIManager::ContinueGameMenuContinueWithCurrencyClicked);
+  ui.mainButtons.push_back(&pay);
+  RectTransform& price =
+      MakeRect("Price", pay.Object(), {0.5f, 0}, {0.5f, 0}, {0.5f, 1}, {0, -10}, {400, 60});
+  ui.continueGameMenuSoftCurrencyLabel = &AddInkText(price, "", 44);
+  ui.continueGameMenuSoftCurrencyLabel->bold = true;
+  root.Object().SetActive(false);
+  ui.continueGameMenu = &popup;
+}
+
+void BuildGameEndMenu(UIManager& ui, SceneObject& canvas) {
+  using namespace ui_build;
+  RectTransform& menu = MakeFullRect("GameEndMenu", canvas);
+  ui.gameEndMenu = &menu.Object();
+  MakeDimmer("Background", menu.Object());
+  BuildConfetti(ui, menu.Object());
+
+  RectTransform& window = MakeWindow("Window", menu.Object(), {640, 820}, text_keys::GAME_OVER);
+  window.anchoredPosition = {0, 60};
+  RectTransform& caption =
+      MakeRect("ScoreCaption", window.Object(), TOP, TOP, {0.5f, 1}, {0, -150}, {560, 60});
+  Text& scoreCaption = AddLocalizedText(caption, text_keys::SCORE, 40, MUTED);
+  scoreCaption.raycastTarget = false;
+  RectTransform& score = MakeRect("Score", window.Object(), TOP, TOP, {0.5f, 1}, {0, -200}, {560, 170});
+  ui.gameEndMenuScoreLabel = &AddInkText(score, "0", 150);
+  ui.gameEndMenuScoreLabel->bold = true;
+  RectTransform& best = MakeRect("BestScore", window.Object(), TOP, TOP, {0.5f, 1}, {0, -380}, {560, 70});
+  ui.gameEndMenuBestScoreLabel = &AddInkText(best, "", 46);
+  ui.gameEndMenuBestScoreLabel->color = PRIMARY;
+  ui.gameEndMenuBestScoreLabel->bold = true;
+
+  Button& again = MakeButton(window.Object(), "GameEndMenuPlayAgainClicked", BOTTOM, {0, 250}, {500, 150},
+                             PRIMARY, icons::ICON_PLAY, text_keys::PLAY_AGAIN, 60);
+  Bind(again, ui, &UIManager::GameEndMenuPlayAgainClicked);
+  ui.mainButtons.push_back(&again);
+  Bind(MakeButton(window.Object(), "GameEndMenuHomeClicked", BOTTOM, {-135, 100}, {250, 130}, SECONDARY,
+                  icons::ICON_HOME, text_keys::HOME, 48),
+       ui, &UIManager::GameEndMenuHomeClicked);
+  Bind(MakeButton(window.Object(), "GameEndMenuShareScoreClicked", BOTTOM, {135, 100}, {250, 130}, SECONDARY,
+                  icons::ICON_SHARE, text_keys::SHARE, 48),
+       ui, &UIManager::GameEndMenuShareScoreClicked);
+
+  // The round buttons under the window: leaderboards, achievements, rate, gift.
+  struct Round {
+    const char* handler;
+    void (UIManager::*operation)();
+    std::string_view icon;
+  };
+  const Round rounds[] = {
+      {"GameEndMenuLeaderboardsClicked", &UIManager::GameEndMenuLeaderboardsClicked,
+       icons::ICON_LEADERBOARDS},
+      {"GameEndMenuAchievementsClicked", &UIManager::GameEndMenuAchievementsClicked,
+       icons::ICON_ACHIEVEMENTS},
+      {"GameEndMenuRateGameClicked", &UIManager::GameEndMenuRateGameClicked, icons::ICON_STAR},
+      {"GameEndMenuGiftClicked", &UIManager::GameEndMenuGiftClicked, icons::ICON_GIFT}};
+  for (int i = 0; i < 4; ++i) {
+    Button& button = MakeButton(menu.Object(), rounds[i].handler, CENTRE, {-225.0f + 150.0f * i, -460},
+                                {120, 120}, SECONDARY, rounds[i].icon, {}, 54);
+    Bind(button, ui, rounds[i].operation);
+    Text* glyph = button.Object().GetComponentInChildren<Text>();
+    if (i == 0) ui.gameEndMenuLeaderboardsButtonIconLabel = glyph;
+    if (i == 1) ui.gameEndMenuAchievementsButtonIconLabel = glyph;
+  }
+  menu.Object().SetActive(false);
+}
+
+}  // namespace vel

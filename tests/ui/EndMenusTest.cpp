@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "MenuFixture.h"
+
+namespace vel::test {
+namespace {
+
+using EndMenusTest = MenuFixture;
+
+TEST_F(EndMenusTest, TheContinueWindowComesOneAndAHalfSecondsAfterTheCrashAndCountsNineToZero) {
+  StartRun();
+  SetCoins(10);
+  Crash();
+  ASSERT_TRUE(RunUntil([] { return !Session().TapsEnabled(); }, 1));
+  ASSERT_TRUE(RunUntil([] { return State() != GAMESTATE::PLAYING; }, 3));
+  ASSERT_EQ(GAMESTATE::CONTINUE_MENU, State());
+  const double opened = Time::time;
+  std::vector<std::string> seen;
+  while (State() == GAMESTATE::CONTINUE_MENU && Time::time - opened < 12) {
+    const std::string& shown = Ui().continueGameMenuCountdownLabel->text;
+    if (seen.empty() || seen.back() != shown) seen.push_back(shown);
+    Frames(1);
+  }
+  EXPECT_EQ((std::vector<std::string>{"9", "8", "7", "6", "5", "4", "3", "2", "1", "0"}), seen)
+      << "9 at once, then one a second";
+  EXPECT_EQ(GAMESTATE::GAMEEND_MENU, State());
+  EXPECT_NEAR(10.0, Time::time - opened, 2.0 / 60);
+}
+
+TEST_F(EndMenusTest, FiveBackgroundTapsTakeFiveSecondsOff) {
+  StartRun();
+  SetCoins(10);
+  Crash();
+  ASSERT_TRUE(WaitForEndOfRun());
+  Seconds(0.4);
+  const int before = Ui().continueGameCounter;
+  for (int i = 0; i < 5; ++i) ASSERT_TRUE(Press("ContinueGameMenuBackgroundClicked"));
+  EXPECT_EQ(before - 5, Ui().continueGameCounter);
+  const double left = Time::time;
+  ASSERT_TRUE(RunUntil([] { return State() == GAMESTATE::GAMEEND_MENU; }, 6));
+  // What is left runs down at one a second, the step under way included.
+  EXPECT_LE(Time::time - left, before - 5 + 1.05);
+  EXPECT_GE(Time::time - left, before - 5 - 1.05);
+}
+
+TEST_F(EndMenusTest, PayingTakesTenCoinsAndTheNextCrashEndsTheGameWhateverTheCoins) {
+  StartRun();
+  SetCoins(10);
+  Crash();
+  ASSERT_TRUE(WaitForEndOfRun());
+  Seconds(0.4);
+  ASSERT_TRUE(Press("ContinueGameMenuContinueWithCurrencyClicked"));
+  EXPECT_EQ(0, DataManager::Instance().GetCurrencyAmount(CURRENCY_TYPE::COINS));
+  EXPECT_EQ(GAMESTATE::PLAYING_CONTINUE, State());
+  Seconds(0.5);
+  SetCoins(50);
+  Crash();
+  ASSERT_TRUE(WaitForEndOfRun());
+  EXPECT_EQ(GAMESTATE::GAMEEND_MENU, State());
+}
+
+TEST_F(EndMenusTest, ClosingTheContinueWindowWhileItComesInStillTakesItAway) {
+  StartRun();
+  SetCoins(10);
+  Crash();
+  ASSERT_TRUE(WaitForEndOfRun());
+  ASSERT_TRUE(Ui().continueGameMenu->Animating());
+  Ui().ContinueGameMenuCloseClicked();
+  Seconds(0.5);
+  EXPECT_EQ(GAMESTATE::GAMEEND_MENU, State());
+  EXPECT_FALSE(Shows(&Ui().continueGameMenu->Object())) << "no window left over the game-end menu";
+}
+
+struct BestCase {
+  const char* name;
+  std::int64_t storedBest;
+  int deliveries;
+  const char* bestLine;
+  bool confetti;
+  std::int64_t bestAfter;
+};
+
+class BestScoreTest : public MenuFixture, public ::testing::WithParamInterface<BestCase> {};
+
+TEST_P(BestScoreTest, OnlyAHigherScoreIsANewBest) {
+  const BestCase& c = GetParam();
+  SetBest(c.storedBest);
+  const std::int64_t totalBefore =
+      LeaderboardsManager::Instance().GetLeaderboardById(LEADERBOARD_ID::GAME_MODE_1_TOTAL)->score;
+  StartRun();
+  for (int i = 0; i < c.deliveries; ++i) {
+    Session().PlayerHitPickupArea();
+    Session().PlayerHitDeliveryArea();
+    ASSERT_TRUE(RunUntil([] { return State() == GAMESTATE::PLAYING; }, 3));
+    Seconds(0.3);
+  }
+  const std::int64_t score = Session().score;
+  Seconds(0.1);
+  SetCoins(0);
+  Crash();
+  ASSERT_TRUE(WaitForEndOfRun());
+  EXPECT_EQ(c.bestLine, Ui().gameEndMenuBestScoreLabel->text);
+  EXPECT_EQ(std::to_string(score), Ui().gameEndMenuScoreLabel->text);
+  EXPECT_EQ(c.confetti, Shows(Ui().fxConfetti));
+  LeaderboardsManager& boards = LeaderboardsManager::Instance();
+  EXPECT_EQ(c.bestAfter, boards.GetLeaderboardById(LEADERBOARD_ID::GAME_MODE_1_SINGLE)->score);
+  EXPECT_EQ(totalBefore + score, boards.GetLeaderboardById(LEADERBOARD_ID::GAME_MODE_1_TOTAL)->score);
+  EXPECT_NE(std::string::npos, Ui().shareText.find("#Hurrygram"));
+  EXPECT_NE(std::string::npos, Ui().shareText.find(std::to_string(score) + " points"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Scores, BestScoreTest,
+                         ::testing::Values(BestCase{"EqualToTheBest", 1, 1, "Best: 1", false, 1},
+                                           BestCase{"OneHigher", 1, 2, "New best score!", true, 2},
+                                           BestCase{"StoredBestBelowZero", -5, 0, "Best: 0", false, -5}),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+}  // namespace
+}  // namespace vel::test
