@@ -21,6 +21,8 @@ struct Options {
   int height = 960;
   std::string screenshot;
   bool mute = false;
+  bool bench = false;
+  int level = 1;             // where the bench's runs start
   std::string exportSounds;  // folder to write every sound clip to, then exit
   // Save file to print, then exit; the data folder's by default.
   std::optional<std::string> dumpSave;

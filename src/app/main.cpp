@@ -8,6 +8,7 @@
 
 #include "BuildSettings.h"
 #include "app/Autoplay.h"
+#include "app/BenchMode.h"
 #include "app/BotFinger.h"
 #include "app/CommandLine.h"
 #include "app/Game.h"
@@ -140,5 +141,6 @@ int main(int argc, char** argv) {
   if (!PrepareDataDir(options.dataDir)) return 1;
   // Until the menus exist, the main menu and the game end start the next run by themselves.
   vel::UIManager::startRunsAutomatically = options.script.empty();
+  if (options.bench) return vel::RunBench(options, std::cout, std::cerr);
   return options.headless ? RunHeadless(options) : RunWindow(options);
 }
