@@ -40,13 +40,18 @@ class Autoplay {
     float lastY = 0;
     bool wobbling = false;
   };
-  void Look(std::vector<SeenCar>& cars, std::vector<SeenRiver>& rivers);
+  // Fills cars and rivers with what is on the street now.
+  void Look();
   void WatchBridge(StreetObject& river, double now);
   void OnGameEnding();
   int WantedDirection(float z) const;
 
   BotFinger& finger;
   std::map<StreetObject*, RiverWatch> bridges;
+  // Kept between frames so that looking allocates nothing once they have grown.
+  std::vector<StreetObject*> rows;
+  std::vector<SeenCar> cars;
+  std::vector<SeenRiver> rivers;
   bool runLive = false;
   POWERUP seenPowerup = POWERUP::NONE;
   double powerupSince = 0;
