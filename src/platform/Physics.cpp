@@ -102,12 +102,19 @@ void Layers::Reset() { layerNames = {"Default"}; }
 BoxCollider::Bounds BoxCollider::WorldBounds() const { return BoundsIn(GetTransform().LocalToWorld()); }
 
 BoxCollider::Bounds BoxCollider::BoundsIn(const glm::mat4& m) const {
+  // Each corner is m * (corner, 1), summed in the order the matrix product
+  // sums it, (x + y) + (z + w); the column products are shared between corners.
   const glm::vec3 half = size * 0.5f;
+  glm::vec3 xs[2], ys[2], zs[2];
+  for (int side = 0; side < 2; ++side) {
+    const glm::vec3 corner = center + (side ? half : -half);
+    xs[side] = glm::vec3(m[0]) * corner.x;
+    ys[side] = glm::vec3(m[1]) * corner.y;
+    zs[side] = glm::vec3(m[2]) * corner.z + glm::vec3(m[3]);
+  }
   Bounds b{glm::vec3(1e30f), glm::vec3(-1e30f)};
   for (int i = 0; i < 8; ++i) {
-    const glm::vec3 corner =
-        center + glm::vec3(i & 1 ? half.x : -half.x, i & 2 ? half.y : -half.y, i & 4 ? half.z : -half.z);
-    const glm::vec3 w = glm::vec3(m * glm::vec4(corner, 1.0f));
+    const glm::vec3 w = (xs[i & 1] + ys[(i >> 1) & 1]) + zs[(i >> 2) & 1];
     b.min = glm::min(b.min, w);
     b.max = glm::max(b.max, w);
   }
