@@ -171,14 +171,18 @@ int Measure(const Options& options, Device& device, const char* deviceName, std:
 
 }  // namespace
 
-int RunBench(const Options& options, std::ostream& out, std::ostream& err) {
-  GameManager::startLevel = options.level;
+int RunBench(const Options& given, std::ostream& out, std::ostream& err) {
+  GameManager::startLevel = given.level;
+  Options options = given;
   if (WindowWanted(options)) {
     std::string error;
     auto window = SdlDevice::Open({options.width, options.height, false, "Vellorin", 0.0}, error);
     if (window) return Measure(options, *window, "window", out, err);
     err << "vellorin: " << error << "; measuring headless\n";
   }
+  // The headless device's recorder keeps every sound request for tests; a
+  // player's device keeps none, so the headless bench plays silently.
+  options.mute = true;
   HeadlessDevice device;
   return Measure(options, device, "headless", out, err);
 }
