@@ -29,6 +29,9 @@ std::vector<Contact> touching, began, ended;
 std::vector<Component*> listeners;
 WorldMatrixCache worldMatrices;
 
+// The per-step lists start with room for more contacts than play makes at once.
+constexpr std::size_t STEP_LIST_ROOM = 64;
+
 // Rounding in the exact bounds stays far below this share of the distances involved.
 constexpr float REACH_SLACK = 1e-4f;
 
@@ -173,6 +176,11 @@ void Physics::Report(BoxCollider& self, BoxCollider& other, bool enter) {
   }
 }
 void Physics::Step() {
+  if (touching.capacity() < STEP_LIST_ROOM) {
+    for (auto* list : {&contacts, &touching, &began, &ended}) list->reserve(STEP_LIST_ROOM);
+    for (auto* list : {&movers, &nearby}) list->reserve(STEP_LIST_ROOM);
+    listeners.reserve(STEP_LIST_ROOM);
+  }
   CompactColliders();
   worldMatrices.Clear();
   movers.clear();

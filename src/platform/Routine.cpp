@@ -91,6 +91,10 @@ void Compact() {
   entries.resize(kept);
 }
 
+// Entries and frames are made in batches, entries doubling, so that a new
+// high of routines at once rarely needs the heap in the middle of a run.
+constexpr std::size_t ENTRY_BATCH = 64;
+constexpr std::size_t FRAME_BATCH = 8;
 // Frame sizes are rounded up to this; frames past the largest class come straight from the heap.
 constexpr std::size_t FRAME_GRAIN = 64;
 constexpr std::size_t FRAME_CLASSES = 64;
@@ -109,7 +113,10 @@ void* Routine::promise_type::operator new(std::size_t size) {
   const std::size_t k = FrameClass(size);
   if (k >= FRAME_CLASSES) return ::operator new(size);
   std::vector<void*>& list = FreeFrames()[k];
-  if (list.empty()) return ::operator new(k* FRAME_GRAIN);
+  if (list.empty()) {
+    const std::size_t bytes = k * FRAME_GRAIN;
+    for (std::size_t i = 0; i < FRAME_BATCH; ++i) list.push_back(::operator new(bytes));
+  }
   void* frame = list.back();
   list.pop_back();
   return frame;
@@ -129,11 +136,14 @@ RoutineHandle Routines::Start(const void* owner, Routine routine) {
   Routine::Handle root = routine.Take();
   if (!root) return {};
   if (spareEntries.empty()) {
-    entries.push_back(std::make_unique<Entry>());
-  } else {
-    entries.push_back(std::move(spareEntries.back()));
-    spareEntries.pop_back();
+    const std::size_t batch = std::max(ENTRY_BATCH, entries.size());
+    for (std::size_t i = 0; i < batch; ++i) spareEntries.push_back(std::make_unique<Entry>());
+    // Both lists can hold every entry there is, so neither grows until the next batch.
+    entries.reserve(entries.size() + spareEntries.size());
+    spareEntries.reserve(entries.capacity());
   }
+  entries.push_back(std::move(spareEntries.back()));
+  spareEntries.pop_back();
   Entry* entry = entries.back().get();
   *entry = Entry{nextId++, owner, root};
   const RoutineHandle handle{entry->id};

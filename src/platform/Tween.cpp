@@ -65,6 +65,7 @@ std::vector<std::unique_ptr<TweenRunner>> tweens;
 // Finished runners, cleared and kept for the next tweens: starting a tween
 // allocates nothing once play has used as many at once before.
 std::vector<std::unique_ptr<TweenRunner>> spare;
+constexpr std::size_t RUNNER_BATCH = 256;
 int nextId = 1;
 int tickDepth = 0;
 bool hookedDestroy = false;
@@ -76,12 +77,17 @@ TweenRunner& Make(SceneObject* owner, float duration) {
     hookedDestroy = true;
     World::OnObjectDestroyed.Add(&tweens, [](SceneObject& o) { Tweens::Cancel(o); });
   }
+  // Runners are made in batches that grow with play, so that a new high of
+  // tweens at once rarely needs the heap in the middle of a run.
   if (spare.empty()) {
-    tweens.push_back(std::make_unique<TweenRunner>());
-  } else {
-    tweens.push_back(std::move(spare.back()));
-    spare.pop_back();
+    const std::size_t batch = std::max(RUNNER_BATCH, tweens.size());
+    for (std::size_t i = 0; i < batch; ++i) spare.push_back(std::make_unique<TweenRunner>());
+    // Both lists can hold every runner there is, so neither grows until the next batch.
+    tweens.reserve(tweens.size() + spare.size());
+    spare.reserve(tweens.capacity());
   }
+  tweens.push_back(std::move(spare.back()));
+  spare.pop_back();
   TweenRunner& t = *tweens.back();
   t.id = nextId++;
   t.owner = owner;
