@@ -115,6 +115,9 @@ void Autoplay::Look() {
   rivers.clear();
   LaneBounds lanes;
   FindRows(rows);
+  std::size_t carsOnStreet = 0;
+  for (const StreetObject* row : rows) carsOnStreet += row->cars.size();
+  cars.reserve(carsOnStreet);
   for (StreetObject* row : rows) {
     if (row->IsRiver() && row->bridgeFallCollider) {
       WatchBridge(*row, now);
