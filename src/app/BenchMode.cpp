@@ -32,7 +32,10 @@ constexpr long DEFAULT_FRAMES = 3000;
 constexpr long RSS_SAMPLE_FRAME = 1000;
 // Loading and the first menu take a few hundred frames; a game that has not
 // started a run by then is stuck.
-constexpr long MAX_WARM_UP_FRAMES = 20000;
+constexpr long MAX_LOADING_FRAMES = 20000;
+// Ten seconds of play before measuring: the first pickups, popups and power-ups
+// fill their pools, as they would in any game played for a while.
+constexpr long WARM_UP_FRAMES = 600;
 
 using BenchClock = std::chrono::steady_clock;
 
@@ -117,14 +120,17 @@ int Measure(const Options& options, Device& device, const char* deviceName, std:
   BotFinger finger(timer);
   Game game(options, finger);
   Autoplay bot(finger);
-  long warmUp = 0;
-  for (; !Playing() && warmUp < MAX_WARM_UP_FRAMES && !game.QuitRequested(); ++warmUp) {
+  for (long i = 0; !Playing() && i < MAX_LOADING_FRAMES && !game.QuitRequested(); ++i) {
     bot.BeforeFrame();
     game.Frame();
   }
   if (!Playing()) {
     err << "vellorin: the bench never reached a run in play\n";
     return 1;
+  }
+  for (long i = 0; i < WARM_UP_FRAMES && !game.QuitRequested(); ++i) {
+    bot.BeforeFrame();
+    game.Frame();
   }
 
   const long frames = options.frames.value_or(DEFAULT_FRAMES);
