@@ -1,6 +1,7 @@
 #include "platform/sdl/SdlDevice.h"
 
 #include <GL/gl.h>
+#include <GL/glext.h>
 #include <SDL.h>
 #include <stb/stb_image_write.h>
 
@@ -10,8 +11,15 @@
 #include "platform/audio/OpenAlAudioBackend.h"
 #include "platform/audio/RecordingAudioBackend.h"
 #include "platform/sdl/Renderer.h"
+#include "platform/sdl/gl/DriverKind.h"
 
 namespace vel {
+
+namespace {
+// A frame the driver has not finished in this long is let go rather than
+// waited for, so a stuck driver cannot stop the game.
+constexpr GLuint64 FRAME_WAIT_LIMIT_NS = 100'000'000;
+}  // namespace
 
 struct SdlDevice::Impl {
   SDL_Window* window = nullptr;
@@ -24,11 +32,31 @@ struct SdlDevice::Impl {
   bool sizeAnnounced = false;
   int width = 0, height = 0;  // drawable pixels
   double fixedFrameSeconds = 0;
+  bool softwareRenderer = false;
+  GLsync lastFrameDone = nullptr;
 
   ~Impl() {
+    if (lastFrameDone) glDeleteSync(lastFrameDone);
     if (context) SDL_GL_DeleteContext(context);
     if (window) SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  }
+
+  // Each frame's work is done before the next one is queued, so the driver
+  // never holds more than one frame: memory stays flat and no frame waits for
+  // a backlog. A software driver draws on this thread and is simply waited for;
+  // a hardware one may run one frame behind, fenced.
+  void FinishFrame() {
+    if (softwareRenderer) {
+      glFinish();
+      return;
+    }
+    glFlush();
+    if (lastFrameDone) {
+      glClientWaitSync(lastFrameDone, GL_SYNC_FLUSH_COMMANDS_BIT, FRAME_WAIT_LIMIT_NS);
+      glDeleteSync(lastFrameDone);
+    }
+    lastFrameDone = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
   }
 
   // Window coordinates (top-left origin) to drawable pixels (bottom-left origin).
@@ -57,7 +85,8 @@ std::unique_ptr<SdlDevice> SdlDevice::Open(const WindowOptions& options, std::st
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   // Smooth edges on the low-poly shapes where the driver offers multisampling;
-  // without it the same window opens with plain pixels.
+  // without it the same window opens with plain pixels. A software driver
+  // would pay for every sample on the CPU, so it gets plain pixels too.
   std::string failure;
   for (const int samples : {4, 0}) {
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
@@ -69,7 +98,16 @@ std::unique_ptr<SdlDevice> SdlDevice::Open(const WindowOptions& options, std::st
       continue;
     }
     d.context = SDL_GL_CreateContext(d.window);
-    if (d.context) break;
+    if (d.context) {
+      const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+      d.softwareRenderer = renderer && IsSoftwareRenderer(renderer);
+      if (samples == 0 || !d.softwareRenderer) break;
+      SDL_GL_DeleteContext(d.context);
+      d.context = nullptr;
+      SDL_DestroyWindow(d.window);
+      d.window = nullptr;
+      continue;
+    }
     failure = std::string("cannot create an OpenGL 3.3 context: ") + SDL_GetError();
     SDL_DestroyWindow(d.window);
     d.window = nullptr;
@@ -211,6 +249,7 @@ void SdlDevice::Render() {
     capturePath.clear();
   }
   SDL_GL_SwapWindow(d.window);
+  d.FinishFrame();
 }
 
 }  // namespace vel
