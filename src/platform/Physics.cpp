@@ -46,13 +46,15 @@ const Rigidbody* BodyOn(const SceneObject& object) {
   return nullptr;
 }
 
+const void* MarkBody(const Transform& t) { return BodyOn(t.Object()); }
+
 // The body a collider moves with: the nearest Rigidbody up its chain, or none.
+// The parent chain's answer is shared through the step's matrix cache.
 const Rigidbody* BodyOf(const BoxCollider& c) {
   if (bodies.empty()) return nullptr;
-  for (const Transform* t = &c.GetTransform(); t; t = t->Parent()) {
-    if (const Rigidbody* body = BodyOn(t->Object())) return body;
-  }
-  return nullptr;
+  if (const Rigidbody* body = BodyOn(c.Object())) return body;
+  const Transform* parent = c.GetTransform().Parent();
+  return parent ? static_cast<const Rigidbody*>(worldMatrices.Get(*parent).mark) : nullptr;
 }
 
 glm::mat4 LocalToWorld(const Transform& t) {
@@ -182,7 +184,7 @@ void Physics::Step() {
     listeners.reserve(STEP_LIST_ROOM);
   }
   CompactColliders();
-  worldMatrices.Clear();
+  worldMatrices.Clear(MarkBody);
   movers.clear();
   nearby.clear();
   for (BoxCollider* c : colliders) {
