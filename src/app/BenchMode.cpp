@@ -20,6 +20,7 @@
 #include "app/BotFinger.h"
 #include "app/Game.h"
 #include "core/GlobalManager.h"
+#include "data/DataManager.h"
 #include "gameplay/GameManager.h"
 #include "platform/headless/HeadlessDevice.h"
 #include "platform/sdl/SdlDevice.h"
@@ -33,9 +34,9 @@ constexpr long RSS_SAMPLE_FRAME = 1000;
 // Loading and the first menu take a few hundred frames; a game that has not
 // started a run by then is stuck.
 constexpr long MAX_LOADING_FRAMES = 20000;
-// Ten seconds of play before measuring: the first pickups, popups and power-ups
-// fill their pools, as they would in any game played for a while.
-constexpr long WARM_UP_FRAMES = 600;
+// Fifty seconds of play before measuring: the first pickups, popups, power-ups
+// and glyphs fill their pools and caches, as in any game played for a while.
+constexpr long WARM_UP_FRAMES = 3000;
 
 using BenchClock = std::chrono::steady_clock;
 
@@ -149,10 +150,14 @@ int Measure(const Options& options, Device& device, const char* deviceName, std:
     const auto updateStart = BenchClock::now();
     game.Frame();
     const double updateSeconds = SecondsSince(updateStart) - timer.TakeSeconds();
+    // Halfway, one frame also saves all the player's data, as going to the
+    // background does: part of that frame's time, not of its update.
+    const bool saving = i == frames / 2 && DataManager::Exists();
+    if (saving) DataManager::Instance().SaveAllData();
     frameMs.push_back(SecondsSince(frameStart) * 1e3);
     updateUs.push_back(std::max(0.0, updateSeconds) * 1e6);
-    // Level changes, game ends and menus may allocate; a frame of play may not.
-    if (playingBefore && Playing()) {
+    // Level changes, game ends, menus and saving may allocate; a frame of play may not.
+    if (playingBefore && Playing() && !saving) {
       steadyAllocations += AllocationCount() - allocationsBefore;
       ++steadyFrames;
     }
