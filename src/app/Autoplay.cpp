@@ -184,6 +184,8 @@ void Autoplay::BeforeFrame() {
   courier.running = player->firstTapDone;
   courier.safeFromCars = shielded;
   courier.safeFromRivers = shielded;
+  std::erase_if(cars,
+                [&](const SeenCar& car) { return !AutoplayPlanner::InReach(courier, car.minZ, car.maxZ); });
   if (AutoplayPlanner::ShouldTap(courier, WantedDirection(courier.z), cars, rivers)) finger.Press();
 }
 
