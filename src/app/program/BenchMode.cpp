@@ -171,9 +171,11 @@ int Measure(const Options& options, Device& device, const char* deviceName, std:
   line["frameMs"] = Spread(frameMs);
   line["allocsPerFrame"] =
       steadyFrames > 0 ? static_cast<double>(steadyAllocations) / static_cast<double>(steadyFrames) : 0.0;
+  const double rssAtEnd = ResidentMiB();
   line["rssMiBAt1000"] = rssAtSample;
-  line["rssMiBAtEnd"] = ResidentMiB();
-  line["peakRssMiB"] = PeakResidentMiB();
+  line["rssMiBAtEnd"] = rssAtEnd;
+  // The kernel's high-water mark trails the pages just touched.
+  line["peakRssMiB"] = std::max({PeakResidentMiB(), rssAtSample, rssAtEnd});
   out << line.dump() << '\n';
   return 0;
 }
