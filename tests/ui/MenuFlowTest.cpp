@@ -4,6 +4,7 @@
 #include <string>
 
 #include "MenuFixture.h"
+#include "framework/GameState.h"
 
 namespace vel::test {
 namespace {
