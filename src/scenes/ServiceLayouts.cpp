@@ -13,7 +13,7 @@ namespace {
 
 using namespace ui_look;
 
-constexpr float CHOICE_ROW_Y = -20.0f;
+constexpr float CHOICE_ROW_Y = -100.0f;
 constexpr glm::vec2 CHOICE_SIZE{240, 110};
 
 void Bind(Button& button, UIManager& ui, void (UIManager::*handler)()) {
@@ -60,7 +60,7 @@ Button& BuildConsentPopup(UIManager& ui, SceneObject& canvas) {
   RectTransform& text = MakeRect("Text", window.Object(), TOP, TOP, {0.5f, 1}, {0, -150}, {580, 240});
   AddInk(text, text_keys::CONSENT_TEXT, 38);
   RectTransform& question =
-      MakeRect("TargetedAds", window.Object(), CENTRE, CENTRE, CENTRE, {0, 80}, {580, 60});
+      MakeRect("TargetedAds", window.Object(), CENTRE, CENTRE, CENTRE, {0, 0}, {580, 60});
   AddInk(question, text_keys::TARGETED_ADS, 42).bold = true;
   Button& yes = MakeButton(window.Object(), "AdConsentYesClicked", CENTRE, {-140, CHOICE_ROW_Y}, CHOICE_SIZE,
                            SECONDARY, {}, text_keys::YES, 50);
@@ -71,7 +71,7 @@ Button& BuildConsentPopup(UIManager& ui, SceneObject& canvas) {
   consent.targetedAdsYesCheckmark = &MakeCheckmark(yes.Object());
   consent.targetedAdsNoCheckmark = &MakeCheckmark(no.Object());
   consent.targetedAdsNoCheckmark->SetActive(false);
-  BindConsent(MakeLink(window.Object(), "AdConsentPrivacyPolicyClicked", {0, 250}, text_keys::PRIVACY_POLICY),
+  BindConsent(MakeLink(window.Object(), "AdConsentPrivacyPolicyClicked", {0, 220}, text_keys::PRIVACY_POLICY),
               &AdConsentManager::AdConsentPrivacyPolicyClicked);
   Button& ok = MakeButton(window.Object(), "AdConsentOkClicked", BOTTOM, {0, 110}, {360, 130}, PRIMARY,
                           icons::ICON_OK, text_keys::OK, 60);
@@ -129,7 +129,7 @@ Button& BuildLeaderboardsScreen(UIManager& ui, SceneObject& canvas) {
   ui.leaderboardsScreenBestLabel = &MakeFigure(window.Object(), text_keys::HIGHSCORE, -150);
   ui.leaderboardsScreenTotalLabel = &MakeFigure(window.Object(), text_keys::TOTAL_SCORE, -330);
   RectTransform& place = MakeRect("Place", window.Object(), TOP, TOP, {0.5f, 1}, {0, -530}, {580, 110});
-  ui.leaderboardsScreenPlaceLabel = &ui_build::AddText(place, "", 42, SECONDARY);
+  ui.leaderboardsScreenPlaceLabel = &ui_build::AddText(place, "", 36, SECONDARY);
   ui.leaderboardsScreenPlaceLabel->bold = true;
   ui.leaderboardsScreenPlaceLabel->raycastTarget = false;
   ui.leaderboardsScreen = &root.Object();
