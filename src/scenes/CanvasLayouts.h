@@ -19,5 +19,9 @@ void BuildGameEndMenu(UIManager& ui, SceneObject& canvas);
 void BuildTransition(UIManager& ui, SceneObject& canvas);
 void BuildMessageOverlay(UIManager& ui, SceneObject& canvas);
 void BuildStartupCover(UIManager& ui, SceneObject& canvas);
+// The games service's screens, the cross-promotion panel and the consent popup, back to front.
+void BuildServiceWindows(UIManager& ui, SceneObject& canvas);
+// The caption under the main menu's games-service button, which reads "Sign in" or "Sign out".
+void BuildSignInLabel(UIManager& ui);
 
 }  // namespace vel

@@ -156,11 +156,13 @@ void BuildMainCanvas(MainSceneRefs& refs) {
   ui.flyingCurrencyGroup = &MakeFullRect("FlyingCurrencyGroup", canvas);
   BuildIngameHud(ui, safeArea.Object());
   BuildMainMenu(ui, safeArea.Object());
+  BuildSignInLabel(ui);
   BuildCoinCounter(ui, safeArea.Object());
   BuildGameEndMenu(ui, canvas);
   BuildContinueMenu(ui, canvas);
   BuildPauseMenu(ui, canvas);
   BuildExitQuestion(ui, canvas);
+  BuildServiceWindows(ui, canvas);
   BuildTransition(ui, canvas);
   BuildMessageOverlay(ui, canvas);
   BuildStartupCover(ui, canvas);

@@ -82,6 +82,7 @@ void LeaderboardsManager::SubmitRunScore(std::int64_t runScore) {
   const std::int64_t best = single && single->score > 0 ? single->score : 0;
   if (runScore > best) SaveAndSendScore(LEADERBOARD_ID::GAME_MODE_1_SINGLE, runScore);
   SaveAndSendScore(LEADERBOARD_ID::GAME_MODE_1_TOTAL, runScore);
+  OnRunScoreSubmitted.Raise(runScore);
 }
 
 void LeaderboardsManager::ShowLeaderboards() {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "framework/GenericSingleton.h"
+#include "platform/Event.h"
 
 namespace vel {
 
@@ -25,6 +26,9 @@ struct Leaderboard {
 class LeaderboardsManager : public GenericSingleton<LeaderboardsManager> {
  public:
   enum class MANAGER_STATE : int { NONE = 0, SENDING_SCORE = 1 };
+
+  // A run has ended and its score gone to the boards; the games service keeps the player's runs.
+  static inline Event<std::int64_t> OnRunScoreSubmitted;
 
   std::vector<Leaderboard> leaderboards;
   std::array<bool, 2> managerStates{};

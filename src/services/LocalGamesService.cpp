@@ -1,10 +1,14 @@
 #include "services/LocalGamesService.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/Routine.h"
 #include "platform/files/Files.h"
 #include "platform/net/JsonText.h"
+#include "services/GPGSIds.h"
+#include "services/LeaderboardsManager.h"
 
 namespace vel {
 
@@ -14,14 +18,47 @@ constexpr std::size_t MAX_FILE_BYTES = 256 * 1024;
 constexpr int MAX_FILE_DEPTH = 8;
 constexpr const char* PLAYER_ID = "local-player";
 
+void KeepNewest(std::deque<std::int64_t>& values) {
+  while (values.size() > LocalGamesService::RECENT_SCORES) values.pop_front();
+}
+
 }  // namespace
 
 LocalGamesService::LocalGamesService(std::string folder, Availability availability)
     : path(std::move(folder) + "/" + FILE_NAME), availability(availability) {
   Load();
+  LeaderboardsManager::OnRunScoreSubmitted.Add(this,
+                                               [this](std::int64_t score) { OnRunScoreSubmitted(score); });
 }
 
-LocalGamesService::~LocalGamesService() { Routines::StopOwner(this); }
+LocalGamesService::~LocalGamesService() {
+  LeaderboardsManager::OnRunScoreSubmitted.Remove(this);
+  Routines::StopOwner(this);
+}
+
+// A run the player ended signed out was never told to the service.
+void LocalGamesService::OnRunScoreSubmitted(std::int64_t score) {
+  if (!authenticated) return;
+  runs.push_back(score);
+  KeepNewest(runs);
+  Save();
+}
+
+LeaderboardsScreen LocalGamesService::Leaderboards() const {
+  LeaderboardsScreen screen;
+  const auto best = boards.find(std::string(GPGSIds::leaderboard_leaderboard_single));
+  if (best != boards.end()) screen.best = best->second.best;
+  // The total only grows, so the largest value it was sent is the latest.
+  const auto total = boards.find(std::string(GPGSIds::leaderboard_leaderboard_total));
+  if (total != boards.end()) screen.total = total->second.best;
+  screen.runsKept = static_cast<int>(runs.size());
+  if (!runs.empty()) {
+    const std::int64_t newest = runs.back();
+    screen.lastRunPlace = 1 + static_cast<int>(std::count_if(runs.begin(), runs.end(),
+                                                             [newest](auto run) { return run > newest; }));
+  }
+  return screen;
+}
 
 std::string LocalGamesService::PlayerId() const { return authenticated ? PLAYER_ID : ""; }
 
@@ -47,7 +84,7 @@ void LocalGamesService::ReportScore(std::int64_t score, const std::string& board
   Board& board = boards[boardId];
   board.best = std::max(board.best, score);
   board.recent.push_back(score);
-  while (board.recent.size() > RECENT_SCORES) board.recent.pop_front();
+  KeepNewest(board.recent);
   AnswerLater(std::move(done), Save());
 }
 
@@ -83,10 +120,16 @@ void LocalGamesService::Load() {
         for (const auto& score : *recent) {
           if (score.is_number_integer()) board.recent.push_back(score.get<std::int64_t>());
         }
-        while (board.recent.size() > RECENT_SCORES) board.recent.pop_front();
+        KeepNewest(board.recent);
       }
       boards[id] = std::move(board);
     }
+  }
+  if (const auto found = value->find("runs"); found != value->end() && found->is_array()) {
+    for (const auto& score : *found) {
+      if (score.is_number_integer()) runs.push_back(score.get<std::int64_t>());
+    }
+    KeepNewest(runs);
   }
   if (const auto found = value->find("achievements"); found != value->end() && found->is_object()) {
     for (const auto& [id, progress] : found->items()) {
@@ -96,7 +139,8 @@ void LocalGamesService::Load() {
 }
 
 bool LocalGamesService::Save() {
-  nlohmann::json file = {{"boards", nlohmann::json::object()}, {"achievements", achievements}};
+  nlohmann::json file = {
+      {"boards", nlohmann::json::object()}, {"achievements", achievements}, {"runs", runs}};
   for (const auto& [id, board] : boards)
     file["boards"][id] = {{"best", board.best}, {"recent", board.recent}};
   const std::string text = file.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + '\n';

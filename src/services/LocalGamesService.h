@@ -10,6 +10,16 @@
 
 namespace vel {
 
+// What our leaderboard screen shows: the two boards as the service holds them
+// and where the newest run it was told of stands among the runs it keeps.
+struct LeaderboardsScreen {
+  std::int64_t best = 0;
+  std::int64_t total = 0;
+  // 1 for the best of the kept runs; 0 when none is kept.
+  int lastRunPlace = 0;
+  int runsKept = 0;
+};
+
 // The games service of this desktop: a stand-in of our own that keeps the
 // boards and the achievements in a file of its own in the data folder,
 // written atomically. Sign-in answers a few frames after it is asked, as a
@@ -19,7 +29,7 @@ class LocalGamesService : public GamesService {
   enum class Availability { ONLINE, OFFLINE };
   static constexpr const char* FILE_NAME = "gamesservice.json";
   static constexpr int ANSWER_FRAMES = 3;
-  // Values kept per board, newest last: what the leaderboard screen ranks a run among.
+  // Values kept per board and runs kept, newest last.
   static constexpr std::size_t RECENT_SCORES = 20;
 
   struct Board {
@@ -28,7 +38,7 @@ class LocalGamesService : public GamesService {
   };
 
   // The screens are drawn by the UI, which listens for these.
-  static inline Event<> OnLeaderboardsScreenRequested;
+  static inline Event<const LeaderboardsScreen&> OnLeaderboardsScreenRequested;
   static inline Event<> OnAchievementsScreenRequested;
 
   LocalGamesService(std::string folder, Availability availability);
@@ -42,13 +52,17 @@ class LocalGamesService : public GamesService {
   void SignOut() override { authenticated = false; }
   void ReportScore(std::int64_t score, const std::string& boardId, Done done) override;
   void ReportProgress(const std::string& achievementId, double progress, Done done) override;
-  void ShowLeaderboards() override { OnLeaderboardsScreenRequested.Raise(); }
+  void ShowLeaderboards() override { OnLeaderboardsScreenRequested.Raise(Leaderboards()); }
   void ShowAchievements() override { OnAchievementsScreenRequested.Raise(); }
 
   const std::map<std::string, Board>& Boards() const { return boards; }
   const std::map<std::string, double>& Achievements() const { return achievements; }
+  // The scores of the runs that ended while the player was signed in, newest last.
+  const std::deque<std::int64_t>& Runs() const { return runs; }
+  LeaderboardsScreen Leaderboards() const;
 
  private:
+  void OnRunScoreSubmitted(std::int64_t score);
   void Load();
   bool Save();
   void AnswerLater(Done done, bool success);
@@ -59,6 +73,7 @@ class LocalGamesService : public GamesService {
   bool authenticated = false;
   std::map<std::string, Board> boards;
   std::map<std::string, double> achievements;
+  std::deque<std::int64_t> runs;
 };
 
 }  // namespace vel

@@ -86,6 +86,11 @@ inline constexpr std::string_view LIVESTREAM = "LIVESTREAM";
 inline constexpr std::string_view STOP = "STOP";
 inline constexpr std::string_view CAMERA = "CAMERA";
 inline constexpr std::string_view MICROPHONE = "MICROPHONE";
+inline constexpr std::string_view TOTAL_SCORE = "TOTAL_SCORE";
+inline constexpr std::string_view LAST_RUN_PLACE = "LAST_RUN_PLACE";
+inline constexpr std::string_view NO_RUNS_YET = "NO_RUNS_YET";
+inline constexpr std::string_view ACHIEVEMENT_SCORE_10 = "ACHIEVEMENT_SCORE_10";
+inline constexpr std::string_view PROGRESS_PERCENT = "PROGRESS_PERCENT";
 
 inline constexpr std::array ALL{
     SETTINGS,
@@ -168,6 +173,11 @@ inline constexpr std::array ALL{
     STOP,
     CAMERA,
     MICROPHONE,
+    TOTAL_SCORE,
+    LAST_RUN_PLACE,
+    NO_RUNS_YET,
+    ACHIEVEMENT_SCORE_10,
+    PROGRESS_PERCENT,
 };
 
 }  // namespace vel::text_keys

@@ -15,6 +15,7 @@
 #include "pools/PoolManager.h"
 #include "services/AudioManager.h"
 #include "services/HardwareManager.h"
+#include "services/SocialManager.h"
 #include "ui/CanvasConfig.h"
 #include "ui/IconGlyphs.h"
 
@@ -26,6 +27,7 @@ constexpr float LEADERBOARDS_ICON_SIZE = 85.0f;
 constexpr float ACHIEVEMENTS_ICON_SIZE = 95.0f;
 constexpr float COIN_COUNTER_INSET_X = 100.0f;
 constexpr float COIN_COUNTER_INSET_Y = 130.0f;
+constexpr float SIGN_IN_CHECK_DELAY = 0.1f;
 
 void Show(SceneObject* object, bool on) {
   if (object) object->SetActive(on);
@@ -70,6 +72,7 @@ void UIManager::OnEnable() {
   GameManager::OnScoreUpdated.Add(this, [this](std::int64_t score) { OnScoreUpdated(score); });
   DataManager::OnCurrencyAmountUpdated.Add(this,
                                            [this](Currency::TYPE, int, int) { OnCurrencyAmountUpdated(); });
+  AddServiceListeners();
 }
 
 void UIManager::OnDisable() {
@@ -83,6 +86,7 @@ void UIManager::OnDisable() {
   GameManager::OnGamePausedForContinue.Remove(this);
   GameManager::OnScoreUpdated.Remove(this);
   DataManager::OnCurrencyAmountUpdated.Remove(this);
+  RemoveServiceListeners();
 }
 
 void UIManager::Update() {
@@ -112,6 +116,8 @@ void UIManager::OnCanvasConfigUpdated() {
 }
 
 void UIManager::OnLocalManagersInitialized() {
+  if (mainMenuGooglePlayGamesButtonSigninLabel)
+    SocialManager::Instance().SetSignInLabel(mainMenuGooglePlayGamesButtonSigninLabel);
   OnCurrencyAmountUpdated();
   TweenOutTransitionOverlay();
   // The first start's settings reach the file now, not only when the app leaves.
@@ -130,6 +136,7 @@ void UIManager::ShowMainMenu() {
   OnMainMenuLoaded.Raise();
   Log(ANALYTICS_EVENT::Main_Menu);
   AdManager::Instance().OnMainMenuLoaded();
+  ShowAdConsentPopup();
 }
 
 void UIManager::HideMainMenu() { Show(mainMenu, false); }
@@ -167,8 +174,15 @@ void UIManager::MainMenuSettingsClicked() {
 
 void UIManager::MainMenuGiftClicked() { Click(SOUND::BUTTON_CLICK); }
 
-// No games service is connected, so there is nobody to sign in to.
-void UIManager::MainMenuSocialClicked() { Click(SOUND::BUTTON_CLICK); }
+void UIManager::MainMenuSocialClicked() {
+  Click(SOUND::BUTTON_CLICK);
+  SocialManager& social = SocialManager::Instance();
+  if (social.IsLoggedInToGooglePlay()) {
+    social.GooglePlayGamesLogOut();
+  } else {
+    social.GooglePlayGamesLogIn();
+  }
+}
 
 // The inventory is reached through the coin counter.
 void UIManager::MainMenuInventoryClicked() {}
@@ -229,7 +243,7 @@ void UIManager::ExitGameMenuYesClicked() {
 }
 
 void UIManager::OnDeviceBackButtonClicked() {
-  if (Showing(messageOverlay)) return;
+  if (Showing(messageOverlay) || ServiceWindowTookBackButton()) return;
   switch (GameState::Current()) {
     case GAMESTATE::MAIN_MENU:
       ShowExitGameMenu();
@@ -265,7 +279,15 @@ void UIManager::OnGameCameToForeground() {
     takingScreenshot = false;
     HideMessageOverlay();
   }
-  // The game-end menu's sign-in check has nothing to ask: no games service is connected.
+  if (Showing(gameEndMenu)) StartRoutine(WaitAndCheckSignIn());
+}
+
+// The player may have signed out in the service's own screen while away.
+Routine UIManager::WaitAndCheckSignIn() {
+  co_await WaitSeconds{SIGN_IN_CHECK_DELAY};
+  const GamesService* games = SocialManager::Games();
+  if (!games || !games->IsAuthenticated() || games->PlayerId().empty())
+    SocialManager::Instance().SetLoggedOutState();
 }
 
 }  // namespace vel

@@ -20,6 +20,7 @@ class Button;
 class CanvasConfig;
 class Popup;
 class TimerButton;
+struct LeaderboardsScreen;
 
 // The one UI canvas and every move of the game state between its menus: the
 // start-up cover, the main menu, the run's transition and HUD, pause, the
@@ -41,6 +42,19 @@ class UIManager : public GenericSingleton<UIManager>, public GameplayView {
   SceneObject* mainMenu = nullptr;
   TimerButton* mainMenuGiftTimerButton = nullptr;
   SceneObject* mainMenuGooglePlayGamesButton = nullptr;
+  Text* mainMenuGooglePlayGamesButtonSigninLabel = nullptr;
+  // Consent popup and cross-promotion panel over the main menu.
+  SceneObject* popupAdConsent = nullptr;
+  SceneObject* crosspromoMenu = nullptr;
+  RectTransform* crosspromoAdImageRect = nullptr;
+  Image* crosspromoAdImage = nullptr;
+  // Our own screens of the games service.
+  SceneObject* leaderboardsScreen = nullptr;
+  Text* leaderboardsScreenBestLabel = nullptr;
+  Text* leaderboardsScreenTotalLabel = nullptr;
+  Text* leaderboardsScreenPlaceLabel = nullptr;
+  SceneObject* achievementsScreen = nullptr;
+  Text* achievementsScreenListLabel = nullptr;
   // In-game overlay.
   SceneObject* ingameHud = nullptr;
   Text* ingameScoreLabel = nullptr;
@@ -150,6 +164,13 @@ class UIManager : public GenericSingleton<UIManager>, public GameplayView {
                           bool iconRotate);
   void HideMessageOverlay();
 
+  // Consent popup, cross-promotion panel, the games service's screens (UIManagerServices.cpp).
+  void ShowAdConsentPopup();
+  void AdConsentOkClicked();
+  void CrosspromoMenuCloseClicked();
+  void CrosspromoMenuAdClicked();
+  void GamesServiceScreenCloseClicked();
+
   // In-game overlay (UIManagerIngame.cpp).
   void ShowIngameMenu();
   void HideIngameMenu();
@@ -183,6 +204,14 @@ class UIManager : public GenericSingleton<UIManager>, public GameplayView {
   void OnGameWentToBackground();
   void OnGameCameToForeground();
   void OnScoreUpdated(std::int64_t score);
+  void OnCrosspromoAdShow();
+  void OnCrosspromoAdCloseClicked();
+  void OnLeaderboardsScreenRequested(const LeaderboardsScreen& screen);
+  void OnAchievementsScreenRequested();
+  void AddServiceListeners();
+  void RemoveServiceListeners();
+  // The windows of the services take the back button first; true when one did.
+  bool ServiceWindowTookBackButton();
   void OnCurrencyAmountUpdated();
   void PressVisibleMainButton();
   void BehindTransitionCover();
@@ -196,6 +225,7 @@ class UIManager : public GenericSingleton<UIManager>, public GameplayView {
   Routine WaitBeforeContinueMenu();
   Routine ContinueCountdown(int start);
   Routine WaitAndHideMessageOverlay();
+  Routine WaitAndCheckSignIn();
   Routine HopMessageIcon();
   RoutineHandle coroutineGameContinue;
   RoutineHandle messageIconHop;

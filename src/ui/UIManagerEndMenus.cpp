@@ -6,6 +6,7 @@
 #include "gameplay/GameManager.h"
 #include "marketing/AnalyticsManager.h"
 #include "platform/ui/Canvas.h"
+#include "services/AchievementsManager.h"
 #include "services/AudioManager.h"
 #include "services/HardwareManager.h"
 #include "services/LeaderboardsManager.h"
@@ -200,14 +201,16 @@ void UIManager::GameEndMenuHomeClicked() {
   ShowMainMenu();
 }
 
-// The gift menu, the screenshot service, the games service's screens and the
-// store page opener are not built yet: these buttons click and the menu stays
-// as it is.
+// The gift menu, the screenshot service and the store page opener are not
+// built yet: these buttons click and the menu stays as it is.
 void UIManager::GameEndMenuGiftClicked() { Click(SOUND::BUTTON_CLICK); }
 
 void UIManager::GameEndMenuShareScoreClicked() { Click(SOUND::BUTTON_CLICK); }
 
-void UIManager::GameEndMenuAchievementsClicked() { Click(SOUND::BUTTON_CLICK); }
+void UIManager::GameEndMenuAchievementsClicked() {
+  Click(SOUND::BUTTON_CLICK);
+  AchievementsManager::Instance().ShowAchievements();
+}
 
 void UIManager::GameEndMenuLeaderboardsClicked() {
   Click(SOUND::BUTTON_CLICK);

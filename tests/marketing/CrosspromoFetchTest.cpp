@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include <functional>
 #include <string>
 
@@ -203,6 +205,9 @@ TEST_F(CrosspromoFetchTest, OneFetchAtATimeAndNoneWithoutAService) {
   Frames(30);
   AdManager::Instance().CacheCrosspromoAd();
   AdManager::Instance().CacheCrosspromoAd();
+  // Headless frames outrun the network: the request reaches the server in real time.
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+  while (server.Requests().empty() && std::chrono::steady_clock::now() < until) game->Frame();
   Frames(30);
   EXPECT_EQ(1u, server.Requests().size());
   EXPECT_EQ(1u, HttpRequest::OpenCount());

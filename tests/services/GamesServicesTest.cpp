@@ -134,7 +134,7 @@ TEST_F(GamesServicesTest, SignedOutTheValuesStayLocalAndTheButtonsSignInInstead)
   Boot();
   analytics->sent.clear();
   int screens = 0;
-  LocalGamesService::OnLeaderboardsScreenRequested.Add(this, [&] { ++screens; });
+  LocalGamesService::OnLeaderboardsScreenRequested.Add(this, [&](const LeaderboardsScreen&) { ++screens; });
   LocalGamesService::OnAchievementsScreenRequested.Add(this, [&] { ++screens; });
   Boards().SubmitRunScore(42);
   EXPECT_EQ(42, Boards().GetLeaderboardById(LEADERBOARD_ID::GAME_MODE_1_SINGLE)->score);

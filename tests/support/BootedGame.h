@@ -14,6 +14,7 @@
 #include "marketing/AnalyticsManager.h"
 #include "platform/headless/HeadlessDevice.h"
 #include "platform/os/Links.h"
+#include "platform/ui/CanvasPointer.h"
 #include "ui/UIManager.h"
 
 namespace vel::test {
@@ -62,6 +63,23 @@ class BootedGame : public ::testing::Test {
       game->Frame();
     }
     return done();
+  }
+
+  // A finger on the button bound to the handler, where nothing covers it,
+  // once it has come in; false when no such button shows within a second.
+  bool Press(const std::string& handler) {
+    glm::vec2 at(0.0f);
+    if (!RunUntil([&] { return CanvasPointer::FindPressable(handler, &at) != nullptr; }, 1)) return false;
+    device->TouchDown(at.x, at.y);
+    Frames(1);
+    device->TouchUp(at.x, at.y);
+    Frames(1);
+    return true;
+  }
+  void Back() {
+    device->Push({InputEvent::Kind::BACK_DOWN});
+    device->Push({InputEvent::Kind::BACK_UP});
+    Frames(1);
   }
 
   TemporaryFolder folder;

@@ -17,6 +17,9 @@ class MenuFixture : public RunFixture {
  protected:
   void SetUp() override {
     RunFixture::SetUp();
+    // The first start asks for consent over the main menu; the player confirms it.
+    ASSERT_TRUE(RunUntil([] { return CanvasPointer::FindPressable("AdConsentOkClicked") != nullptr; }, 2));
+    ASSERT_TRUE(Press("AdConsentOkClicked"));
     ASSERT_TRUE(RunUntil([] { return CanvasPointer::FindPressable("MainMenuPlayClicked") != nullptr; }, 2));
   }
 

@@ -159,14 +159,18 @@ int Autoplay::WantedDirection(float z) const {
   return z > conveyorZ ? GameConfig::PLAYER_DIRECTION_DOWN : GameConfig::PLAYER_DIRECTION_UP;
 }
 
-// The menus' buttons, pressed where a person would press them: Play, the
+// The menus' buttons, pressed where a person would press them: the consent's
+// OK and the cross-promotion's close over the main menu, Play, the
 // continue when the wallet can pay for it, and Play again. Left alone, the
 // continue window counts down to the game-end menu.
 bool Autoplay::PressMenuButton() {
   const char* handler = nullptr;
   switch (GameState::Current()) {
     case GAMESTATE::MAIN_MENU:
-      handler = "MainMenuPlayClicked";
+      // The consent popup and the cross-promotion panel are answered before Play.
+      for (const char* first : {"AdConsentOkClicked", "CrosspromoMenuCloseClicked", "MainMenuPlayClicked"}) {
+        if (!handler && CanvasPointer::FindPressable(first)) handler = first;
+      }
       break;
     case GAMESTATE::CONTINUE_MENU:
       if (DataManager::Instance().GetCurrencyAmount(CURRENCY_TYPE::COINS) >= GameConfig::PRICE_GAME_CONTINUE)

@@ -294,6 +294,10 @@ bool ScenarioRunner::StartRun(std::string& message) {
   const double until = Time::unscaledTime + DEFAULT_WAIT_SECONDS;
   const char* start = nullptr;
   while (!game.QuitRequested()) {
+    // A window over the main menu is answered first, as a player would.
+    for (const char* window : {"AdConsentOkClicked", "CrosspromoMenuCloseClicked"}) {
+      if (CanvasPointer::FindPressable(window) && !Press(window, message)) return false;
+    }
     for (const char* handler : {"MainMenuPlayClicked", "GameEndMenuPlayAgainClicked"}) {
       if (CanvasPointer::FindPressable(handler)) start = handler;
     }

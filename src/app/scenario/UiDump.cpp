@@ -70,6 +70,10 @@ void AddUiState(nlohmann::json& state) {
       {"fxConfetti", ui.fxConfetti},
       {"transition", ui.transition},
       {"messageOverlay", ui.messageOverlay},
+      {"popupAdConsent", ui.popupAdConsent},
+      {"crosspromoMenu", ui.crosspromoMenu},
+      {"leaderboardsScreen", ui.leaderboardsScreen},
+      {"achievementsScreen", ui.achievementsScreen},
       {"transitionOverlay", ui.transitionOverlayRect ? &ui.transitionOverlayRect->Object() : nullptr}};
   nlohmann::json shown = nlohmann::json::array();
   for (const auto& [name, object] : menus) {
@@ -83,7 +87,12 @@ void AddUiState(nlohmann::json& state) {
       {"gameEndMenuScoreLabel", ui.gameEndMenuScoreLabel},
       {"gameEndMenuBestScoreLabel", ui.gameEndMenuBestScoreLabel},
       {"currencyAmountLabel", ui.currencyAmountLabel},
-      {"transitionLabel", ui.transitionLabel}};
+      {"transitionLabel", ui.transitionLabel},
+      {"mainMenuGooglePlayGamesButtonSigninLabel", ui.mainMenuGooglePlayGamesButtonSigninLabel},
+      {"leaderboardsScreenBestLabel", ui.leaderboardsScreenBestLabel},
+      {"leaderboardsScreenTotalLabel", ui.leaderboardsScreenTotalLabel},
+      {"leaderboardsScreenPlaceLabel", ui.leaderboardsScreenPlaceLabel},
+      {"achievementsScreenListLabel", ui.achievementsScreenListLabel}};
   nlohmann::json texts = nlohmann::json::object();
   for (const auto& [name, label] : labels) {
     if (label) texts[name] = Shown(*label);

@@ -5,7 +5,8 @@
 namespace vel {
 
 // The engine's quality levels, lowest first, and the one in force. What a
-// level changes in drawing is the device's: the renderer reads Current().
+// level changes in drawing is the device's: the real renderer draws the top
+// level multisampled and the lowest without haze.
 class QualitySettings {
  public:
   static const std::vector<std::string>& Names() {
@@ -13,6 +14,7 @@ class QualitySettings {
     return names;
   }
   static int GetQualityLevel() { return level; }
+  static int TopLevel() { return static_cast<int>(Names().size()) - 1; }
   // Out-of-range levels are clamped to the list.
   static void SetQualityLevel(int index) {
     const int last = static_cast<int>(Names().size()) - 1;

@@ -4,6 +4,7 @@
 #include <GL/glext.h>
 
 #include "platform/render/Camera.h"
+#include "platform/render/QualitySettings.h"
 #include "platform/sdl/gl/UiPass.h"
 #include "platform/sdl/gl/WorldPass.h"
 
@@ -64,7 +65,15 @@ void Renderer::Draw(int width, int height) {
   glDepthMask(GL_TRUE);
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  if (camera) impl->world.Draw(*camera, width, height);
+  // Only the top level pays for multisampling, where the window has samples at
+  // all; the lowest level also leaves out the distance haze.
+  const int level = QualitySettings::GetQualityLevel();
+  if (level == QualitySettings::TopLevel()) {
+    glEnable(GL_MULTISAMPLE);
+  } else {
+    glDisable(GL_MULTISAMPLE);
+  }
+  if (camera) impl->world.Draw(*camera, width, height, level > 0);
   impl->ui.Draw(width, height);
 }
 

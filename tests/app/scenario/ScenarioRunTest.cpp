@@ -85,7 +85,8 @@ ScriptRun RunMutedScript(const std::string& script) {
 
 TEST(ScenarioMenuTest, PlayReachesPlayingAfterTheTransitionAndFourCountdownSteps) {
   const ScriptRun run = RunMutedScript(
-      "wait-state MAIN_MENU 10\nframes 5\nexpect menus contains mainMenu\npress MainMenuPlayClicked\ndump\n"
+      "wait-state MAIN_MENU 10\nframes 5\nexpect menus contains mainMenu\npress AdConsentOkClicked\n"
+      "press MainMenuPlayClicked\ndump\n"
       "wait-state PLAYING 5\ndump\nexpect menus !contains mainMenu\nexpect labels.ingameCountdownLabel == "
       "Go!\n");
   ASSERT_EQ(0, run.exitCode) << run.errors;
@@ -128,7 +129,8 @@ INSTANTIATE_TEST_SUITE_P(
         PressCase{"ScreenshotHeadless", "screenshot shot.png\n", 1, "screenshot needs a window"},
         PressCase{"ContainsOnAText", "expect gameState contains MAIN\n", 1, "not a list"},
         PressCase{"QuitFromTheExitQuestion",
-                  "wait-state MAIN_MENU 10\nframes 5\nback\nexpect menus contains exitGameMenu\n"
+                  "wait-state MAIN_MENU 10\nframes 5\npress AdConsentOkClicked\nback\n"
+                  "expect menus contains exitGameMenu\n"
                   "press ExitGameMenuYesClicked\nexpect quit == true\nframes 10\n",
                   0, ""}),
     [](const auto& p) { return std::string(p.param.name); });

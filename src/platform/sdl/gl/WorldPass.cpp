@@ -43,6 +43,7 @@ in vec3 vColor;
 uniform vec4 uTint;
 uniform vec3 uEye;
 uniform vec4 uHaze;  // colour, distance where it starts
+uniform float uHazeLimit;  // the most it covers; 0 turns it off
 out vec4 outColor;
 
 const vec3 SUN_DIRECTION = normalize(vec3(-0.45, 0.8, -0.4));
@@ -61,13 +62,14 @@ void main() {
   // Toy colours stay bright: a little wrap of the sun into the shade.
   lit += albedo * 0.1 * (1.0 - sun);
   float distance = length(vWorld - uEye);
-  float haze = clamp((distance - uHaze.a) / (uHaze.a * 3.0), 0.0, 0.55);
+  float haze = clamp((distance - uHaze.a) / (uHaze.a * 3.0), 0.0, uHazeLimit);
   outColor = vec4(mix(lit, uHaze.rgb, haze), uTint.a);
 }
 )";
 
 // Haze starts this far from the camera, in world units.
 constexpr float HAZE_START = 45.0f;
+constexpr float HAZE_LIMIT = 0.55f;
 
 }  // namespace
 
@@ -79,6 +81,7 @@ bool WorldPass::Init(std::string& error) {
   uTint = program.Uniform("uTint");
   uEye = program.Uniform("uEye");
   uHaze = program.Uniform("uHaze");
+  uHazeLimit = program.Uniform("uHazeLimit");
   return true;
 }
 
@@ -101,7 +104,7 @@ void WorldPass::DrawItem(const Item& item, Winding& culling) {
   glDrawElements(GL_TRIANGLES, item.mesh->indexCount, GL_UNSIGNED_INT, nullptr);
 }
 
-void WorldPass::Draw(const Camera& camera, int width, int height) {
+void WorldPass::Draw(const Camera& camera, int width, int height, bool haze) {
   if (++frame % PRUNE_INTERVAL == 0) meshes.DropUnused();
   const float aspect = height > 0 ? static_cast<float>(width) / static_cast<float>(height) : 1.0f;
   const glm::mat4 viewProjection = camera.ProjectionMatrix(aspect) * camera.ViewMatrix();
@@ -131,8 +134,9 @@ void WorldPass::Draw(const Camera& camera, int width, int height) {
   program.Use();
   glUniformMatrix4fv(uViewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
   glUniform3f(uEye, eye.x, eye.y, eye.z);
-  const Color& haze = camera.clearColor;
-  glUniform4f(uHaze, haze.r, haze.g, haze.b, HAZE_START);
+  const Color& hazeColor = camera.clearColor;
+  glUniform4f(uHaze, hazeColor.r, hazeColor.g, hazeColor.b, HAZE_START);
+  glUniform1f(uHazeLimit, haze ? HAZE_LIMIT : 0.0f);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LESS);
   glDepthMask(GL_TRUE);

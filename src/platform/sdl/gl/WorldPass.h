@@ -19,7 +19,8 @@ class Camera;
 class WorldPass {
  public:
   bool Init(std::string& error);
-  void Draw(const Camera& camera, int width, int height);
+  // Without haze the far streets keep their own colours.
+  void Draw(const Camera& camera, int width, int height, bool haze);
 
  private:
   struct Item {
@@ -32,7 +33,8 @@ class WorldPass {
   void DrawItem(const Item& item, Winding& culling);
 
   GlProgram program;
-  GLint uViewProjection = -1, uModel = -1, uNormalMatrix = -1, uTint = -1, uEye = -1, uHaze = -1;
+  GLint uViewProjection = -1, uModel = -1, uNormalMatrix = -1, uTint = -1, uEye = -1, uHaze = -1,
+        uHazeLimit = -1;
   MeshCache meshes;
   std::vector<Item> opaque, blended;
   unsigned frame = 0;
