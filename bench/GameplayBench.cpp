@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <filesystem>
 #include <vector>
 
@@ -10,7 +11,6 @@
 #include "framework/GameState.h"
 #include "gameplay/GameManager.h"
 #include "platform/headless/HeadlessDevice.h"
-#include "ui/UIManager.h"
 
 namespace {
 
@@ -39,6 +39,34 @@ void BM_PlayingFrameWithBot(benchmark::State& state) {
   state.counters["level"] = vel::GameManager::Instance().level;
 }
 BENCHMARK(BM_PlayingFrameWithBot);
+
+// The game's own frame on a street of the given level, the bot's thinking left
+// out of the time: it grows with the level far slower than the street does.
+void BM_GameFrameAtLevel(benchmark::State& state) {
+  vel::GameManager::startLevel = static_cast<int>(state.range(0));
+  vel::HeadlessDevice device;
+  vel::BotFinger finger(device);
+  vel::Game game(BenchOptions(), finger);
+  vel::Autoplay bot(finger);
+  auto playing = [] { return vel::GameState::Current() == vel::GAMESTATE::PLAYING; };
+  for (int i = 0; i < 20000 && !playing(); ++i) {
+    bot.BeforeFrame();
+    game.Frame();
+  }
+  for (int i = 0; i < 600; ++i) {
+    bot.BeforeFrame();
+    game.Frame();
+  }
+  for (auto _ : state) {
+    bot.BeforeFrame();
+    const auto start = std::chrono::steady_clock::now();
+    game.Frame();
+    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+  }
+  state.counters["level"] = vel::GameManager::Instance().level;
+  vel::GameManager::startLevel = 1;
+}
+BENCHMARK(BM_GameFrameAtLevel)->Arg(10)->Arg(100)->Arg(200)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // Returning a street to the pools and building the street of a level with its conveyor.
 void BM_RebuildStreet(benchmark::State& state) {

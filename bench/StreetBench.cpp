@@ -2,11 +2,9 @@
 // heap allocations made while the cars move.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <memory>
-#include <new>
 
+#include "app/AllocationCounter.h"
 #include "framework/GameState.h"
 #include "framework/StartupEvents.h"
 #include "gameplay/GameManager.h"
@@ -21,23 +19,6 @@
 #include "scenes/Layers.h"
 #include "scenes/PoolTemplates.h"
 #include "services/AudioManager.h"
-
-namespace {
-std::atomic<long> allocations{0};
-}  // namespace
-
-// Counts every heap allocation of the benchmark program. The replacements pair
-// malloc with free, which the compiler cannot see through.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -132,13 +113,13 @@ void BM_TrafficFrame(benchmark::State& state) {
   // Long enough for every lane to have recycled its cars once.
   for (int i = 0; i < 60 * 20; ++i) StreetWorld::TrafficFrame();
   long frames = 0;
-  const long before = allocations.load();
+  const std::uint64_t before = AllocationCount();
   for (auto _ : state) {
     StreetWorld::TrafficFrame();
     ++frames;
   }
   state.counters["allocs/frame"] =
-      static_cast<double>(allocations.load() - before) / static_cast<double>(frames);
+      static_cast<double>(AllocationCount() - before) / static_cast<double>(frames);
 }
 BENCHMARK(BM_TrafficFrame)
     ->ArgsProduct({{10, 200}, {0, 1}})

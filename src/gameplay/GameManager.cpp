@@ -88,8 +88,8 @@ void GameManager::InitGame() {
   playerHasDeliveryItem = false;
   score = 0;
   deliveryItems.clear();
-  level = 1;
-  deliveryItemsRemaining = 1;
+  level = startLevel;
+  deliveryItemsRemaining = startLevel;
   powerupBonus = powerupBonusCount = 0;
   SetRandomDeliveryObject();
   OnScoreUpdated.Raise(0);

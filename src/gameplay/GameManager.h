@@ -31,6 +31,8 @@ class GameManager : public GenericSingleton<GameManager> {
   int level = 1;
   int powerupBonus = 0;
   int powerupBonusCount = 0;
+  // The level a new run starts at; the bench mode starts higher to measure a busy street.
+  static inline int startLevel = 1;
 
   // Scene references, set by the main scene.
   Transform* playerTransform = nullptr;

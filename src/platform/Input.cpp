@@ -51,14 +51,28 @@ void TouchRecognizer::SetEnabled(bool value) {
   if (!enabled) tracking = false;
 }
 
+namespace {
+// The recognisers of each dispatch in priority order. Callbacks may dispatch
+// again, so each dispatch takes the slice above its caller's; the shared stack
+// lets a touch allocate nothing once it has grown.
+std::vector<TouchRecognizer*> dispatchOrder;
+}  // namespace
+
 void TouchRecognizer::Dispatch(const InputEvent& event) {
   using K = InputEvent::Kind;
   if (event.kind != K::TOUCH_DOWN && event.kind != K::TOUCH_MOVE && event.kind != K::TOUCH_UP) return;
-  auto ordered = all;
-  std::stable_sort(ordered.begin(), ordered.end(), [](const TouchRecognizer* a, const TouchRecognizer* b) {
-    return a->priority > b->priority;
-  });
-  for (TouchRecognizer* r : ordered) {
+  const std::size_t first = dispatchOrder.size();
+  // Higher priority first, equal ones in the order they were made: an insertion
+  // sort, stable and without the scratch buffer a library sort may take.
+  for (TouchRecognizer* r : all) {
+    dispatchOrder.push_back(r);
+    for (std::size_t i = dispatchOrder.size() - 1; i > first && dispatchOrder[i - 1]->priority < r->priority;
+         --i)
+      std::swap(dispatchOrder[i - 1], dispatchOrder[i]);
+  }
+  const std::size_t end = dispatchOrder.size();
+  for (std::size_t i = first; i < end; ++i) {
+    TouchRecognizer* r = dispatchOrder[i];
     // A callback may destroy or disable recognisers.
     if (std::find(all.begin(), all.end(), r) == all.end() || !r->enabled) continue;
     const bool inside = r->area.Contains(event.position);
@@ -70,6 +84,7 @@ void TouchRecognizer::Dispatch(const InputEvent& event) {
       if (r->onTouchExited) r->onTouchExited();
     }
   }
+  dispatchOrder.resize(first);
 }
 
 }  // namespace vel

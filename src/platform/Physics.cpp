@@ -5,31 +5,86 @@
 #include <glm/common.hpp>
 
 #include "platform/SceneObject.h"
+#include "platform/WorldMatrixCache.h"
 
 namespace vel {
 
 namespace {
 std::vector<std::string> layerNames{"Default"};
 std::vector<BoxCollider*> colliders;
+std::vector<const Rigidbody*> bodies;
 using Contact = std::pair<BoxCollider*, BoxCollider*>;
 // Sorted, so that a contact is found by halving.
 std::vector<Contact> contacts;
+
+// A collider as one step sees it: its body and its world bounds, each found once.
+struct Seen {
+  BoxCollider* collider;
+  const Rigidbody* body;
+  BoxCollider::Bounds bounds;
+};
 // Per-step lists, kept between steps so that a step allocates nothing once they have grown.
-std::vector<BoxCollider*> movers;
+std::vector<Seen> movers, nearby;
 std::vector<Contact> touching, began, ended;
+std::vector<Component*> listeners;
+WorldMatrixCache worldMatrices;
+
+// The per-step lists start with room for more contacts than play makes at once.
+constexpr std::size_t STEP_LIST_ROOM = 64;
+
+// Rounding in the exact bounds stays far below this share of the distances involved.
+constexpr float REACH_SLACK = 1e-4f;
 
 bool Contains(const std::vector<Contact>& sorted, const Contact& key) {
   return std::binary_search(sorted.begin(), sorted.end(), key);
 }
 
-// The body a collider moves with: the nearest Rigidbody up its chain, or none.
-const Rigidbody* BodyOf(const BoxCollider& c) {
-  for (const Transform* t = &c.GetTransform(); t; t = t->Parent()) {
-    if (const auto* body = t->Object().GetComponent<Rigidbody>()) return body;
+const Rigidbody* BodyOn(const SceneObject& object) {
+  for (const Rigidbody* body : bodies) {
+    if (&body->Object() == &object) return body;
   }
   return nullptr;
 }
+
+const void* MarkBody(const Transform& t) { return BodyOn(t.Object()); }
+
+// The body a collider moves with: the nearest Rigidbody up its chain, or none.
+// The parent chain's answer is shared through the step's matrix cache.
+const Rigidbody* BodyOf(const BoxCollider& c) {
+  if (bodies.empty()) return nullptr;
+  if (const Rigidbody* body = BodyOn(c.Object())) return body;
+  const Transform* parent = c.GetTransform().Parent();
+  return parent ? static_cast<const Rigidbody*>(worldMatrices.Get(*parent).mark) : nullptr;
+}
+
+glm::mat4 LocalToWorld(const Transform& t) {
+  return t.Parent() ? worldMatrices.Get(*t.Parent()).world * t.LocalMatrix() : t.LocalMatrix();
+}
+
+// Whether the collider could reach into the area, from its position and a
+// sphere around its box, without working out its own matrix: a quick test
+// that never says no to a box that touches.
+bool MayReach(const BoxCollider& c, const BoxCollider::Bounds& area) {
+  const Transform& t = c.GetTransform();
+  glm::vec3 origin = t.localPosition;
+  float stretch = 1.0f;
+  if (const Transform* parent = t.Parent()) {
+    const WorldMatrixCache::Frame& frame = worldMatrices.Get(*parent);
+    origin = glm::vec3(frame.world * glm::vec4(t.localPosition, 1.0f));
+    stretch = frame.stretch;
+  }
+  const glm::vec3 scale = glm::abs(t.localScale);
+  const float radius = stretch * (glm::length(scale * c.center) + glm::length(scale * c.size * 0.5f));
+  const glm::vec3 far = glm::max(glm::abs(origin), glm::max(glm::abs(area.min), glm::abs(area.max)));
+  const float reach = radius + REACH_SLACK * (radius + std::max({far.x, far.y, far.z}) + 1.0f);
+  return origin.x >= area.min.x - reach && origin.x <= area.max.x + reach && origin.y >= area.min.y - reach &&
+         origin.y <= area.max.y + reach && origin.z >= area.min.z - reach && origin.z <= area.max.z + reach;
+}
+
 }  // namespace
+
+Rigidbody::Rigidbody() { bodies.push_back(this); }
+Rigidbody::~Rigidbody() { std::erase(bodies, this); }
 
 int Layers::NameToLayer(const std::string& name) {
   auto it = std::find(layerNames.begin(), layerNames.end(), name);
@@ -49,14 +104,22 @@ std::string Layers::LayerToName(int layer) {
 
 void Layers::Reset() { layerNames = {"Default"}; }
 
-BoxCollider::Bounds BoxCollider::WorldBounds() const {
-  const glm::mat4 m = GetTransform().LocalToWorld();
+BoxCollider::Bounds BoxCollider::WorldBounds() const { return BoundsIn(GetTransform().LocalToWorld()); }
+
+BoxCollider::Bounds BoxCollider::BoundsIn(const glm::mat4& m) const {
+  // Each corner is m * (corner, 1), summed in the order the matrix product
+  // sums it, (x + y) + (z + w); the column products are shared between corners.
   const glm::vec3 half = size * 0.5f;
+  glm::vec3 xs[2], ys[2], zs[2];
+  for (int side = 0; side < 2; ++side) {
+    const glm::vec3 corner = center + (side ? half : -half);
+    xs[side] = glm::vec3(m[0]) * corner.x;
+    ys[side] = glm::vec3(m[1]) * corner.y;
+    zs[side] = glm::vec3(m[2]) * corner.z + glm::vec3(m[3]);
+  }
   Bounds b{glm::vec3(1e30f), glm::vec3(-1e30f)};
   for (int i = 0; i < 8; ++i) {
-    const glm::vec3 corner =
-        center + glm::vec3(i & 1 ? half.x : -half.x, i & 2 ? half.y : -half.y, i & 4 ? half.z : -half.z);
-    const glm::vec3 w = glm::vec3(m * glm::vec4(corner, 1.0f));
+    const glm::vec3 w = (xs[i & 1] + ys[(i >> 1) & 1]) + zs[(i >> 2) & 1];
     b.min = glm::min(b.min, w);
     b.max = glm::max(b.max, w);
   }
@@ -89,24 +152,66 @@ void Physics::CompactColliders() {
   colliders.resize(kept);
 }
 
+// The collider's own object hears the contact, and so does the body it
+// belongs to when that sits higher up.
+void Physics::Report(BoxCollider& self, BoxCollider& other, bool enter) {
+  // Callbacks may disable colliders; each report checks the pair is still live.
+  if (!self.IsActiveAndEnabled() || !other.IsActiveAndEnabled()) return;
+  listeners.clear();
+  for (const auto& c : self.Object().Components()) listeners.push_back(c.get());
+  if (!BodyOn(self.Object())) {
+    for (const Transform* t = self.GetTransform().Parent(); t; t = t->Parent()) {
+      if (!BodyOn(t->Object())) continue;
+      for (const auto& c : t->Object().Components()) listeners.push_back(c.get());
+      break;
+    }
+  }
+  // Index loop: a listener's callback reports no contacts, but may add components.
+  for (std::size_t i = 0, count = listeners.size(); i < count; ++i) {
+    Component* c = listeners[i];
+    if (!c->IsActiveAndEnabled()) continue;
+    if (enter) {
+      c->OnTriggerEnter(other);
+    } else {
+      c->OnTriggerExit(other);
+    }
+  }
+}
 void Physics::Step() {
+  if (touching.capacity() < STEP_LIST_ROOM) {
+    for (auto* list : {&contacts, &touching, &began, &ended}) list->reserve(STEP_LIST_ROOM);
+    for (auto* list : {&movers, &nearby}) list->reserve(STEP_LIST_ROOM);
+    listeners.reserve(STEP_LIST_ROOM);
+  }
   CompactColliders();
+  worldMatrices.Clear(MarkBody);
   movers.clear();
+  nearby.clear();
   for (BoxCollider* c : colliders) {
-    if (BodyOf(*c)) movers.push_back(c);
+    if (const Rigidbody* body = BodyOf(*c))
+      movers.push_back({c, body, c->BoundsIn(LocalToWorld(c->GetTransform()))});
+  }
+  // Broad phase: only colliders that may reach the box around every mover are looked at closely.
+  if (!movers.empty()) {
+    BoxCollider::Bounds area = movers.front().bounds;
+    for (const Seen& m : movers) {
+      area.min = glm::min(area.min, m.bounds.min);
+      area.max = glm::max(area.max, m.bounds.max);
+    }
+    for (BoxCollider* c : colliders) {
+      if (MayReach(*c, area)) nearby.push_back({c, BodyOf(*c), c->BoundsIn(LocalToWorld(c->GetTransform()))});
+    }
   }
   began.clear();
   touching.clear();
-  for (BoxCollider* mover : movers) {
-    const auto moverBounds = mover->WorldBounds();
-    const Rigidbody* moverBody = BodyOf(*mover);
-    for (BoxCollider* other : colliders) {
-      if (other == mover || &other->Object() == &mover->Object()) continue;
-      const Rigidbody* otherBody = BodyOf(*other);
+  for (const Seen& mover : movers) {
+    for (const Seen& other : nearby) {
+      if (other.collider == mover.collider || &other.collider->Object() == &mover.collider->Object())
+        continue;
       // Colliders of one body never touch each other; a pair of two movers is tested once.
-      if (otherBody == moverBody || (otherBody && other < mover)) continue;
-      if (!moverBounds.Overlaps(other->WorldBounds())) continue;
-      const Contact key{mover, other};
+      if (other.body == mover.body || (other.body && other.collider < mover.collider)) continue;
+      if (!mover.bounds.Overlaps(other.bounds)) continue;
+      const Contact key{mover.collider, other.collider};
       touching.push_back(key);
       if (!Contains(contacts, key)) began.push_back(key);
     }
@@ -119,37 +224,14 @@ void Physics::Step() {
   }
   contacts.swap(touching);
 
-  // Callbacks may disable colliders; each report checks the pair is still live.
-  auto report = [](BoxCollider* self, BoxCollider* other, bool enter) {
-    if (!self->IsActiveAndEnabled() || !other->IsActiveAndEnabled()) return;
-    // The collider's own object hears the contact, and so does the body it
-    // belongs to when that sits higher up.
-    std::vector<Component*> targets;
-    for (const auto& c : self->Object().Components()) targets.push_back(c.get());
-    if (!self->Object().GetComponent<Rigidbody>()) {
-      for (Transform* t = self->GetTransform().Parent(); t; t = t->Parent()) {
-        if (!t->Object().GetComponent<Rigidbody>()) continue;
-        for (const auto& c : t->Object().Components()) targets.push_back(c.get());
-        break;
-      }
-    }
-    for (Component* c : targets) {
-      if (!c->IsActiveAndEnabled()) continue;
-      if (enter) {
-        c->OnTriggerEnter(*other);
-      } else {
-        c->OnTriggerExit(*other);
-      }
-    }
-  };
   for (auto [a, b] : began) {
     if (!Contains(contacts, {a, b})) continue;
-    report(a, b, true);
-    report(b, a, true);
+    Report(*a, *b, true);
+    Report(*b, *a, true);
   }
   for (auto [a, b] : ended) {
-    report(a, b, false);
-    report(b, a, false);
+    Report(*a, *b, false);
+    Report(*b, *a, false);
   }
 }
 

@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
 
 #include "platform/Component.h"
@@ -39,6 +40,8 @@ class BoxCollider : public Component {
     }
   };
   Bounds WorldBounds() const;
+  // The box's bounds under a given local-to-world matrix of its object.
+  Bounds BoundsIn(const glm::mat4& localToWorld) const;
 
  protected:
   void OnEnable() override;
@@ -50,8 +53,13 @@ class BoxCollider : public Component {
 };
 
 // Marks an object whose colliders look for contacts with every other collider.
-// Static scenery needs none, which keeps the pair test small.
-class Rigidbody : public Component {};
+// Static scenery needs none, which keeps the pair test small. Every body is
+// listed while it exists, so finding a collider's body needs no type lookups.
+class Rigidbody : public Component {
+ public:
+  Rigidbody();
+  ~Rigidbody() override;
+};
 
 class Physics {
  public:
@@ -64,6 +72,7 @@ class Physics {
   static void Add(BoxCollider* collider);
   static void Remove(BoxCollider* collider);
   static void CompactColliders();
+  static void Report(BoxCollider& self, BoxCollider& other, bool enter);
 };
 
 }  // namespace vel

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <new>
 #include <vector>
 
 namespace vel {
@@ -16,6 +17,8 @@ struct Entry {
 };
 
 std::vector<std::unique_ptr<Entry>> entries;
+// Entries of stopped routines, kept for the next ones.
+std::vector<std::unique_ptr<Entry>> spareEntries;
 std::uint64_t nextId = 1;
 int tickDepth = 0;
 
@@ -76,19 +79,73 @@ void Free(Entry& entry) {
 }
 
 void Compact() {
+  std::size_t kept = 0;
   for (auto& e : entries) {
-    if (e->stopped) Free(*e);
+    if (e->stopped) {
+      Free(*e);
+      spareEntries.push_back(std::move(e));
+    } else {
+      entries[kept++] = std::move(e);
+    }
   }
-  std::erase_if(entries, [](const std::unique_ptr<Entry>& e) { return e->stopped; });
+  entries.resize(kept);
 }
 
+// Entries and frames are made in batches, entries doubling, so that a new
+// high of routines at once rarely needs the heap in the middle of a run.
+constexpr std::size_t ENTRY_BATCH = 64;
+constexpr std::size_t FRAME_BATCH = 8;
+// Frame sizes are rounded up to this; frames past the largest class come straight from the heap.
+constexpr std::size_t FRAME_GRAIN = 64;
+constexpr std::size_t FRAME_CLASSES = 64;
+
+// Never freed: a frame may end after the program's statics are gone.
+std::vector<std::vector<void*>>& FreeFrames() {
+  static auto* lists = new std::vector<std::vector<void*>>(FRAME_CLASSES);
+  return *lists;
+}
+
+std::size_t FrameClass(std::size_t size) { return (size + FRAME_GRAIN - 1) / FRAME_GRAIN; }
+
 }  // namespace
+
+void* Routine::promise_type::operator new(std::size_t size) {
+  const std::size_t k = FrameClass(size);
+  if (k >= FRAME_CLASSES) return ::operator new(size);
+  std::vector<void*>& list = FreeFrames()[k];
+  if (list.empty()) {
+    const std::size_t bytes = k * FRAME_GRAIN;
+    for (std::size_t i = 0; i < FRAME_BATCH; ++i) list.push_back(::operator new(bytes));
+  }
+  void* frame = list.back();
+  list.pop_back();
+  return frame;
+}
+
+void Routine::promise_type::operator delete(void* frame, std::size_t size) noexcept {
+  const std::size_t k = FrameClass(size);
+  if (k >= FRAME_CLASSES) return ::operator delete(frame);
+  try {
+    FreeFrames()[k].push_back(frame);
+  } catch (const std::bad_alloc&) {
+    ::operator delete(frame);
+  }
+}
 
 RoutineHandle Routines::Start(const void* owner, Routine routine) {
   Routine::Handle root = routine.Take();
   if (!root) return {};
-  entries.push_back(std::make_unique<Entry>(Entry{nextId++, owner, root}));
+  if (spareEntries.empty()) {
+    const std::size_t batch = std::max(ENTRY_BATCH, entries.size());
+    for (std::size_t i = 0; i < batch; ++i) spareEntries.push_back(std::make_unique<Entry>());
+    // Both lists can hold every entry there is, so neither grows until the next batch.
+    entries.reserve(entries.size() + spareEntries.size());
+    spareEntries.reserve(entries.capacity());
+  }
+  entries.push_back(std::move(spareEntries.back()));
+  spareEntries.pop_back();
   Entry* entry = entries.back().get();
+  *entry = Entry{nextId++, owner, root};
   const RoutineHandle handle{entry->id};
   ++tickDepth;
   const bool running = Drive(*entry);

@@ -51,6 +51,11 @@ const std::vector<SceneObject*>& Scene::Roots() const {
 }
 
 void Scene::AddRoot(SceneObject& object) {
+  // Pooled objects leave and rejoin the roots all through play; closing the
+  // holes once they are half the list keeps it within twice the live roots,
+  // and growing to four times them leaves that room at once.
+  if (holes * 2 > roots.size()) Roots();
+  if (roots.size() == roots.capacity()) roots.reserve(4 * (roots.size() - holes) + 16);
   object.rootIndex = roots.size();
   roots.push_back(&object);
 }

@@ -24,6 +24,8 @@ class Transform {
   SceneObject& Object() const { return owner; }
   Transform* Parent() const { return parent; }
   const std::vector<Transform*>& Children() const { return children; }
+  // Room for count children, so that a group whose children come and go in play allocates nothing.
+  void ReserveChildren(std::size_t count) { children.reserve(count); }
 
   // With worldPositionStays the object keeps where it is in the world and its
   // local values are recomputed against the new parent.

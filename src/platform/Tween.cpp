@@ -12,6 +12,22 @@
 
 namespace vel {
 
+// What a tween moves. Start values are kept in the tween itself, so that
+// starting one needs no storage beyond its runner.
+enum class Target {
+  NONE,
+  POSITION,
+  LOCAL_POSITION,
+  LOCAL_AXIS,
+  ROTATION_TO,
+  ROTATION_BY,
+  SCALE,
+  COLOR,
+  VALUE_FLOAT,
+  VALUE_VECTOR,
+  VALUE_COLOR
+};
+
 // One running tween. Its start values are taken when it starts moving, after
 // its delay, so chained tweens begin from where the previous one left off.
 struct TweenRunner : TweenDesc {
@@ -27,9 +43,18 @@ struct TweenRunner : TweenDesc {
   bool started = false;
   bool backwards = false;
   bool dead = false;
-  double passed = 0;                 // seconds into the current run
-  std::function<void()> begin;       // captures the start values
-  std::function<void(float)> apply;  // applies the eased progress
+  double passed = 0;  // seconds into the current run
+  Target target = Target::NONE;
+  Transform* transform = nullptr;
+  Color* color = nullptr;
+  int axis = 0;
+  // Floats use x; Euler angles, positions and scales all three.
+  glm::vec3 fromVector{0.0f}, toVector{0.0f};
+  glm::quat fromRotation{1.0f, 0.0f, 0.0f, 0.0f};
+  Color fromColor, toColor;
+  std::function<void(float)> applyFloat;
+  std::function<void(glm::vec3)> applyVector;
+  std::function<void(Color)> applyColor;
   std::function<void()> onStart;
   std::function<void(float)> onUpdate;
   std::function<void()> onComplete;
@@ -37,6 +62,10 @@ struct TweenRunner : TweenDesc {
 
 namespace {
 std::vector<std::unique_ptr<TweenRunner>> tweens;
+// Finished runners, cleared and kept for the next tweens: starting a tween
+// allocates nothing once play has used as many at once before.
+std::vector<std::unique_ptr<TweenRunner>> spare;
+constexpr std::size_t RUNNER_BATCH = 256;
 int nextId = 1;
 int tickDepth = 0;
 bool hookedDestroy = false;
@@ -48,7 +77,17 @@ TweenRunner& Make(SceneObject* owner, float duration) {
     hookedDestroy = true;
     World::OnObjectDestroyed.Add(&tweens, [](SceneObject& o) { Tweens::Cancel(o); });
   }
-  tweens.push_back(std::make_unique<TweenRunner>());
+  // Runners are made in batches that grow with play, so that a new high of
+  // tweens at once rarely needs the heap in the middle of a run.
+  if (spare.empty()) {
+    const std::size_t batch = std::max(RUNNER_BATCH, tweens.size());
+    for (std::size_t i = 0; i < batch; ++i) spare.push_back(std::make_unique<TweenRunner>());
+    // Both lists can hold every runner there is, so neither grows until the next batch.
+    tweens.reserve(tweens.size() + spare.size());
+    spare.reserve(tweens.capacity());
+  }
+  tweens.push_back(std::move(spare.back()));
+  spare.pop_back();
   TweenRunner& t = *tweens.back();
   t.id = nextId++;
   t.owner = owner;
@@ -62,7 +101,94 @@ V Mix(const V& a, const V& b, float k) {
 }
 
 void Compact() {
-  if (tickDepth == 0) std::erase_if(tweens, [](const auto& t) { return t->dead; });
+  if (tickDepth != 0) return;
+  std::size_t kept = 0;
+  for (auto& t : tweens) {
+    if (t->dead) {
+      *t = TweenRunner{};
+      spare.push_back(std::move(t));
+    } else {
+      tweens[kept++] = std::move(t);
+    }
+  }
+  tweens.resize(kept);
+}
+
+// Takes the start values of what the tween moves.
+void Begin(TweenRunner& t) {
+  Transform* tr = t.transform;
+  switch (t.target) {
+    case Target::POSITION:
+      t.fromVector = tr->Position();
+      break;
+    case Target::LOCAL_POSITION:
+      t.fromVector = tr->localPosition;
+      break;
+    case Target::LOCAL_AXIS:
+      t.fromVector.x = tr->localPosition[t.axis];
+      break;
+    case Target::ROTATION_TO: {
+      // Angles read back in [0, 360); start from the turn of each that lies
+      // nearest the target, so the tween takes the short way round.
+      const glm::vec3 now = tr->LocalEulerAngles();
+      for (int i = 0; i < 3; ++i)
+        t.fromVector[i] = t.toVector[i] + std::remainder(now[i] - t.toVector[i], 360.0f);
+      break;
+    }
+    case Target::ROTATION_BY:
+      t.fromRotation = tr->localRotation;
+      break;
+    case Target::SCALE:
+      t.fromVector = tr->localScale;
+      break;
+    case Target::COLOR:
+      t.fromColor = *t.color;
+      break;
+    case Target::NONE:
+    case Target::VALUE_FLOAT:
+    case Target::VALUE_VECTOR:
+    case Target::VALUE_COLOR:
+      break;
+  }
+}
+
+// Shows eased progress k on what the tween moves.
+void Apply(TweenRunner& t, float k) {
+  Transform* tr = t.transform;
+  switch (t.target) {
+    case Target::POSITION:
+      tr->SetPosition(Mix(t.fromVector, t.toVector, k));
+      break;
+    case Target::LOCAL_POSITION:
+      tr->localPosition = Mix(t.fromVector, t.toVector, k);
+      break;
+    case Target::LOCAL_AXIS:
+      tr->localPosition[t.axis] = Mix(t.fromVector.x, t.toVector.x, k);
+      break;
+    case Target::ROTATION_TO:
+      tr->SetLocalEulerAngles(Mix(t.fromVector, t.toVector, k));
+      break;
+    case Target::ROTATION_BY:
+      tr->localRotation = t.fromRotation * Transform::EulerToQuat(t.toVector * k);
+      break;
+    case Target::SCALE:
+      tr->localScale = Mix(t.fromVector, t.toVector, k);
+      break;
+    case Target::COLOR:
+      *t.color = Color::Lerp(t.fromColor, t.toColor, k);
+      break;
+    case Target::VALUE_FLOAT:
+      t.applyFloat(Mix(t.fromVector.x, t.toVector.x, k));
+      break;
+    case Target::VALUE_VECTOR:
+      t.applyVector(Mix(t.fromVector, t.toVector, k));
+      break;
+    case Target::VALUE_COLOR:
+      t.applyColor(Color::Lerp(t.fromColor, t.toColor, k));
+      break;
+    case Target::NONE:
+      break;
+  }
 }
 
 void Finish(TweenRunner& t, bool callOnComplete) {
@@ -97,7 +223,7 @@ bool ApplyRun(TweenRunner& t) {
   const bool runOver = t.duration - t.passed <= 1e-6;
   const float progress = runOver ? 1.0f : static_cast<float>(t.passed / t.duration);
   const float eased = Evaluate(t.ease, t.backwards ? 1.0f - progress : progress);
-  if (t.apply) t.apply(eased);
+  Apply(t, eased);
   if (t.onUpdate) t.onUpdate(eased);
   return runOver;
 }
@@ -112,7 +238,7 @@ void Advance(TweenRunner& t, float dt) {
   }
   if (!t.started) {
     t.started = true;
-    if (t.begin) t.begin();
+    Begin(t);
     if (t.onStart) t.onStart();
     if (t.dead) return;
   }
@@ -173,102 +299,82 @@ TweenDesc& TweenDesc::SetOnComplete(std::function<void()> callback) {
   return *this;
 }
 
-TweenDesc& Tweens::Move(SceneObject& object, glm::vec3 to, float duration) {
+namespace {
+TweenRunner& MakeFor(SceneObject& object, float duration, Target target, glm::vec3 to) {
   TweenRunner& t = Make(&object, duration);
-  auto from = std::make_shared<glm::vec3>();
-  Transform* tr = &object.transform;
-  t.begin = [=] { *from = tr->Position(); };
-  t.apply = [=](float k) { tr->SetPosition(Mix(*from, to, k)); };
+  t.target = target;
+  t.transform = &object.transform;
+  t.toVector = to;
   return t;
+}
+}  // namespace
+
+TweenDesc& Tweens::Move(SceneObject& object, glm::vec3 to, float duration) {
+  return MakeFor(object, duration, Target::POSITION, to);
 }
 
 TweenDesc& Tweens::MoveLocal(SceneObject& object, glm::vec3 to, float duration) {
-  TweenRunner& t = Make(&object, duration);
-  auto from = std::make_shared<glm::vec3>();
-  Transform* tr = &object.transform;
-  t.begin = [=] { *from = tr->localPosition; };
-  t.apply = [=](float k) { tr->localPosition = Mix(*from, to, k); };
-  return t;
+  return MakeFor(object, duration, Target::LOCAL_POSITION, to);
 }
 
 TweenDesc& Tweens::MoveLocalAxis(SceneObject& object, int axis, float to, float duration) {
-  TweenRunner& t = Make(&object, duration);
-  auto from = std::make_shared<float>();
-  Transform* tr = &object.transform;
-  axis = std::clamp(axis, 0, 2);
-  t.begin = [=] { *from = tr->localPosition[axis]; };
-  t.apply = [=](float k) { tr->localPosition[axis] = Mix(*from, to, k); };
+  TweenRunner& t = MakeFor(object, duration, Target::LOCAL_AXIS, glm::vec3(to, 0.0f, 0.0f));
+  t.axis = std::clamp(axis, 0, 2);
   return t;
 }
 
 TweenDesc& Tweens::Rotate(SceneObject& object, glm::vec3 eulerTo, float duration) {
-  TweenRunner& t = Make(&object, duration);
-  auto from = std::make_shared<glm::vec3>();
-  Transform* tr = &object.transform;
-  t.begin = [=] {
-    // Angles read back in [0, 360); start from the turn of each that lies
-    // nearest the target, so the tween takes the short way round.
-    const glm::vec3 now = tr->LocalEulerAngles();
-    for (int i = 0; i < 3; ++i) {
-      const float offset = std::remainder(now[i] - eulerTo[i], 360.0f);
-      (*from)[i] = eulerTo[i] + offset;
-    }
-  };
-  t.apply = [=](float k) { tr->SetLocalEulerAngles(Mix(*from, eulerTo, k)); };
-  return t;
+  return MakeFor(object, duration, Target::ROTATION_TO, eulerTo);
 }
 
 TweenDesc& Tweens::RotateBy(SceneObject& object, glm::vec3 eulerBy, float duration) {
-  TweenRunner& t = Make(&object, duration);
-  auto from = std::make_shared<glm::quat>();
-  Transform* tr = &object.transform;
-  t.begin = [=] { *from = tr->localRotation; };
-  t.apply = [=](float k) { tr->localRotation = *from * Transform::EulerToQuat(eulerBy * k); };
-  return t;
+  return MakeFor(object, duration, Target::ROTATION_BY, eulerBy);
 }
 
 TweenDesc& Tweens::Scale(SceneObject& object, glm::vec3 to, float duration) {
-  TweenRunner& t = Make(&object, duration);
-  auto from = std::make_shared<glm::vec3>();
-  Transform* tr = &object.transform;
-  t.begin = [=] { *from = tr->localScale; };
-  t.apply = [=](float k) { tr->localScale = Mix(*from, to, k); };
-  return t;
+  return MakeFor(object, duration, Target::SCALE, to);
 }
 
 TweenDesc& Tweens::ColorTo(SceneObject& object, Color to, float duration) {
   TweenRunner& t = Make(&object, duration);
-  auto from = std::make_shared<Color>();
-  Color* target = nullptr;
   if (auto* g = object.GetComponent<Graphic>()) {
-    target = &g->color;
+    t.color = &g->color;
   } else if (auto* r = object.GetComponent<MeshRenderer>()) {
-    target = &r->tint;
+    t.color = &r->tint;
   }
-  if (!target) return t;
-  t.begin = [=] { *from = *target; };
-  t.apply = [=](float k) { *target = Color::Lerp(*from, to, k); };
+  if (!t.color) return t;
+  t.target = Target::COLOR;
+  t.toColor = to;
   return t;
 }
 
 TweenDesc& Tweens::Value(SceneObject* owner, float from, float to, float duration,
                          std::function<void(float)> apply) {
   TweenRunner& t = Make(owner, duration);
-  t.apply = [=, apply = std::move(apply)](float k) { apply(Mix(from, to, k)); };
+  t.target = Target::VALUE_FLOAT;
+  t.fromVector.x = from;
+  t.toVector.x = to;
+  t.applyFloat = std::move(apply);
   return t;
 }
 
 TweenDesc& Tweens::Value(SceneObject* owner, glm::vec3 from, glm::vec3 to, float duration,
                          std::function<void(glm::vec3)> apply) {
   TweenRunner& t = Make(owner, duration);
-  t.apply = [=, apply = std::move(apply)](float k) { apply(Mix(from, to, k)); };
+  t.target = Target::VALUE_VECTOR;
+  t.fromVector = from;
+  t.toVector = to;
+  t.applyVector = std::move(apply);
   return t;
 }
 
 TweenDesc& Tweens::Value(SceneObject* owner, Color from, Color to, float duration,
                          std::function<void(Color)> apply) {
   TweenRunner& t = Make(owner, duration);
-  t.apply = [=, apply = std::move(apply)](float k) { apply(Color::Lerp(from, to, k)); };
+  t.target = Target::VALUE_COLOR;
+  t.fromColor = from;
+  t.toColor = to;
+  t.applyColor = std::move(apply);
   return t;
 }
 
@@ -323,6 +429,7 @@ std::size_t Tweens::Count() {
 
 void Tweens::Reset() {
   tweens.clear();
+  spare.clear();
   tickDepth = 0;
 }
 

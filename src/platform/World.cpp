@@ -66,8 +66,10 @@ void World::EnableComponent(Component& c) {
 void World::DisableComponent(Component& c) {
   if (!c.live) return;
   c.live = false;
-  if (c.updateIndex < updateList.size() && updateList[c.updateIndex] == &c)
+  if (c.updateIndex < updateList.size() && updateList[c.updateIndex] == &c) {
     updateList[c.updateIndex] = nullptr;
+    updateListHasGaps = true;
+  }
   Routines::StopOwner(&c);
   c.OnDisable();
 }
@@ -95,6 +97,7 @@ void World::Destroy(SceneObject& object) {
 
 void World::DestroyTree(SceneObject& object) {
   object.destroyed = true;
+  destroyedWaiting = true;
   for (auto& c : object.components) {
     if (c->awoken) c->OnDestroy();
   }
@@ -117,6 +120,8 @@ void World::DontDestroyOnLoad(SceneObject& object) {
 }
 
 void World::CompactUpdateList() {
+  if (!updateListHasGaps) return;
+  updateListHasGaps = false;
   std::size_t kept = 0;
   for (Component* c : updateList) {
     if (!c) continue;
@@ -155,8 +160,10 @@ void World::RunLateUpdate() {
 
 void World::FlushDestroyed() {
   if (freeing) return;
-  freeing = true;
   CompactUpdateList();
+  if (!destroyedWaiting) return;
+  freeing = true;
+  destroyedWaiting = false;
   // Unique pointers to destroyed objects are released; children were marked
   // destroyed with their parent and go in the same pass.
   std::vector<std::unique_ptr<SceneObject>> dead;
@@ -182,6 +189,7 @@ void World::Reset() {
   FlushDestroyed();
   objects.clear();
   updateList.clear();
+  updateListHasGaps = destroyedWaiting = false;
   createdCount = 0;
   Routines::Reset();
   SceneManager::Reset();

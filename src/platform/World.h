@@ -67,6 +67,9 @@ class World {
   static inline std::vector<Component*> updateList;
   static inline std::size_t createdCount = 0;
   static inline bool freeing = false;
+  // Most frames disable and destroy nothing; they skip the passes over every slot and object.
+  static inline bool updateListHasGaps = false;
+  static inline bool destroyedWaiting = false;
 };
 
 }  // namespace vel

@@ -53,6 +53,12 @@ class GenericPool : public IPool<T> {
 
   std::size_t Count() const override { return pool.Size(); }
 
+  void KeepIdle(std::size_t count) override {
+    if (pool.Size() < count) Fill(static_cast<int>(count - pool.Size()));
+  }
+
+  std::size_t OnLoan() const override { return made - pool.Size(); }
+
  protected:
   void Fill(int count) {
     for (int i = 0; i < count; ++i) {
@@ -64,7 +70,10 @@ class GenericPool : public IPool<T> {
 
   T MakeNew() {
     T object = original ? original() : constructor ? constructor() : T{};
-    if (object != T{} && disabler) disabler(object);
+    if (object == T{}) return object;
+    // Every object made fits among the idle ones, so returns never grow the set.
+    pool.Reserve(++made);
+    if (disabler) disabler(object);
     return object;
   }
 
@@ -76,6 +85,7 @@ class GenericPool : public IPool<T> {
 
  private:
   IdleSet<T> pool;
+  std::size_t made = 0;
 };
 
 }  // namespace vel

@@ -15,6 +15,10 @@ class IPool {
   // Copies as many idle objects as fit into the array; returns how many.
   virtual std::size_t CopyTo(std::span<T> array) const = 0;
   virtual std::size_t Count() const = 0;
+  // Makes objects until at least count of them are idle.
+  virtual void KeepIdle(std::size_t count) = 0;
+  // Objects made and not idle: out on loan now.
+  virtual std::size_t OnLoan() const = 0;
 };
 
 }  // namespace vel

@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -17,6 +18,14 @@ class IdleSet {
   const std::vector<T>& Items() const { return items; }
 
   bool Contains(const T& value) const { return Find(value) != NOT_FOUND; }
+
+  // Room for count members, so that holding that many touches the heap no more.
+  void Reserve(std::size_t count) {
+    if (count > items.capacity()) items.reserve(std::max(count, items.capacity() * 2));
+    std::size_t size = slots.empty() ? 16 : slots.size();
+    while ((count + 1) * 2 > size) size *= 2;
+    if (size != slots.size()) Rehash(size);
+  }
 
   // False when the value is already held.
   bool Insert(const T& value) {

@@ -13,6 +13,11 @@ namespace vel {
 
 namespace {
 
+// A quarter more than are out, and a few besides: the mix of a street's
+// kinds drifts by a few standard deviations over a long run, not more.
+constexpr std::size_t SPARE_SHARE = 4;
+constexpr std::size_t SPARE_MINIMUM = 16;
+
 template <class Entries>
 std::vector<int> BuildKindIndex(Entries& entries, int kindCount) {
   std::vector<int> index(static_cast<std::size_t>(kindCount), -1);
@@ -123,6 +128,11 @@ SceneObject* PoolManager::GetInGameObject(INGAME_OBJECT type) { return Take(Inga
 void PoolManager::ReturnInGameObject(INGAME_OBJECT type, SceneObject& object) {
   Give(IngamePool(type), object);
 }
+void PoolManager::KeepSpareInGame(INGAME_OBJECT type) {
+  if (IPool<SceneObject*>* pool = IngamePool(type))
+    pool->KeepIdle(pool->OnLoan() / SPARE_SHARE + SPARE_MINIMUM);
+}
+
 SceneObject* PoolManager::GetUIObject(UI_OBJECT type) { return Take(UIPool(type)); }
 void PoolManager::ReturnUIObject(UI_OBJECT type, SceneObject& object) { Give(UIPool(type), object); }
 SceneObject* PoolManager::GetCurrencyObject(CURRENCY_TYPE currency) { return Take(CurrencyPool(currency)); }

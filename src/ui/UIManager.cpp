@@ -5,6 +5,7 @@
 #include "framework/GameState.h"
 #include "framework/StartupEvents.h"
 #include "gameplay/GameManager.h"
+#include "gameplay/GameplayView.h"
 #include "marketing/AdManager.h"
 #include "marketing/AnalyticsManager.h"
 #include "platform/Input.h"

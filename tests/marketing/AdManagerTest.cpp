@@ -7,6 +7,7 @@
 #include "../support/BootedGame.h"
 #include "BuildSettings.h"
 #include "data/DataManager.h"
+#include "framework/GameState.h"
 #include "framework/HelperManager.h"
 #include "marketing/CrosspromoPanel.h"
 #include "platform/os/AdNetwork.h"

@@ -6,6 +6,7 @@
 
 #include "CrosspromoFixture.h"
 #include "data/DataManager.h"
+#include "framework/GameState.h"
 #include "framework/HelperManager.h"
 #include "platform/net/HttpRequest.h"
 #include "ui/UIManager.h"

@@ -178,5 +178,89 @@ TEST_F(PhysicsTest, BoundsFollowTheWorldTransform) {
   test::ExpectVecNear({14, 1, 0}, b.max);
 }
 
+// Bounds are the box's eight corners taken through the object's world matrix,
+// to the last bit: contacts at touching faces depend on it.
+TEST_F(PhysicsTest, BoundsAreTheCornersThroughTheWorldMatrixExactly) {
+  SceneObject& top = SceneObject::Create("Top");
+  top.transform.localPosition = {-37.3f, 2.1f, -481.7f};
+  top.transform.SetLocalEulerAngles({12.5f, -33.0f, 71.0f});
+  top.transform.localScale = {1.7f, -0.6f, 2.3f};
+  SceneObject& middle = SceneObject::Create("Middle", &top.transform);
+  middle.transform.localPosition = {0.3f, -9.9f, 4.4f};
+  middle.transform.SetLocalEulerAngles({-80.0f, 5.0f, 190.0f});
+  SceneObject& box = SceneObject::Create("Box", &middle.transform);
+  box.transform.localPosition = {1.25f, 0.5f, -3.75f};
+  box.transform.localScale = {0.3f, 3.1f, 1.0f};
+  const BoxCollider& collider =
+      box.AddComponent<BoxCollider>(glm::vec3(0.2f, -0.7f, 1.9f), glm::vec3(1.1f, 0.4f, 2.6f));
+
+  const glm::mat4 m = box.transform.LocalToWorld();
+  glm::vec3 low(1e30f), high(-1e30f);
+  for (int i = 0; i < 8; ++i) {
+    const glm::vec3 half = collider.size * 0.5f;
+    const glm::vec3 corner = collider.center + glm::vec3(i & 1 ? half.x : -half.x, i & 2 ? half.y : -half.y,
+                                                         i & 4 ? half.z : -half.z);
+    const glm::vec3 w(m * glm::vec4(corner, 1.0f));
+    low = glm::min(low, w);
+    high = glm::max(high, w);
+  }
+  const BoxCollider::Bounds b = collider.WorldBounds();
+  for (int axis = 0; axis < 3; ++axis) {
+    EXPECT_EQ(low[axis], b.min[axis]) << "axis " << axis;
+    EXPECT_EQ(high[axis], b.max[axis]) << "axis " << axis;
+  }
+}
+
+// Only colliders near the bodies are tested closely; a box whose parents
+// stretch or turn it must still be found wherever its object stands.
+TEST_F(PhysicsTest, StretchedOrTurnedBoxesReachTheBodyFromAfar) {
+  struct Case {
+    const char* name;
+    glm::vec3 parentPosition, parentEuler, carPosition;
+    bool touches;
+  };
+  // The parent stretches the car's unit box 40 times along its x; the car's
+  // object itself always stands about 20 units from the body.
+  const Case cases[] = {
+      {"stretched along x, reaching back to the body", {20.4f, 0, 0}, {0, 0, 0}, {0, 0, 0}, true},
+      {"stretched along x, just short of the body", {20.6f, 0, 0}, {0, 0, 0}, {0, 0, 0}, false},
+      {"turned upright, reaching down to the body", {0, 0, 0}, {0, 0, 90}, {0.51f, 0, 0}, true},
+      {"turned upright, just above the body", {0, 0, 0}, {0, 0, 90}, {0.53f, 0, 0}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SceneObject& parent = SceneObject::Create("Parent");
+    parent.transform.localPosition = c.parentPosition;
+    parent.transform.SetLocalEulerAngles(c.parentEuler);
+    parent.transform.localScale = {40, 1, 1};
+    SceneObject& car = SceneObject::Create("Car", &parent.transform);
+    car.layer = carLayer;
+    car.transform.localPosition = c.carPosition;
+    car.AddComponent<BoxCollider>();
+    car.AddComponent<ContactLog>(log, "Car");
+    Step();
+    if (c.touches) {
+      EXPECT_THAT(Take(), ElementsAre("Player enters Car", "Car enters Player"));
+    } else {
+      EXPECT_THAT(Take(), IsEmpty());
+    }
+    SceneObject::Destroy(parent);
+    Step();
+    Take();
+  }
+}
+
+// Contacts that begin in one step are reported body by body, each in the order
+// its partners' colliders were switched on, however many lie between them.
+TEST_F(PhysicsTest, ContactsOfAStepComeInTheOrderCollidersWereSwitchedOn) {
+  Make("First", coinLayer, {0, 0, 0.2f});
+  for (int i = 0; i < 50; ++i) Make("Far", carLayer, {100.0f + i, 0, 0});
+  Make("Second", carLayer, {0.3f, 0, 0});
+  Make("Third", coinLayer, {-0.3f, 0, 0});
+  Step();
+  EXPECT_THAT(Take(), ElementsAre("Player enters Coin", "First enters Player", "Player enters Car",
+                                  "Second enters Player", "Player enters Coin", "Third enters Player"));
+}
+
 }  // namespace
 }  // namespace vel

@@ -417,5 +417,44 @@ TEST_F(TweenTest, EachKindOfTweenDrivesItsProperty) {
   }
 }
 
+// Finished tweens hand their storage on to later ones; nothing of an old
+// tween (callbacks, loops, ease, delay, start values) may reach a new one.
+TEST_F(TweenTest, ATweenStartsCleanWhereAFinishedOneWas) {
+  int oldCompletions = 0, oldUpdates = 0;
+  for (int i = 0; i < 300; ++i) {
+    Tweens::MoveLocal(*object, {5, 0, 0}, 0.1f)
+        .SetEase(Ease::OUT_BOUNCE)
+        .SetDelay(0.05f)
+        .SetLoopPingPong(2)
+        .SetIgnoreTimeScale()
+        .SetOnUpdate([&](float) { ++oldUpdates; })
+        .SetOnComplete([&] { ++oldCompletions; });
+  }
+  Step(60);
+  ASSERT_EQ(300, oldCompletions);
+  ASSERT_EQ(0u, Tweens::Count());
+  const int updatesBefore = oldUpdates;
+
+  std::vector<SceneObject*> others;
+  for (int i = 0; i < 300; ++i) {
+    SceneObject& other = SceneObject::Create("Other");
+    other.transform.localPosition = {1, 1, 1};
+    Tweens::Scale(other, glm::vec3(3.0f), 1.0f);
+    others.push_back(&other);
+  }
+  Time::timeScale = 0.5f;
+  Step(60);  // half a second of game time: half way, linear, no delay
+  for (const SceneObject* other : others) {
+    ExpectVecNear(glm::vec3(2.0f), other->transform.localScale);
+    ExpectVecNear(glm::vec3(1.0f), other->transform.localPosition);
+  }
+  Step(60);
+  for (const SceneObject* other : others) ExpectVecNear(glm::vec3(3.0f), other->transform.localScale);
+  EXPECT_EQ(0u, Tweens::Count()) << "no loop carried over";
+  EXPECT_EQ(300, oldCompletions);
+  EXPECT_EQ(updatesBefore, oldUpdates);
+  Time::timeScale = 1.0f;
+}
+
 }  // namespace
 }  // namespace vel

@@ -12,6 +12,7 @@
 #include "data/DataManager.h"
 #include "data/SaveKeys.h"
 #include "data/StorageManager.h"
+#include "framework/GameState.h"
 
 namespace vel {
 namespace {

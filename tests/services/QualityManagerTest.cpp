@@ -7,6 +7,7 @@
 #include "../support/BootedGame.h"
 #include "data/SaveKeys.h"
 #include "data/StorageManager.h"
+#include "framework/GameState.h"
 #include "platform/render/QualitySettings.h"
 
 namespace vel {

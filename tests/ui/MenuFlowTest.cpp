@@ -7,6 +7,7 @@
 
 #include "../support/RecordingAnalytics.h"
 #include "MenuFixture.h"
+#include "framework/GameState.h"
 #include "marketing/AnalyticsManager.h"
 #include "platform/audio/RecordingAudioBackend.h"
 

@@ -29,15 +29,34 @@ constexpr float PHASE_SINKING = 3.12f;
 constexpr float PHASE_RISEN = 4.48f;
 constexpr float BRIDGE_MOVED = 0.01f;
 
-std::vector<StreetObject*> Rows() {
-  std::vector<StreetObject*> rows;
-  if (!GameManager::Exists() || !GameManager::Instance().streetGroup) return rows;
+void FindRows(std::vector<StreetObject*>& rows) {
+  rows.clear();
+  if (!GameManager::Exists() || !GameManager::Instance().streetGroup) return;
   for (Transform* child : GameManager::Instance().streetGroup->Children()) {
     if (auto* row = child->Object().GetComponent<StreetObject>(); row && row->initialized)
       rows.push_back(row);
   }
-  return rows;
 }
+
+// A car's world bounds, its lane's matrix worked out once for all its cars:
+// the same figures as BoxCollider::WorldBounds.
+class LaneBounds {
+ public:
+  BoxCollider::Bounds Of(const BoxCollider& box) {
+    const Transform& t = box.GetTransform();
+    const Transform* parent = t.Parent();
+    if (!parent) return box.BoundsIn(t.LocalMatrix());
+    if (parent != lane) {
+      lane = parent;
+      laneToWorld = parent->LocalToWorld();
+    }
+    return box.BoundsIn(laneToWorld * t.LocalMatrix());
+  }
+
+ private:
+  const Transform* lane = nullptr;
+  glm::mat4 laneToWorld{1.0f};
+};
 
 }  // namespace
 
@@ -73,7 +92,8 @@ void Autoplay::OnGameEnding() {
   BotRunEnd ending{game.level, game.score, BotRunEnd::Cause::CAR};
   PlayerObject* player = game.playerObject;
   const BoxCollider* body = player ? player->playerGroupCollider : nullptr;
-  for (StreetObject* row : Rows()) {
+  FindRows(rows);
+  for (StreetObject* row : rows) {
     const BoxCollider* fall = row->bridgeFallCollider;
     if (body && fall && fall->IsActiveAndEnabled() && body->WorldBounds().Overlaps(fall->WorldBounds())) {
       ending.cause = BotRunEnd::Cause::RIVER;
@@ -98,9 +118,16 @@ void Autoplay::WatchBridge(StreetObject& river, double now) {
   watch.lastY = p.y;
 }
 
-void Autoplay::Look(std::vector<SeenCar>& cars, std::vector<SeenRiver>& rivers) {
+void Autoplay::Look() {
   const double now = Time::time;
-  for (StreetObject* row : Rows()) {
+  cars.clear();
+  rivers.clear();
+  LaneBounds lanes;
+  FindRows(rows);
+  std::size_t carsOnStreet = 0;
+  for (const StreetObject* row : rows) carsOnStreet += row->cars.size();
+  cars.reserve(carsOnStreet);
+  for (StreetObject* row : rows) {
     if (row->IsRiver() && row->bridgeFallCollider) {
       WatchBridge(*row, now);
       const auto bounds = row->bridgeFallCollider->WorldBounds();
@@ -114,7 +141,7 @@ void Autoplay::Look(std::vector<SeenCar>& cars, std::vector<SeenRiver>& rivers) 
       if (!car->active) continue;
       const BoxCollider* box = car->Object().GetComponent<BoxCollider>();
       if (!box) continue;
-      const auto b = box->WorldBounds();
+      const auto b = lanes.Of(*box);
       if (b.max.x < -VISIBLE_HALF_WIDTH || b.min.x > VISIBLE_HALF_WIDTH) continue;
       cars.push_back({b.min.x, b.max.x, b.min.z, b.max.z, vx});
     }
@@ -165,9 +192,7 @@ void Autoplay::BeforeFrame() {
   if (!GameManager::Exists() || !DataManager::Exists()) return;
   if (PressMenuButton()) return;
   GameManager& game = GameManager::Instance();
-  std::vector<SeenCar> cars;
-  std::vector<SeenRiver> rivers;
-  Look(cars, rivers);
+  Look();
   if (runLive) bestLevel = std::max(bestLevel, game.level);
   PlayerObject* player = game.playerObject;
   if (!player || !player->playing || !game.TapsEnabled()) return;
@@ -194,6 +219,8 @@ void Autoplay::BeforeFrame() {
   courier.running = player->firstTapDone;
   courier.safeFromCars = shielded;
   courier.safeFromRivers = shielded;
+  std::erase_if(cars,
+                [&](const SeenCar& car) { return !AutoplayPlanner::InReach(courier, car.minZ, car.maxZ); });
   if (AutoplayPlanner::ShouldTap(courier, WantedDirection(courier.z), cars, rivers)) finger.Press();
 }
 

@@ -52,7 +52,8 @@ class Autoplay {
     float lastY = 0;
     bool wobbling = false;
   };
-  void Look(std::vector<SeenCar>& cars, std::vector<SeenRiver>& rivers);
+  // Fills cars and rivers with what is on the street now.
+  void Look();
   void WatchBridge(StreetObject& river, double now);
   void OnGameEnding();
   bool PressMenuButton();
@@ -60,6 +61,10 @@ class Autoplay {
 
   BotFinger& finger;
   std::map<StreetObject*, RiverWatch> bridges;
+  // Kept between frames so that looking allocates nothing once they have grown.
+  std::vector<StreetObject*> rows;
+  std::vector<SeenCar> cars;
+  std::vector<SeenRiver> rivers;
   bool runLive = false;
   POWERUP seenPowerup = POWERUP::NONE;
   double powerupSince = 0;

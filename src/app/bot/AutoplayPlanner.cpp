@@ -14,6 +14,14 @@ bool RiverLive(const SeenRiver& river, float t) {
 
 }  // namespace
 
+bool AutoplayPlanner::InReach(const SeenCourier& courier, float minZ, float maxZ) {
+  // The look-ahead runs a step past HORIZON at most; the slack covers the
+  // rounding of its running sum many times over.
+  constexpr float SLACK = 1.0f;
+  const float run = std::abs(courier.speed) * (HORIZON + STEP) + MARGIN + SLACK;
+  return maxZ >= courier.z - courier.backDepth - run && minZ <= courier.z + courier.frontDepth + run;
+}
+
 float AutoplayPlanner::TimeToHit(const SeenCourier& courier, int direction, float reverseAfter,
                                  const std::vector<SeenCar>& cars, const std::vector<SeenRiver>& rivers) {
   float z = courier.z;

@@ -46,6 +46,10 @@ class AutoplayPlanner {
   // Longest safe look-ahead over every single later turn.
   static float BestTimeToHit(const SeenCourier& courier, int direction, const std::vector<SeenCar>& cars,
                              const std::vector<SeenRiver>& rivers);
+  // Whether something spanning minZ..maxZ can come within reach of the
+  // courier's body during the look-ahead, whichever way it runs; leaving out
+  // what cannot changes no answer and saves looking at it.
+  static bool InReach(const SeenCourier& courier, float minZ, float maxZ);
   // wantedDirection 0 means either way is fine.
   static bool ShouldTap(const SeenCourier& courier, int wantedDirection, const std::vector<SeenCar>& cars,
                         const std::vector<SeenRiver>& rivers);

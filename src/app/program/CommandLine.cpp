@@ -10,6 +10,9 @@ namespace vel {
 
 namespace {
 
+// Keeps a mistyped level from building a street of millions of rows.
+constexpr int MAX_BENCH_LEVEL = 1000;
+
 bool ParseSize(const std::string& text, int& width, int& height) {
   const auto x = text.find('x');
   if (x == std::string::npos) return false;
@@ -35,6 +38,9 @@ std::string Usage() {
          "  --autoplay             let the bot play (prints a summary line at the end)\n"
          "  --screenshot FILE      with a window: after --frames N, save what it shows as PNG and exit\n"
          "  --mute                 start without sound\n"
+         "  --bench                let the bot play and print frame and update times, allocations and\n"
+         "                         memory as one JSON line (in a window when one can open)\n"
+         "  --level L              with --bench: every run starts at level L (default 1)\n"
          "  --export-sounds DIR    write every sound clip as a WAV file into DIR and exit\n"
          "  --crosspromo-url URL   ask this cross-promotion service (https, or http to this machine)\n"
          "  --games-service MODE   online (default) or offline: every sign-in fails\n"
@@ -58,6 +64,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     result.error = std::move(message);
     return result;
   };
+  bool levelGiven = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     auto value = [&](std::string& out) {
@@ -88,6 +95,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       o.seedGiven = true;
     } else if (arg == "--data-dir") {
       if (!value(o.dataDir) || o.dataDir.empty()) return fail("--data-dir needs a folder");
+      o.dataDirGiven = true;
     } else if (arg == "--clock") {
       std::int64_t start = 0;
       if (!value(v) || !ParseNumber(v, start))
@@ -98,6 +106,12 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         return fail("--size needs WIDTHxHEIGHT, e.g. 540x960");
     } else if (arg == "--mute") {
       o.mute = true;
+    } else if (arg == "--bench") {
+      o.bench = true;
+    } else if (arg == "--level") {
+      if (!value(v) || !ParseNumber(v, o.level) || o.level < 1 || o.level > MAX_BENCH_LEVEL)
+        return fail("--level needs a whole number from 1 to " + std::to_string(MAX_BENCH_LEVEL));
+      levelGiven = true;
     } else if (arg == "--export-sounds") {
       if (!value(o.exportSounds) || o.exportSounds.empty()) return fail("--export-sounds needs a folder");
     } else if (arg == "--dump-save") {
@@ -122,6 +136,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     }
   }
   if (o.autoplay && !o.script.empty()) return fail("--autoplay cannot be used with --script");
+  if (levelGiven && !o.bench) return fail("--level needs --bench");
+  if (o.bench && (!o.script.empty() || !o.screenshot.empty() || o.autoplay))
+    return fail("--bench plays by itself: it takes no --script, --screenshot or --autoplay");
   if (!o.screenshot.empty() && o.headless) return fail("--screenshot needs the window (drop --headless)");
   if (o.dataDir.empty()) o.dataDir = DefaultDataDir();
   if (o.dumpSave && o.dumpSave->empty()) {

@@ -18,12 +18,15 @@ struct Options : GameSettings {
   std::string script;
   std::optional<long> frames;
   bool seedGiven = false;
+  bool dataDirGiven = false;
   // Where the UTC clock starts, in Unix seconds; the machine's clock when absent.
   std::optional<std::int64_t> clockStart;
   // Zero by zero: the largest portrait window the screen holds.
   int width = 0;
   int height = 0;
   std::string screenshot;
+  bool bench = false;
+  int level = 1;             // where the bench's runs start
   std::string exportSounds;  // folder to write every sound clip to, then exit
   // Save file to print, then exit; the data folder's by default.
   std::optional<std::string> dumpSave;

@@ -1,6 +1,8 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -14,6 +16,7 @@
 #include "app/bot/Autoplay.h"
 #include "app/bot/AutoplayReport.h"
 #include "app/bot/BotFinger.h"
+#include "app/program/BenchMode.h"
 #include "app/program/CommandLine.h"
 #include "app/scenario/ScenarioRunner.h"
 #include "app/scenario/StateDump.h"
@@ -165,13 +168,39 @@ int RunWindow(const vel::Options& options) {
 
 }  // namespace
 
+// A data folder that lives only as long as the program: the bench's bot must
+// not play on the player's own save.
+class ThrowawayFolder {
+ public:
+  ThrowawayFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "vellorin-bench-XXXXXX").string();
+    if (::mkdtemp(pattern.data())) path = pattern;
+  }
+  ~ThrowawayFolder() {
+    std::error_code error;
+    if (!path.empty()) std::filesystem::remove_all(path, error);
+  }
+  ThrowawayFolder(const ThrowawayFolder&) = delete;
+  ThrowawayFolder& operator=(const ThrowawayFolder&) = delete;
+  std::string path;  // empty when it could not be made
+};
+
 int main(int argc, char** argv) {
   const vel::ParseResult parsed = vel::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
   if (!parsed.error.empty()) {
     std::cerr << "vellorin: " << parsed.error << "\n\n" << vel::Usage();
     return 2;
   }
-  const vel::Options& options = parsed.options;
+  vel::Options options = parsed.options;
+  std::optional<ThrowawayFolder> benchFolder;
+  if (options.bench && !options.dataDirGiven) {
+    benchFolder.emplace();
+    if (benchFolder->path.empty()) {
+      std::cerr << "vellorin: cannot make a data folder for the bench; give one with --data-dir\n";
+      return 1;
+    }
+    options.dataDir = benchFolder->path;
+  }
   if (options.help) {
     std::cout << vel::Usage();
     return 0;
@@ -207,5 +236,6 @@ int main(int argc, char** argv) {
     }
     vel::AnalyticsManager::UseSink(std::move(log));
   }
+  if (options.bench) return vel::RunBench(options, std::cout, std::cerr);
   return options.headless ? RunHeadless(options) : RunWindow(options);
 }

@@ -249,41 +249,41 @@ void PlayerObject::DroneTakeOff() {
                         .Id();
   }
   if (playerModelGroup) {
-    Transform* holder = deliveryItemGroup;
-    Transform* model = playerModelGroup;
-    const glm::vec3 holderStart = deliveryItemGroupInitLocalPosition;
     // A landing still under way would otherwise finish over the new lift.
     if (modelLiftTween) Tweens::Cancel(modelLiftTween);
-    modelLiftTween = Tweens::MoveLocal(model->Object(), {0, MODEL_LIFT_HEIGHT, 0}, 0.4f)
-                         .SetEase(Ease::IN_OUT_QUAD)
-                         .SetDelay(0.1f)
-                         .SetOnUpdate([holder, model, holderStart](float) {
-                           if (holder)
-                             holder->localPosition = holderStart + glm::vec3(0, model->localPosition.y, 0);
-                         })
-                         .SetOnComplete([this] { modelLiftTween = 0; })
-                         .Id();
+    // The callbacks hold only this, so that they fit in place and a lift allocates nothing.
+    modelLiftTween =
+        Tweens::MoveLocal(playerModelGroup->Object(), {0, MODEL_LIFT_HEIGHT, 0}, 0.4f)
+            .SetEase(Ease::IN_OUT_QUAD)
+            .SetDelay(0.1f)
+            .SetOnUpdate([this](float) {
+              if (deliveryItemGroup)
+                deliveryItemGroup->localPosition =
+                    deliveryItemGroupInitLocalPosition + glm::vec3(0, playerModelGroup->localPosition.y, 0);
+            })
+            .SetOnComplete([this] { modelLiftTween = 0; })
+            .Id();
   }
 }
 
 void PlayerObject::DroneLanding() {
   if (playerModelGroup) {
-    Transform* holder = deliveryItemGroup;
-    const glm::vec3 holderStart = holder ? holder->localPosition : glm::vec3(0.0f);
-    const glm::vec3 holderEnd = deliveryItemGroupInitLocalPosition;
+    landingHolderStart = deliveryItemGroup ? deliveryItemGroup->localPosition : glm::vec3(0.0f);
     if (modelLiftTween) Tweens::Cancel(modelLiftTween);
-    modelLiftTween = Tweens::MoveLocal(playerModelGroup->Object(), glm::vec3(0.0f), 0.3f)
-                         .SetEase(Ease::IN_BACK)
-                         .SetOnUpdate([holder, holderStart, holderEnd](float eased) {
-                           if (holder)
-                             holder->localPosition = holderStart + (holderEnd - holderStart) * eased;
-                         })
-                         .SetOnComplete([this, holder, holderEnd] {
-                           modelLiftTween = 0;
-                           if (holder) holder->localPosition = holderEnd;
-                           GameManager::Instance().ShowSmokeFXAtPlayerPosition();
-                         })
-                         .Id();
+    modelLiftTween =
+        Tweens::MoveLocal(playerModelGroup->Object(), glm::vec3(0.0f), 0.3f)
+            .SetEase(Ease::IN_BACK)
+            .SetOnUpdate([this](float eased) {
+              if (deliveryItemGroup)
+                deliveryItemGroup->localPosition =
+                    landingHolderStart + (deliveryItemGroupInitLocalPosition - landingHolderStart) * eased;
+            })
+            .SetOnComplete([this] {
+              modelLiftTween = 0;
+              if (deliveryItemGroup) deliveryItemGroup->localPosition = deliveryItemGroupInitLocalPosition;
+              GameManager::Instance().ShowSmokeFXAtPlayerPosition();
+            })
+            .Id();
   }
   if (drone) {
     SceneObject& droneObject = drone->Object();

@@ -63,6 +63,7 @@ class PlayerObject : public Component {
   int bodySpinTween = 0;
   bool bodySpinBegun = false;  // past its delay: it has taken the body's facing
   int modelLiftTween = 0;
+  glm::vec3 landingHolderStart{0.0f};  // where the item holder was when the landing began
 };
 
 }  // namespace vel

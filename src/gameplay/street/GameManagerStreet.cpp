@@ -136,6 +136,10 @@ void GameManager::CreateStreet(bool demoMode) {
   endPavementStreetObject = endPavement ? endPavement->GetComponent<StreetObject>() : nullptr;
   if (endPavementStreetObject) endPavementStreetObject->Init(K::NONE);
   MOVEMENT_LIMIT_DOWN = -(rowsEnd + MOVEMENT_LIMIT_SAFE_AREA_OFFSET);
+  // The lanes swap cars and pickups all through the run; their spares are made now.
+  for (K kind : {K::CAR_GREEN, K::CAR_RED, K::CAR_WHITE, K::CAR_TAXI, K::COLLECTIBLE_COIN,
+                 K::COLLECTIBLE_DRONE, K::COLLECTIBLE_SUPERMODE})
+    PoolManager::Instance().KeepSpareInGame(kind);
 }
 
 }  // namespace vel

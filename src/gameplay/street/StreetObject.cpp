@@ -112,6 +112,10 @@ void StreetObject::Init(INGAME_OBJECT deliveryObjectType) {
       if (CarObject* car = CreateCar(GetRandomCar(), i == 0)) cars.push_back(car);
     }
     carSpeed = Random::Range(CAR_SPEED_MIN, CAR_SPEED_MAX);
+    // A lane holds at most one pickup in each gap between its cars, and replaces
+    // each car that leaves: the lists never outgrow this while it runs.
+    collectibleObjects.reserve(cars.size() + 1);
+    if (carGroup) carGroup->ReserveChildren(carGroup->Children().size() + cars.size() + 1);
   }
 
   initialized = true;

@@ -1,6 +1,7 @@
 #include "platform/sdl/SdlDevice.h"
 
 #include <GL/gl.h>
+#include <GL/glext.h>
 #include <SDL.h>
 #include <stb/stb_image_write.h>
 
@@ -14,6 +15,7 @@
 #include "platform/sdl/Renderer.h"
 #include "platform/sdl/WindowPlacement.h"
 #include "platform/sdl/XlibErrors.h"
+#include "platform/sdl/gl/DriverKind.h"
 
 namespace vel {
 
@@ -42,6 +44,9 @@ bool ShowsNothingUnasked() {
   return !asked || std::string(asked).find(driver) == std::string::npos;
 }
 
+// A frame the driver has not finished in this long is let go rather than
+// waited for, so a stuck driver cannot stop the game.
+constexpr GLuint64 FRAME_WAIT_LIMIT_NS = 100'000'000;
 }  // namespace
 
 struct SdlDevice::Impl {
@@ -57,11 +62,31 @@ struct SdlDevice::Impl {
   WindowRect area;                        // where the game shows, in drawable pixels from the bottom-left
   std::vector<SDL_FingerID> fingersDown;  // touches that began in the area
   double fixedFrameSeconds = 0;
+  bool softwareRenderer = false;
+  GLsync lastFrameDone = nullptr;
 
   ~Impl() {
+    if (lastFrameDone) glDeleteSync(lastFrameDone);
     if (context) SDL_GL_DeleteContext(context);
     if (window) SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  }
+
+  // Each frame's work is done before the next one is queued, so the driver
+  // never holds more than one frame: memory stays flat and no frame waits for
+  // a backlog. A software driver draws on this thread and is simply waited for;
+  // a hardware one may run one frame behind, fenced.
+  void FinishFrame() {
+    if (softwareRenderer) {
+      glFinish();
+      return;
+    }
+    glFlush();
+    if (lastFrameDone) {
+      glClientWaitSync(lastFrameDone, GL_SYNC_FLUSH_COMMANDS_BIT, FRAME_WAIT_LIMIT_NS);
+      glDeleteSync(lastFrameDone);
+    }
+    lastFrameDone = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
   }
 
   void MeasureDrawable() {
@@ -121,7 +146,8 @@ std::unique_ptr<SdlDevice> SdlDevice::Open(const WindowOptions& options, std::st
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   // Smooth edges on the low-poly shapes where the driver offers multisampling;
-  // without it the same window opens with plain pixels.
+  // without it the same window opens with plain pixels. A software driver
+  // would pay for every sample on the CPU, so it gets plain pixels too.
   std::string failure;
   const WindowRect place = ChooseWindowPlace(options);
   for (const int samples : {4, 0}) {
@@ -133,7 +159,16 @@ std::unique_ptr<SdlDevice> SdlDevice::Open(const WindowOptions& options, std::st
       continue;
     }
     d.context = SDL_GL_CreateContext(d.window);
-    if (d.context) break;
+    if (d.context) {
+      const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+      d.softwareRenderer = renderer && IsSoftwareRenderer(renderer);
+      if (samples == 0 || !d.softwareRenderer) break;
+      SDL_GL_DeleteContext(d.context);
+      d.context = nullptr;
+      SDL_DestroyWindow(d.window);
+      d.window = nullptr;
+      continue;
+    }
     failure = std::string("cannot create an OpenGL 3.3 context: ") + SDL_GetError();
     SDL_DestroyWindow(d.window);
     d.window = nullptr;
@@ -285,6 +320,7 @@ void SdlDevice::Render() {
     capturePath.clear();
   }
   SDL_GL_SwapWindow(d.window);
+  d.FinishFrame();
 }
 
 }  // namespace vel

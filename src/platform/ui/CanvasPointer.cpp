@@ -22,10 +22,17 @@ bool TakesTouches(const Canvas& canvas) {
   return events && events->IsActiveAndEnabled();
 }
 
-std::vector<const Canvas*> CanvasesBottomUp() {
-  std::vector<const Canvas*> canvases(Canvas::Live().begin(), Canvas::Live().end());
-  std::stable_sort(canvases.begin(), canvases.end(),
-                   [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+// Reuses one list, and sorts by insertion (stable, and without the buffer a
+// stable sort asks for): every touch of a run asks, and there are few canvases.
+const std::vector<const Canvas*>& CanvasesBottomUp() {
+  static std::vector<const Canvas*> canvases;
+  canvases.assign(Canvas::Live().begin(), Canvas::Live().end());
+  for (std::size_t i = 1; i < canvases.size(); ++i) {
+    const Canvas* moving = canvases[i];
+    std::size_t j = i;
+    for (; j > 0 && canvases[j - 1]->sortingOrder > moving->sortingOrder; --j) canvases[j] = canvases[j - 1];
+    canvases[j] = moving;
+  }
   return canvases;
 }
 
@@ -116,7 +123,9 @@ glm::vec2 CanvasPointer::ScreenCentreOf(const RectTransform& target) {
 
 Button* CanvasPointer::FindPressable(std::string_view handler, glm::vec2* touchPoint) {
   constexpr int GRID = 9;
-  for (const Canvas* canvas : CanvasesBottomUp()) {
+  // A copy: the raycasts below refill the shared list.
+  const std::vector<const Canvas*> canvases = CanvasesBottomUp();
+  for (const Canvas* canvas : canvases) {
     if (!TakesTouches(*canvas)) continue;
     Button* found = nullptr;
     auto visit = [&](const SceneObject& object, const CanvasRect& rect, const glm::mat3& toScreen) {

@@ -77,5 +77,42 @@ TEST(AutoplayPlannerTimeTest, APowerupMakesCarsAndRiversHarmless) {
   EXPECT_LT(AutoplayPlanner::TimeToHit(Courier(-5.0f), -1, -1, cars, rivers), AutoplayPlanner::HORIZON);
 }
 
+// Cars out of reach are dropped before planning; every decision and every
+// look-ahead must come out the same as with the whole street in view.
+TEST(AutoplayPlannerReachTest, CarsOutOfReachChangeNoDecision) {
+  std::vector<SeenCar> street;
+  for (int lane = 0; lane < 40; ++lane) {
+    const float z = -2.5f * static_cast<float>(lane);
+    for (int car = 0; car < 4; ++car) {
+      const float x = -20.0f + 11.0f * static_cast<float>(car) + static_cast<float>(lane % 5);
+      street.push_back({x - 1.0f, x + 1.0f, z - 2.0f, z - 0.5f, lane % 2 ? 6.0f : -7.0f});
+    }
+  }
+  const std::vector<SeenRiver> rivers;
+  int dropped = 0;
+  for (float z = -90.0f; z <= 4.0f; z += 0.7f) {
+    for (int direction : {-1, 1}) {
+      for (bool running : {false, true}) {
+        SeenCourier courier = Courier(z, direction, running);
+        courier.limitDown = -100.0f;
+        std::vector<SeenCar> near;
+        for (const SeenCar& car : street) {
+          if (AutoplayPlanner::InReach(courier, car.minZ, car.maxZ)) near.push_back(car);
+        }
+        dropped += static_cast<int>(street.size() - near.size());
+        for (int wanted : {-1, 0, 1}) {
+          ASSERT_EQ(AutoplayPlanner::ShouldTap(courier, wanted, street, rivers),
+                    AutoplayPlanner::ShouldTap(courier, wanted, near, rivers))
+              << "z " << z << " direction " << direction << " wanted " << wanted;
+        }
+        ASSERT_EQ(AutoplayPlanner::BestTimeToHit(courier, direction, street, rivers),
+                  AutoplayPlanner::BestTimeToHit(courier, direction, near, rivers))
+            << "z " << z;
+      }
+    }
+  }
+  EXPECT_GT(dropped, 0) << "the street reaches well beyond the look-ahead";
+}
+
 }  // namespace
 }  // namespace vel

@@ -100,6 +100,12 @@ TEST(CommandLineTest, EveryBadFlagIsNamedWithTheUsageAndExitCodeTwo) {
       {{"--screenshot"}, "--screenshot needs a file name"},
       {{"--headless", "--screenshot", "shot.png", "--frames", "3"}, "--screenshot needs the window"},
       {{"--screenshot", "shot.png"}, "--screenshot needs --frames N"},
+      {{"--bench", "--level", "0"}, "--level needs a whole number from 1 to 1000"},
+      {{"--bench", "--level", "1001"}, "--level needs a whole number from 1 to 1000"},
+      {{"--bench", "--level"}, "--level needs a whole number from 1 to 1000"},
+      {{"--level", "5"}, "--level needs --bench"},
+      {{"--bench", "--autoplay"}, "--bench plays by itself"},
+      {{"--bench", "--script", "play.txt"}, "--bench plays by itself"},
   };
   for (const Case& c : cases) {
     std::vector<std::string> args = c.args;
@@ -137,6 +143,31 @@ TEST(CommandLineTest, HeadlessRunEndsOnTheMainScene) {
   EXPECT_EQ("Main", state["scene"]);
   EXPECT_EQ(true, state["globalManagersInitialized"]);
   EXPECT_EQ(true, state["localManagersInitialized"]);
+}
+
+// The bench line is read by scripts and the performance notes: every field is there and
+// the run starts at the level asked for.
+TEST(CommandLineTest, BenchPrintsOneLineOfFiguresFromTheLevelAsked) {
+  test::TemporaryFolder data;
+  const test::ProcessResult result =
+      test::RunGame({"--bench", "--headless", "--level", "12", "--frames", "1200", "--data-dir", data.path});
+  ASSERT_EQ(0, result.exitCode) << result.err;
+  const nlohmann::json line = nlohmann::json::parse(result.out);
+  EXPECT_EQ(true, line["bench"]);
+  EXPECT_EQ("headless", line["device"]);
+  EXPECT_EQ(12, line["level"]);
+  EXPECT_EQ(1200, line["frames"]);
+  for (const char* spread : {"updateUs", "frameMs"}) {
+    for (const char* figure : {"median", "p95", "p99", "max"}) {
+      SCOPED_TRACE(std::string(spread) + "." + figure);
+      ASSERT_TRUE(line[spread][figure].is_number());
+      EXPECT_GT(line[spread][figure].get<double>(), 0.0);
+    }
+    EXPECT_LE(line[spread]["median"].get<double>(), line[spread]["max"].get<double>());
+  }
+  EXPECT_GE(line["allocsPerFrame"].get<double>(), 0.0);
+  for (const char* memory : {"rssMiBAt1000", "rssMiBAtEnd", "peakRssMiB"})
+    EXPECT_GT(line[memory].get<double>(), 1.0) << memory;
 }
 
 }  // namespace

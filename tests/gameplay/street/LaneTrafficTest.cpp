@@ -208,15 +208,15 @@ TEST_F(LaneTrafficTest, APickupTakenByThePlayerLeavesTheLane) {
   FAIL() << "no pickup in 50 streets";
 }
 
+// A street may make spare cars and pickups when it is built; every object it
+// takes, spare or not, is idle again once it ends.
 TEST_F(LaneTrafficTest, EndingAStreetReturnsItsRowsCarsAndPickups) {
-  std::map<K, std::size_t> idle;
-  for (const IngameObject& entry : pools->ingameObjects) idle[entry.type] = entry.pool->Count();
   for (int level = 1; level <= 12; ++level) {
     BuildLevel(level);
     Step(120);
     (level % 2 ? GameManager::OnGameEnded : GameManager::OnGameLevelChanged).Raise();
     for (const IngameObject& entry : pools->ingameObjects) {
-      EXPECT_EQ(idle[entry.type], entry.pool->Count()) << Name(entry.type) << " after level " << level;
+      EXPECT_EQ(0u, entry.pool->OnLoan()) << Name(entry.type) << " after level " << level;
     }
     EXPECT_TRUE(Rows().empty());
   }

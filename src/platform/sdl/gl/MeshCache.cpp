@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include <glm/common.hpp>
+
 namespace vel {
 
 namespace {
@@ -50,6 +52,11 @@ void MeshCache::Upload(const Mesh& mesh, GpuMesh& gpu) {
   for (const std::uint32_t index : mesh.indices) indicesValid = indicesValid && index < mesh.vertices.size();
   gpu.indexCount = indicesValid ? static_cast<GLsizei>(mesh.indices.size() - mesh.indices.size() % 3) : 0;
   gpu.frontWinding = FrontWinding(mesh);
+  gpu.boundsMin = gpu.boundsMax = mesh.vertices.empty() ? glm::vec3(0.0f) : mesh.vertices.front().position;
+  for (const Vertex& v : mesh.vertices) {
+    gpu.boundsMin = glm::min(gpu.boundsMin, v.position);
+    gpu.boundsMax = glm::max(gpu.boundsMax, v.position);
+  }
   gpu.version = mesh.version;
 }
 

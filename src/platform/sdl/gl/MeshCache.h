@@ -6,6 +6,8 @@
 #include <memory>
 #include <unordered_map>
 
+#include <glm/vec3.hpp>
+
 #include "platform/render/Mesh.h"
 #include "platform/sdl/gl/MeshWinding.h"
 
@@ -14,7 +16,8 @@ namespace vel {
 struct GpuMesh {
   GLuint vertexArray = 0, vertexBuffer = 0, indexBuffer = 0;
   GLsizei indexCount = 0;
-  Winding frontWinding = Winding::MIXED;  // MIXED draws both sides
+  Winding frontWinding = Winding::MIXED;       // MIXED draws both sides
+  glm::vec3 boundsMin{0.0f}, boundsMax{0.0f};  // of the vertices, in model space
   std::uint64_t version = 0;
   std::weak_ptr<const Mesh> source;
 };

@@ -8,6 +8,7 @@
 #include "platform/SceneObject.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Mesh.h"
+#include "platform/sdl/gl/ViewFrustum.h"
 
 namespace vel {
 
@@ -107,6 +108,7 @@ void WorldPass::Draw(const Camera& camera, int width, int height) {
   const glm::vec3 eye = camera.GetTransform().Position();
   const glm::vec3 forward = camera.GetTransform().Forward();
 
+  const ViewFrustum frustum(viewProjection);
   opaque.clear();
   blended.clear();
   for (const MeshRenderer* renderer : MeshRenderer::Live()) {
@@ -114,12 +116,16 @@ void WorldPass::Draw(const Camera& camera, int width, int height) {
     const GpuMesh* mesh = meshes.Get(renderer->mesh);
     if (!mesh || mesh->indexCount == 0) continue;
     const glm::mat4 model = renderer->GetTransform().LocalToWorld();
+    if (!frustum.MayShow(model, mesh->boundsMin, mesh->boundsMax)) continue;
     const float depth = glm::dot(glm::vec3(model[3]) - eye, forward);
     Winding winding = mesh->frontWinding;
     if (winding != Winding::MIXED && glm::determinant(glm::mat3(model)) < 0.0f)
       winding = winding == Winding::CLOCKWISE ? Winding::COUNTER_CLOCKWISE : Winding::CLOCKWISE;
     (renderer->tint.a < 1.0f ? blended : opaque).push_back({mesh, model, renderer->tint, depth, winding});
   }
+  // Solid shapes near to far, so the depth test spares the pixels behind them;
+  // see-through ones far to near, so they blend over what lies behind.
+  std::sort(opaque.begin(), opaque.end(), [](const Item& a, const Item& b) { return a.depth < b.depth; });
   std::sort(blended.begin(), blended.end(), [](const Item& a, const Item& b) { return a.depth > b.depth; });
 
   program.Use();

@@ -13,9 +13,9 @@ namespace vel {
 
 class Camera;
 
-// Draws every live mesh renderer through a camera with a soft sun, a sky and
+// Draws the live mesh renderers a camera can see with a soft sun, a sky and
 // ground fill and a touch of distance haze towards the clear colour. Opaque
-// meshes first, then see-through ones from far to near.
+// meshes first, near to far, then see-through ones from far to near.
 class WorldPass {
  public:
   bool Init(std::string& error);

@@ -1,0 +1,201 @@
+#include "app/program/BenchMode.h"
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "app/AllocationCounter.h"
+#include "app/Game.h"
+#include "app/bot/Autoplay.h"
+#include "app/bot/BotFinger.h"
+#include "data/DataManager.h"
+#include "framework/GameState.h"
+#include "gameplay/GameManager.h"
+#include "platform/headless/HeadlessDevice.h"
+#include "platform/sdl/SdlDevice.h"
+
+namespace vel {
+
+namespace {
+
+constexpr long DEFAULT_FRAMES = 3000;
+constexpr long RSS_SAMPLE_FRAME = 1000;
+// Loading and the first menu take a few hundred frames; a game that has not
+// started a run by then is stuck.
+constexpr long MAX_LOADING_FRAMES = 20000;
+// Fifty seconds of play before measuring: the first pickups, popups, power-ups
+// and glyphs fill their pools and caches, as in any game played for a while.
+constexpr long WARM_UP_FRAMES = 3000;
+
+using BenchClock = std::chrono::steady_clock;
+
+double SecondsSince(BenchClock::time_point start) {
+  return std::chrono::duration<double>(BenchClock::now() - start).count();
+}
+
+// Passes everything through to the device and times the drawing, so the
+// update can be told apart from the render in a window.
+class RenderTimer : public Device {
+ public:
+  explicit RenderTimer(Device& device) : device(device) {}
+  void PollEvents(std::vector<InputEvent>& events) override { device.PollEvents(events); }
+  double FrameSeconds() override { return device.FrameSeconds(); }
+  void Render() override {
+    Timed([this] { device.Render(); });
+  }
+  void EndFrame() override {
+    Timed([this] { device.EndFrame(); });
+  }
+  bool IsHeadless() const override { return device.IsHeadless(); }
+  AudioBackend* Audio() override { return device.Audio(); }
+
+  double TakeSeconds() { return std::exchange(seconds, 0.0); }
+
+ private:
+  template <class Work>
+  void Timed(Work work) {
+    const auto start = BenchClock::now();
+    work();
+    seconds += SecondsSince(start);
+  }
+  Device& device;
+  double seconds = 0;
+};
+
+double ResidentMiB() {
+  long total = 0, resident = 0;
+  if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+    if (std::fscanf(statm, "%ld %ld", &total, &resident) != 2) resident = 0;
+    std::fclose(statm);
+  }
+  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+double PeakResidentMiB() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
+}
+
+nlohmann::ordered_json Spread(std::vector<double>& samples) {
+  nlohmann::ordered_json spread;
+  auto at = [&](double fraction) {
+    if (samples.empty()) return 0.0;
+    const auto rank = static_cast<std::size_t>(fraction * static_cast<double>(samples.size() - 1) + 0.5);
+    std::nth_element(samples.begin(), samples.begin() + static_cast<std::ptrdiff_t>(rank), samples.end());
+    return samples[rank];
+  };
+  spread["median"] = at(0.5);
+  spread["p95"] = at(0.95);
+  spread["p99"] = at(0.99);
+  spread["max"] = samples.empty() ? 0.0 : *std::max_element(samples.begin(), samples.end());
+  return spread;
+}
+
+bool WindowWanted(const Options& options) {
+  if (options.headless) return false;
+  const char* driver = std::getenv("SDL_VIDEODRIVER");
+  const char* display = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  return (driver && *driver) || (display && *display) || (wayland && *wayland);
+}
+
+bool Playing() { return GameState::Current() == GAMESTATE::PLAYING; }
+
+int Measure(const Options& options, Device& device, const char* deviceName, std::ostream& out,
+            std::ostream& err) {
+  RenderTimer timer(device);
+  BotFinger finger(timer);
+  Game game(options, finger);
+  Autoplay bot(finger);
+  for (long i = 0; !Playing() && i < MAX_LOADING_FRAMES && !game.QuitRequested(); ++i) {
+    bot.BeforeFrame();
+    game.Frame();
+  }
+  if (!Playing()) {
+    err << "vellorin: the bench never reached a run in play\n";
+    return 1;
+  }
+  for (long i = 0; i < WARM_UP_FRAMES && !game.QuitRequested(); ++i) {
+    bot.BeforeFrame();
+    game.Frame();
+  }
+
+  const long frames = options.frames.value_or(DEFAULT_FRAMES);
+  std::vector<double> updateUs, frameMs;
+  updateUs.reserve(static_cast<std::size_t>(frames));
+  frameMs.reserve(static_cast<std::size_t>(frames));
+  std::uint64_t steadyAllocations = 0;
+  long steadyFrames = 0;
+  double rssAtSample = 0;
+  timer.TakeSeconds();
+  for (long i = 0; i < frames && !game.QuitRequested(); ++i) {
+    const bool playingBefore = Playing();
+    const std::uint64_t allocationsBefore = AllocationCount();
+    const auto frameStart = BenchClock::now();
+    bot.BeforeFrame();
+    const auto updateStart = BenchClock::now();
+    game.Frame();
+    const double updateSeconds = SecondsSince(updateStart) - timer.TakeSeconds();
+    // Halfway, one frame also saves all the player's data, as going to the
+    // background does: part of that frame's time, not of its update.
+    const bool saving = i == frames / 2 && DataManager::Exists();
+    if (saving) DataManager::Instance().SaveAllData();
+    frameMs.push_back(SecondsSince(frameStart) * 1e3);
+    updateUs.push_back(std::max(0.0, updateSeconds) * 1e6);
+    // Level changes, game ends, menus and saving may allocate; a frame of play may not.
+    if (playingBefore && Playing() && !saving) {
+      steadyAllocations += AllocationCount() - allocationsBefore;
+      ++steadyFrames;
+    }
+    if (i + 1 == std::min(frames, RSS_SAMPLE_FRAME)) rssAtSample = ResidentMiB();
+  }
+
+  nlohmann::ordered_json line;
+  line["bench"] = true;
+  line["device"] = deviceName;
+  line["level"] = GameManager::startLevel;
+  line["frames"] = static_cast<long>(frameMs.size());
+  line["updateUs"] = Spread(updateUs);
+  line["frameMs"] = Spread(frameMs);
+  line["allocsPerFrame"] =
+      steadyFrames > 0 ? static_cast<double>(steadyAllocations) / static_cast<double>(steadyFrames) : 0.0;
+  const double rssAtEnd = ResidentMiB();
+  line["rssMiBAt1000"] = rssAtSample;
+  line["rssMiBAtEnd"] = rssAtEnd;
+  // The kernel's high-water mark trails the pages just touched.
+  line["peakRssMiB"] = std::max({PeakResidentMiB(), rssAtSample, rssAtEnd});
+  out << line.dump() << '\n';
+  return 0;
+}
+
+}  // namespace
+
+int RunBench(const Options& given, std::ostream& out, std::ostream& err) {
+  GameManager::startLevel = given.level;
+  Options options = given;
+  if (WindowWanted(options)) {
+    std::string error;
+    auto window = SdlDevice::Open({options.width, options.height, false, "Vellorin", 0.0}, error);
+    if (window) return Measure(options, *window, "window", out, err);
+    err << "vellorin: " << error << "; measuring headless\n";
+  }
+  // The headless device's recorder keeps every sound request for tests; a
+  // player's device keeps none, so the headless bench plays silently.
+  options.mute = true;
+  HeadlessDevice device;
+  return Measure(options, device, "headless", out, err);
+}
+
+}  // namespace vel
