@@ -173,7 +173,10 @@ int RunWindow(const vel::Options& options) {
 class ThrowawayFolder {
  public:
   ThrowawayFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "vellorin-bench-XXXXXX").string();
+    std::error_code error;
+    const std::filesystem::path temporary = std::filesystem::temp_directory_path(error);
+    if (error) return;
+    std::string pattern = (temporary / "vellorin-bench-XXXXXX").string();
     if (::mkdtemp(pattern.data())) path = pattern;
   }
   ~ThrowawayFolder() {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -168,6 +169,17 @@ TEST(CommandLineTest, BenchPrintsOneLineOfFiguresFromTheLevelAsked) {
   EXPECT_GE(line["allocsPerFrame"].get<double>(), 0.0);
   for (const char* memory : {"rssMiBAt1000", "rssMiBAtEnd", "peakRssMiB"})
     EXPECT_GT(line[memory].get<double>(), 1.0) << memory;
+  EXPECT_GE(line["peakRssMiB"].get<double>(), line["rssMiBAtEnd"].get<double>());
+}
+
+// The bench's bot collects coins and plays games: without --data-dir it must
+// not touch the player's own save.
+TEST(CommandLineTest, BenchWithoutADataFolderLeavesThePlayersSaveAlone) {
+  test::TemporaryFolder home;
+  const test::ProcessResult result =
+      test::RunGame({"--bench", "--headless", "--frames", "600"}, {{"XDG_DATA_HOME", home.path}});
+  ASSERT_EQ(0, result.exitCode) << result.err;
+  EXPECT_FALSE(std::filesystem::exists(home.path + "/vellorin"));
 }
 
 }  // namespace
