@@ -14,6 +14,8 @@ namespace {
 
 // Seen when no camera is live, such as on the loading screen.
 constexpr Color NO_CAMERA_CLEAR{0.1f, 0.1f, 0.1f, 1.0f};
+// The window beside the game's area: dark, so the portrait game stands out.
+constexpr Color SIDE_FILL{0.05f, 0.06f, 0.08f, 1.0f};
 
 }  // namespace
 
@@ -56,14 +58,23 @@ bool Renderer::Init(std::string& error) {
   return impl->ui.Init(FontFiles::System(), error);
 }
 
-void Renderer::Draw(int width, int height) {
-  if (width <= 0 || height <= 0) return;  // minimised: nothing to see
-  glViewport(0, 0, width, height);
+void Renderer::Draw(int width, int height, const WindowRect& area) {
+  if (width <= 0 || height <= 0 || area.width <= 0 || area.height <= 0) return;  // minimised: nothing to see
+  glDepthMask(GL_TRUE);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  const bool hasSides = area.width < width || area.height < height;
+  if (hasSides) {
+    glViewport(0, 0, width, height);
+    glClearColor(SIDE_FILL.r, SIDE_FILL.g, SIDE_FILL.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    // Clearing the game's colour and depth stays inside its area.
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(area.x, area.y, area.width, area.height);
+  }
+  glViewport(area.x, area.y, area.width, area.height);
   Camera* camera = Camera::Main();
   const Color clear = camera ? camera->clearColor : NO_CAMERA_CLEAR;
   glClearColor(clear.r, clear.g, clear.b, 1);
-  glDepthMask(GL_TRUE);
-  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   // Only the top level pays for multisampling, where the window has samples at
   // all; the lowest level also leaves out the distance haze.
@@ -73,8 +84,9 @@ void Renderer::Draw(int width, int height) {
   } else {
     glDisable(GL_MULTISAMPLE);
   }
-  if (camera) impl->world.Draw(*camera, width, height, level > 0);
-  impl->ui.Draw(width, height);
+  if (camera) impl->world.Draw(*camera, area.width, area.height, level > 0);
+  impl->ui.Draw(area.width, area.height);
+  if (hasSides) glDisable(GL_SCISSOR_TEST);
 }
 
 void Renderer::ReadPixels(int width, int height, std::vector<unsigned char>& rgba) {

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/sdl/WindowPlacement.h"
+
 namespace vel {
 
 // Draws the world through the main camera, lit, and the UI canvases on top,
@@ -16,7 +18,9 @@ class Renderer {
 
   // Compiles shaders and loads fonts; false with a reason when it cannot.
   bool Init(std::string& error);
-  void Draw(int width, int height);
+  // Fills a window of the given drawable size and draws the game into the
+  // area, as if the area were the whole screen.
+  void Draw(int width, int height, const WindowRect& area);
   // The drawn frame as RGBA rows from the bottom, multisampling resolved.
   void ReadPixels(int width, int height, std::vector<unsigned char>& rgba);
 
