@@ -32,7 +32,10 @@ class WideWindowTest : public ::testing::Test {
   void SetUp() override {
     const std::string shot = folder.path + "/menu.png";
     const std::string script = folder.path + "/script.txt";
-    std::ofstream(script) << "wait-state MAIN_MENU 20\nseconds 1.2\nscreenshot " << shot << "\n";
+    // The first start asks for consent over the menu; confirmed, the menu shows whole.
+    std::ofstream(script)
+        << "wait-state MAIN_MENU 20\nframes 5\npress AdConsentOkClicked\nseconds 1.2\nscreenshot " << shot
+        << "\n";
     const test::ProcessResult run =
         test::RunGame({"--size", std::to_string(WIDTH) + "x" + std::to_string(HEIGHT), "--seed", "1",
                        "--mute", "--data-dir", folder.path + "/data", "--script", script},
