@@ -22,7 +22,7 @@ constexpr glm::vec2 WIDE_BUTTON{560, 110};
 constexpr float TOGGLE_SIZE = 120.0f;
 constexpr float TOGGLE_SPACING = 140.0f;
 constexpr float LANGUAGE_SPACING = 125.0f;
-constexpr float LANGUAGE_LIST_TOP = -200.0f;
+constexpr float LANGUAGE_LIST_TOP = -230.0f;
 constexpr float LANGUAGE_LIST_HEIGHT = 740.0f;
 
 void Bind(Button& button, UIManager& ui, void (UIManager::*handler)()) {
@@ -39,7 +39,7 @@ SceneObject& MakePage(const std::string& name, SceneObject& window) {
 Button& MakeToggle(SceneObject& page, UIManager& ui, const char* handler, void (UIManager::*operation)(),
                    float x, Text*& icon) {
   Button& button = MakeButton(page, handler, TOP, {x, -230}, {TOGGLE_SIZE, TOGGLE_SIZE}, SECONDARY,
-                              icons::ICON_MUSIC_ON, {}, 56);
+                              icons::ICON_MUSIC_ON, {}, 50);
   Bind(button, ui, operation);
   icon = &IconOf(button);
   return button;
@@ -57,8 +57,10 @@ Button& MakeNamedButton(SceneObject& parent, const std::string& handler, glm::ve
     glyph.raycastTarget = false;
     glyph.wrap = false;
   }
-  RectTransform& rect =
-      MakeRect("Caption", button.Object(), {0, 0}, {1, 1}, CENTRE, {0, 0}, {-2 * WIDE_BUTTON.y, 0});
+  // Beside an icon the caption stands where a looked-up one would.
+  const float left = icon.empty() ? 20.0f : WIDE_BUTTON.y;
+  RectTransform& rect = MakeRect("Caption", button.Object(), {0, 0}, {1, 1}, CENTRE,
+                                 {(left - 20.0f) * 0.5f, 0}, {-left - 20.0f, 0});
   caption = &AddText(rect, "", 50, WHITE);
   caption->bold = true;
   caption->wrap = false;
