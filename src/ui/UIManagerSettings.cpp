@@ -60,8 +60,10 @@ void UIManager::ShowSettingsMenu(bool) {
   GameState::Set(GAMESTATE::SETTINGS_MENU);
 }
 
+// Closed while still coming in, the window goes at once rather than staying
+// over the main menu.
 void UIManager::HideSettingsMenu(bool) {
-  if (settingsMenu) settingsMenu->Hide(false);
+  if (settingsMenu) settingsMenu->Hide(settingsMenu->Animating());
   GameState::Set(GAMESTATE::MAIN_MENU);
 }
 

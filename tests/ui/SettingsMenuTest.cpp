@@ -114,6 +114,16 @@ TEST_F(SettingsMenuTest, TheBackButtonAndEnterCloseItWithoutReachingTheMenuUnder
   }
 }
 
+TEST_F(SettingsMenuTest, ClosedWhileStillComingInItGoesAtOnce) {
+  ASSERT_TRUE(Press("MainMenuSettingsClicked"));
+  ASSERT_TRUE(Ui().settingsMenu->Animating());
+  Back();
+  EXPECT_EQ(GAMESTATE::MAIN_MENU, State());
+  EXPECT_FALSE(Shows(&Ui().settingsMenu->Object())) << "no window is left over the menu";
+  Back();
+  EXPECT_TRUE(Shows(Ui().exitGameMenu)) << "the menu takes the next back";
+}
+
 struct ToggleCase {
   const char* name;
   // The toggle's button, or null for one not on screen, whose operation is called.
