@@ -188,7 +188,6 @@ void UIManager::MainMenuSettingsClicked() {
 }
 
 // The gift menu is not built yet: its button clicks and the main menu stays as it is.
-
 void UIManager::MainMenuGiftClicked() { Click(SOUND::BUTTON_CLICK); }
 
 void UIManager::MainMenuSocialClicked() {

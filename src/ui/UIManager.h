@@ -23,8 +23,8 @@ class TimerButton;
 struct LeaderboardsScreen;
 
 // The one UI canvas and every move of the game state between its menus: the
-// start-up cover, the main menu, the run's transition and HUD, pause, the
-// exit question, the continue window and the game-end menu. It also shows
+// start-up cover, the main menu, the settings window, the run's transition
+// and HUD, pause, the exit question, the continue window and the game-end menu. It also shows
 // what the game session asks for through GameplayView.
 class UIManager : public GenericSingleton<UIManager>, public GameplayView {
  public:
