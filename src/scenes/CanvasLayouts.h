@@ -14,6 +14,8 @@ void BuildCoinCounter(UIManager& ui, SceneObject& safeArea);
 void BuildIngameHud(UIManager& ui, SceneObject& safeArea);
 void BuildPauseMenu(UIManager& ui, SceneObject& canvas);
 void BuildExitQuestion(UIManager& ui, SceneObject& canvas);
+// The settings window with its main, language and credits pages.
+void BuildSettingsMenu(UIManager& ui, SceneObject& canvas);
 void BuildContinueMenu(UIManager& ui, SceneObject& canvas);
 void BuildGameEndMenu(UIManager& ui, SceneObject& canvas);
 void BuildTransition(UIManager& ui, SceneObject& canvas);

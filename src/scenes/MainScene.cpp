@@ -166,6 +166,7 @@ void BuildMainCanvas(MainSceneRefs& refs) {
   BuildContinueMenu(ui, canvas);
   BuildPauseMenu(ui, canvas);
   BuildExitQuestion(ui, canvas);
+  BuildSettingsMenu(ui, canvas);
   BuildServiceWindows(ui, canvas);
   BuildTransition(ui, canvas);
   BuildMessageOverlay(ui, canvas);

@@ -27,5 +27,24 @@ inline constexpr std::string_view ICON_GOOGLE_PLAY_ACHIEVEMENTS = "\uf091";  // 
 inline constexpr std::string_view ICON_GOOGLE_PLAY_GAMES = "\uf11b";         // R: gamepad
 inline constexpr std::string_view ICON_GOOGLE_PLAY_LEADERBOARDS = "\uf080";  // S: bar chart
 inline constexpr std::string_view ICON_QUIT = "\uf08b";                      // the exit question's door
+// The settings window's toggles; an icon font without crossed-out music, sound
+// or phone shows the plain one followed by a cross.
+inline constexpr std::string_view ICON_MUSIC_ON = "\uf001";             // q: note
+inline constexpr std::string_view ICON_MUSIC_OFF = "\uf001\u00d7";      // r: note crossed
+inline constexpr std::string_view ICON_SOUNDS_ON = "\uf028";            // K: loud speaker
+inline constexpr std::string_view ICON_SOUNDS_OFF = "\uf026\u00d7";     // I: speaker crossed
+inline constexpr std::string_view ICON_NOTIFICATION_ON = "\uf0f3";      // o: bell
+inline constexpr std::string_view ICON_NOTIFICATION_OFF = "\uf1f6";     // p: bell struck out
+inline constexpr std::string_view ICON_VIBRATION_ON = "\uf10b";         // O: phone
+inline constexpr std::string_view ICON_VIBRATION_OFF = "\uf10b\u00d7";  // N: phone crossed
+inline constexpr std::string_view ICON_FACEBOOK = "\uf09a";             // g
+inline constexpr std::string_view ICON_TWITTER = "\uf099";              // M
+inline constexpr std::string_view ICON_INSTAGRAM = "\uf16d";            // z
+// The settings window's own buttons.
+inline constexpr std::string_view ICON_LANGUAGE = "\uf1ab";
+inline constexpr std::string_view ICON_CREDITS = "\uf05a";
+inline constexpr std::string_view ICON_WEBSITE = "\uf0ac";
+inline constexpr std::string_view ICON_MORE_GAMES = "\uf290";
+inline constexpr std::string_view ICON_PRIVACY_POLICY = "\uf132";
 
 }  // namespace vel::icons

@@ -15,6 +15,7 @@
 #include "pools/PoolManager.h"
 #include "services/AudioManager.h"
 #include "services/HardwareManager.h"
+#include "services/NotificationManager.h"
 #include "services/SocialManager.h"
 #include "ui/CanvasConfig.h"
 #include "ui/IconGlyphs.h"
@@ -73,6 +74,7 @@ void UIManager::OnEnable() {
   GameManager::OnScoreUpdated.Add(this, [this](std::int64_t score) { OnScoreUpdated(score); });
   DataManager::OnCurrencyAmountUpdated.Add(this,
                                            [this](Currency::TYPE, int, int) { OnCurrencyAmountUpdated(); });
+  NotificationManager::OnNotificationsEnabled.Add(this, [this](bool on) { OnNotificationsEnabled(on); });
   AddServiceListeners();
 }
 
@@ -88,6 +90,7 @@ void UIManager::OnDisable() {
   GameManager::OnGamePausedForContinue.Remove(this);
   GameManager::OnScoreUpdated.Remove(this);
   DataManager::OnCurrencyAmountUpdated.Remove(this);
+  NotificationManager::OnNotificationsEnabled.Remove(this);
   RemoveServiceListeners();
 }
 
@@ -129,6 +132,8 @@ void UIManager::OnLocalManagersInitialized() {
   if (mainMenuGooglePlayGamesButtonSigninLabel)
     SocialManager::Instance().SetSignInLabel(mainMenuGooglePlayGamesButtonSigninLabel);
   OnCurrencyAmountUpdated();
+  // This desktop has nothing to vibrate.
+  Show(settingsMenuVibrationButton, false);
   TweenOutTransitionOverlay();
   // The first start's settings reach the file now, not only when the app leaves.
   DataManager::Instance().SaveAllData();
@@ -175,13 +180,14 @@ void UIManager::PrepareRunBehindCover() {
   HideTransition(false);
 }
 
-// The settings and gift menus are not built yet: their buttons click and the
-// main menu stays as it is.
+// A second press while the window comes in is ignored by the window.
 void UIManager::MainMenuSettingsClicked() {
   Click(SOUND::BUTTON_CLICK);
   HardwareManager::Vibrate(Vibration::ImpactLight);
+  ShowSettingsMenu(false);
 }
 
+// The gift menu is not built yet: its button clicks and the main menu stays as it is.
 void UIManager::MainMenuGiftClicked() { Click(SOUND::BUTTON_CLICK); }
 
 void UIManager::MainMenuSocialClicked() {
@@ -273,6 +279,9 @@ void UIManager::OnDeviceBackButtonClicked() {
       break;
     case GAMESTATE::PAUSED:
       PauseMenuUnpauseClicked();
+      break;
+    case GAMESTATE::SETTINGS_MENU:
+      SettingsMenuCloseClicked();
       break;
     default:
       break;

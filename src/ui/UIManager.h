@@ -23,8 +23,8 @@ class TimerButton;
 struct LeaderboardsScreen;
 
 // The one UI canvas and every move of the game state between its menus: the
-// start-up cover, the main menu, the run's transition and HUD, pause, the
-// exit question, the continue window and the game-end menu. It also shows
+// start-up cover, the main menu, the settings window, the run's transition
+// and HUD, pause, the exit question, the continue window and the game-end menu. It also shows
 // what the game session asks for through GameplayView.
 class UIManager : public GenericSingleton<UIManager>, public GameplayView {
  public:
@@ -43,6 +43,18 @@ class UIManager : public GenericSingleton<UIManager>, public GameplayView {
   TimerButton* mainMenuGiftTimerButton = nullptr;
   SceneObject* mainMenuGooglePlayGamesButton = nullptr;
   Text* mainMenuGooglePlayGamesButtonSigninLabel = nullptr;
+  // Settings window and its three pages.
+  Popup* settingsMenu = nullptr;
+  SceneObject* settingsSubmenuMain = nullptr;
+  SceneObject* settingsSubmenuLanguages = nullptr;
+  SceneObject* settingsSubmenuCredits = nullptr;
+  Text* settingsMenuTitleLabel = nullptr;
+  Text* settingsMenuLanguageButtonLabel = nullptr;
+  Text* settingsMenuMusicButtonLabel = nullptr;
+  Text* settingsMenuSoundButtonLabel = nullptr;
+  Text* settingsMenuNotificationButtonLabel = nullptr;
+  Text* settingsMenuVibrationButtonLabel = nullptr;
+  SceneObject* settingsMenuVibrationButton = nullptr;
   // Consent popup and cross-promotion panel over the main menu.
   SceneObject* popupAdConsent = nullptr;
   SceneObject* crosspromoMenu = nullptr;
@@ -156,6 +168,26 @@ class UIManager : public GenericSingleton<UIManager>, public GameplayView {
   void GameEndMenuLeaderboardsClicked();
   void GameEndMenuRateGameClicked();
 
+  // Settings window (UIManagerSettings.cpp).
+  void ShowSettingsMenu(bool animate);
+  void HideSettingsMenu(bool animate);
+  void SettingsMenuCloseClicked();
+  void SettingsMenuMusicClicked();
+  void SettingsMenuSoundClicked();
+  void SettingsMenuNotificationsClicked();
+  void SettingsMenuVibrationClicked();
+  void SettingsMenuLanguageClicked();
+  void SettingsMenuLanguageBackClicked();
+  void SettingsMenuSetLanguageClicked(int language);
+  void SettingsMenuCreditsClicked();
+  void SettingsMenuCreditsBackClicked();
+  void SettingsMenuHomepageClicked();
+  void SettingsMenuFacebookClicked();
+  void SettingsMenuTwitterClicked();
+  void SettingsMenuInstagramClicked();
+  void SettingsMenuMoreGamesClicked();
+  void SettingsMenuPrivacyPolicyClicked();
+
   // Start-up cover, transition, message overlay (UIManagerOverlays.cpp).
   void TweenOutTransitionOverlay();
   void ShowTransition(int level) override;
@@ -205,6 +237,8 @@ class UIManager : public GenericSingleton<UIManager>, public GameplayView {
   void OnGameWentToBackground();
   void OnGameCameToForeground();
   void OnScoreUpdated(std::int64_t score);
+  void OnNotificationsEnabled(bool enabled);
+  void ShowSettingsPage(const SceneObject* page);
   void OnCrosspromoAdShow();
   void OnCrosspromoAdCloseClicked();
   void OnLeaderboardsScreenRequested(const LeaderboardsScreen& screen);

@@ -64,6 +64,7 @@ void AddUiState(nlohmann::json& state) {
       {"tapIndicator", ui.tapIndicator},
       {"pauseMenu", ui.pauseMenu},
       {"exitGameMenu", ui.exitGameMenu},
+      {"settingsMenu", ui.settingsMenu ? &ui.settingsMenu->Object() : nullptr},
       {"dialogBackground", ui.dialogBackground},
       {"continueGameMenu", ui.continueGameMenu ? &ui.continueGameMenu->Object() : nullptr},
       {"gameEndMenu", ui.gameEndMenu},
@@ -92,12 +93,22 @@ void AddUiState(nlohmann::json& state) {
       {"leaderboardsScreenBestLabel", ui.leaderboardsScreenBestLabel},
       {"leaderboardsScreenTotalLabel", ui.leaderboardsScreenTotalLabel},
       {"leaderboardsScreenPlaceLabel", ui.leaderboardsScreenPlaceLabel},
-      {"achievementsScreenListLabel", ui.achievementsScreenListLabel}};
+      {"achievementsScreenListLabel", ui.achievementsScreenListLabel},
+      {"settingsMenuTitleLabel", ui.settingsMenuTitleLabel},
+      {"settingsMenuLanguageButtonLabel", ui.settingsMenuLanguageButtonLabel}};
   nlohmann::json texts = nlohmann::json::object();
   for (const auto& [name, label] : labels) {
     if (label) texts[name] = Shown(*label);
   }
   state["labels"] = texts;
+  // The page the settings window shows, and shows again when it next opens.
+  const std::pair<const char*, const SceneObject*> pages[] = {{"main", ui.settingsSubmenuMain},
+                                                              {"languages", ui.settingsSubmenuLanguages},
+                                                              {"credits", ui.settingsSubmenuCredits}};
+  state["settingsPage"] = "";
+  for (const auto& [name, page] : pages) {
+    if (page && page->ActiveSelf()) state["settingsPage"] = name;
+  }
 }
 
 }  // namespace vel

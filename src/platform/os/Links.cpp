@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <iostream>
 #include <vector>
 
 extern char** environ;
@@ -14,6 +15,8 @@ namespace vel {
 namespace {
 
 constexpr std::string_view STORE_PAGE_PREFIX = "https://play.google.com/store/apps/details?id=";
+constexpr std::string_view STORE_SEARCH_LINK = "market://search?";
+constexpr std::string_view STORE_SEARCH_PREFIX = "https://play.google.com/store/search?";
 constexpr std::size_t MAX_PACKAGE_IDENTIFIER = 255;
 constexpr std::size_t MAX_URL = 2048;
 
@@ -44,6 +47,25 @@ bool IsIdentifierPart(std::string_view part) {
                      [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; });
 }
 
+// Letters, digits and the address punctuation no shell gives a meaning to.
+// xdg-open is itself a shell script, so quotes, "$", "`", ";", "&", "|",
+// brackets, "*", "!" and backslashes are kept from it, though no shell starts it.
+bool IsSafeAddressCharacter(char c) {
+  constexpr std::string_view PUNCTUATION = "-._~:/?#@=%+,";
+  return std::isalnum(static_cast<unsigned char>(c)) || PUNCTUATION.find(c) != std::string_view::npos;
+}
+
+// A refused link as the error output shows it: control characters as "?".
+std::string Printable(std::string_view text) {
+  constexpr std::size_t SHOWN = 200;
+  std::string shown(text.substr(0, SHOWN));
+  for (char& c : shown) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < ' ' || byte == 0x7f) c = '?';
+  }
+  return shown;
+}
+
 }  // namespace
 
 bool Links::IsPackageIdentifier(std::string_view text) {
@@ -63,20 +85,31 @@ std::string Links::StorePageUrl(std::string_view packageIdentifier) {
   return std::string(STORE_PAGE_PREFIX) + std::string(packageIdentifier);
 }
 
+std::string Links::BrowserAddress(std::string_view url) {
+  std::string address =
+      url.starts_with(STORE_SEARCH_LINK)
+          ? std::string(STORE_SEARCH_PREFIX) + std::string(url.substr(STORE_SEARCH_LINK.size()))
+          : std::string(url);
+  return IsOpenableUrl(address) ? address : std::string();
+}
+
 bool Links::IsOpenableUrl(std::string_view url) {
-  constexpr std::string_view scheme = "https://";
-  if (url.size() > MAX_URL || !url.starts_with(scheme) || url.size() == scheme.size()) return false;
-  const char host = url[scheme.size()];
-  if (host == '/' || host == '?' || host == '#') return false;
-  return std::none_of(url.begin(), url.end(), [](char c) {
-    const auto byte = static_cast<unsigned char>(c);
-    return byte <= ' ' || byte == 0x7f;
-  });
+  std::string_view rest;
+  for (std::string_view scheme : {"https://", "http://"}) {
+    if (url.starts_with(scheme)) rest = url.substr(scheme.size());
+  }
+  if (url.size() > MAX_URL || rest.empty() || rest[0] == '/' || rest[0] == '?' || rest[0] == '#')
+    return false;
+  return std::all_of(url.begin(), url.end(), IsSafeAddressCharacter);
 }
 
 bool Links::OpenUrl(const std::string& url) {
-  if (!IsOpenableUrl(url)) return false;
-  return opener ? opener(url) : SpawnXdgOpen(url);
+  const std::string address = BrowserAddress(url);
+  if (address.empty()) {
+    std::cerr << "vellorin: refused to open the link \"" << Printable(url) << "\"\n";
+    return false;
+  }
+  return opener ? opener(address) : SpawnXdgOpen(address);
 }
 
 bool Links::OpenStorePage(std::string_view packageIdentifier) {

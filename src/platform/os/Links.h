@@ -5,9 +5,11 @@
 
 namespace vel {
 
-// Opens web pages and store pages in the desktop's browser. Only https
-// addresses are handed on; the browser starts through xdg-open as a program of
-// its own, never through a shell, so no character of an address is ever run.
+// Opens web pages and store pages in the desktop's browser. Only http and
+// https addresses are handed on, and store links ("market://search?q=...")
+// as the web store's search; anything else is refused and written to the
+// error output. The browser starts through xdg-open as a program of its own,
+// never through a shell, so no character of an address is ever run.
 class Links {
  public:
   // False when the address is refused or xdg-open cannot be started.
@@ -21,7 +23,12 @@ class Links {
   static bool IsPackageIdentifier(std::string_view text);
   // The web store address of a valid package identifier.
   static std::string StorePageUrl(std::string_view packageIdentifier);
-  // An https address with a host and no space or control character.
+  // The address the browser is given for url: the web store's search for a
+  // store search link, url itself for an openable http or https address,
+  // empty for anything else.
+  static std::string BrowserAddress(std::string_view url);
+  // An http or https address with a host, made only of the characters an
+  // address may hold that no shell reads as its own.
   static bool IsOpenableUrl(std::string_view url);
 
   // Tests put a recorder in place of the browser; null restores xdg-open.

@@ -2,8 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
+
+#include "../TemporaryFolder.h"
 
 namespace vel {
 namespace {
@@ -45,15 +52,110 @@ TEST(LinksTest, OnlyPackageIdentifiersBecomeStorePages) {
             Links::StorePageUrl("com.example.game"));
 }
 
-TEST(LinksTest, OnlyHttpsAddressesReachTheBrowser) {
-  for (const char* url : {"https://vellorin.example/privacy", "https://a.example/?q=1#x"}) {
-    EXPECT_TRUE(Links::IsOpenableUrl(url)) << url;
+TEST(LinksTest, WebAddressesPassStoreSearchesBecomeTheWebStoresAndTheRestIsRefused) {
+  const struct {
+    const char* url;
+    const char* opened;  // null: refused
+  } cases[] = {
+      {"https://vellorin.example/privacy", "https://vellorin.example/privacy"},
+      {"http://vellorin.example/", "http://vellorin.example/"},
+      {"https://a.example/?q=1#x", "https://a.example/?q=1#x"},
+      {"https://a.example/a%20b", "https://a.example/a%20b"},
+      {"market://search?q=pub:Vellorin", "https://play.google.com/store/search?q=pub:Vellorin"},
+      {"market://details?id=com.example.game", nullptr},
+      {"market://search?q=pub:x;reboot", nullptr},
+      {"file:///etc/passwd", nullptr},
+      {"javascript:alert(1)", nullptr},
+      {"ftp://a.example/", nullptr},
+      {"HTTPS://a.example/", nullptr},
+      {"https://", nullptr},
+      {"http://", nullptr},
+      {"https:///path", nullptr},
+      {"https://?q", nullptr},
+      {"https://a.example/ b", nullptr},
+      {"https://a.example/\n", nullptr},
+      {"https://a.example/$(reboot)", nullptr},
+      {"https://a.example/`reboot`", nullptr},
+      {"https://a.example/;reboot", nullptr},
+      {"https://a.example/?a=1&b=2", nullptr},
+      {"https://a.example/|cat", nullptr},
+      {"https://a.example/'x'", nullptr},
+      {"https://a.example/\"x\"", nullptr},
+      {"https://a.example/\\x", nullptr},
+      {"--help", nullptr},
+      {"", nullptr},
+  };
+  std::vector<std::string> opened;
+  Links::UseOpener([&](const std::string& url) {
+    opened.push_back(url);
+    return true;
+  });
+  ::testing::internal::CaptureStderr();
+  for (const auto& c : cases) {
+    opened.clear();
+    EXPECT_EQ(c.opened != nullptr, Links::OpenUrl(c.url)) << c.url;
+    EXPECT_EQ(c.opened ? std::vector<std::string>{c.opened} : std::vector<std::string>{}, opened) << c.url;
   }
-  for (const char* url :
-       {"http://vellorin.example/", "market://search?q=pub:x", "file:///etc/passwd", "https://",
-        "https:///path", "https://a.example/ b", "https://a.example/\n", "--help", ""}) {
-    EXPECT_FALSE(Links::IsOpenableUrl(url)) << url;
+  ::testing::internal::GetCapturedStderr();
+  Links::UseOpener(nullptr);
+  EXPECT_FALSE(Links::IsOpenableUrl("https://a.example/" + std::string(2048, 'a')));
+}
+
+TEST(LinksTest, ARefusedLinkIsWrittenToTheErrorOutput) {
+  ::testing::internal::CaptureStderr();
+  EXPECT_FALSE(Links::OpenUrl("file:///etc/passwd\n"));
+  EXPECT_EQ("vellorin: refused to open the link \"file:///etc/passwd?\"\n",
+            ::testing::internal::GetCapturedStderr());
+}
+
+// A stand-in xdg-open first on PATH that writes each argument it is given to a
+// file, one line each.
+class FakeXdgOpen : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    record = folder.File("opened.txt");
+    const std::string script = folder.File("xdg-open");
+    std::ofstream(script) << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\" >> '" << record
+                          << "'; done\n";
+    std::filesystem::permissions(script, std::filesystem::perms::owner_all);
+    const char* path = std::getenv("PATH");
+    oldPath = path ? path : "";
+    ::setenv("PATH", (folder.path + ":" + oldPath).c_str(), 1);
   }
+  void TearDown() override { ::setenv("PATH", oldPath.c_str(), 1); }
+
+  // The file's lines once it holds at least the expected count, within five seconds.
+  std::vector<std::string> Recorded(std::size_t expected) const {
+    std::vector<std::string> lines;
+    for (int tries = 0; tries < 500 && lines.size() < expected; ++tries) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      lines.clear();
+      std::ifstream in(record);
+      for (std::string line; std::getline(in, line);) lines.push_back(line);
+    }
+    return lines;
+  }
+
+  test::TemporaryFolder folder;
+  std::string record;
+  std::string oldPath;
+};
+
+TEST_F(FakeXdgOpen, ShellCharactersAndFileLinksNeverReachIt) {
+  ::testing::internal::CaptureStderr();
+  for (const char* refused : {"file:///etc/passwd", "https://a.example/;touch${IFS}/tmp/x",
+                              "https://a.example/$(id)", "https://a.example/`id`", "market://x|id"}) {
+    EXPECT_FALSE(Links::OpenUrl(refused)) << refused;
+  }
+  ::testing::internal::GetCapturedStderr();
+  // One at a time, so the two runs of the script cannot write out of order.
+  ASSERT_TRUE(Links::OpenUrl("market://search?q=pub:Vellorin"));
+  ASSERT_EQ(1u, Recorded(1).size());
+  ASSERT_TRUE(Links::OpenUrl("https://vellorin.example/privacy"));
+  EXPECT_EQ((std::vector<std::string>{"https://play.google.com/store/search?q=pub:Vellorin",
+                                      "https://vellorin.example/privacy"}),
+            Recorded(2))
+      << "only the openable links, each as one argument";
 }
 
 }  // namespace

@@ -1,0 +1,192 @@
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+#include "scenes/CanvasLayouts.h"
+#include "scenes/UiLook.h"
+#include "text/LocalizationManager.h"
+#include "text/TextKeys.h"
+#include "ui/IconGlyphs.h"
+#include "ui/Popup.h"
+#include "ui/UIManager.h"
+#include "ui/UiBuild.h"
+
+namespace vel {
+
+namespace {
+
+using namespace ui_look;
+
+constexpr glm::vec2 WINDOW_SIZE{700, 1120};
+constexpr glm::vec2 WIDE_BUTTON{560, 110};
+constexpr float TOGGLE_SIZE = 120.0f;
+constexpr float TOGGLE_SPACING = 140.0f;
+constexpr float LANGUAGE_SPACING = 125.0f;
+constexpr float LANGUAGE_LIST_TOP = -230.0f;
+constexpr float LANGUAGE_LIST_HEIGHT = 740.0f;
+
+void Bind(Button& button, UIManager& ui, void (UIManager::*handler)()) {
+  button.onClick = [&ui, handler] { (ui.*handler)(); };
+}
+
+Text& IconOf(Button& button) { return *button.Object().GetComponentInChildren<Text>(); }
+
+SceneObject& MakePage(const std::string& name, SceneObject& window) {
+  return ui_build::MakeFullRect(name, window).Object();
+}
+
+// An icon-only toggle of the row under the title; its glyph shows the setting.
+Button& MakeToggle(SceneObject& page, UIManager& ui, const char* handler, void (UIManager::*operation)(),
+                   float x, Text*& icon) {
+  Button& button = MakeButton(page, handler, TOP, {x, -230}, {TOGGLE_SIZE, TOGGLE_SIZE}, SECONDARY,
+                              icons::ICON_MUSIC_ON, {}, 50);
+  Bind(button, ui, operation);
+  icon = &IconOf(button);
+  return button;
+}
+
+// A wide button whose caption is set by the code, not looked up by key.
+Button& MakeNamedButton(SceneObject& parent, const std::string& handler, glm::vec2 position,
+                        std::string_view icon, Text*& caption) {
+  using namespace ui_build;
+  Button& button = MakeButton(parent, handler, TOP, position, WIDE_BUTTON, SECONDARY, {}, {}, 0);
+  if (!icon.empty()) {
+    RectTransform& iconRect = MakeRect("Icon", button.Object(), {0, 0}, {0, 1}, {0, 0.5f},
+                                       {WIDE_BUTTON.y * 0.2f, 0}, {WIDE_BUTTON.y * 0.8f, 0});
+    Text& glyph = AddText(iconRect, std::string(icon), 60, WHITE);
+    glyph.raycastTarget = false;
+    glyph.wrap = false;
+  }
+  // Beside an icon the caption stands where a looked-up one would.
+  const float left = icon.empty() ? 20.0f : WIDE_BUTTON.y;
+  RectTransform& rect = MakeRect("Caption", button.Object(), {0, 0}, {1, 1}, CENTRE,
+                                 {(left - 20.0f) * 0.5f, 0}, {-left - 20.0f, 0});
+  caption = &AddText(rect, "", 50, WHITE);
+  caption->bold = true;
+  caption->wrap = false;
+  caption->shrinkToFit = true;
+  caption->raycastTarget = false;
+  return button;
+}
+
+void MakeBackButton(SceneObject& page, UIManager& ui, const char* handler, void (UIManager::*operation)()) {
+  Bind(MakeButton(page, handler, BOTTOM, {0, 100}, {360, 120}, MUTED, icons::ICON_BACK, text_keys::BACK, 50),
+       ui, operation);
+}
+
+void BuildMainPage(UIManager& ui, SceneObject& window) {
+  SceneObject& page = MakePage("SettingsSubmenuMain", window);
+  ui.settingsSubmenuMain = &page;
+  MakeToggle(page, ui, "SettingsMenuMusicClicked", &UIManager::SettingsMenuMusicClicked, -TOGGLE_SPACING,
+             ui.settingsMenuMusicButtonLabel);
+  MakeToggle(page, ui, "SettingsMenuSoundClicked", &UIManager::SettingsMenuSoundClicked, 0,
+             ui.settingsMenuSoundButtonLabel);
+  MakeToggle(page, ui, "SettingsMenuNotificationsClicked", &UIManager::SettingsMenuNotificationsClicked,
+             TOGGLE_SPACING, ui.settingsMenuNotificationButtonLabel);
+  // Last in the row, so the three others stay centred once it is hidden.
+  Button& vibration =
+      MakeToggle(page, ui, "SettingsMenuVibrationClicked", &UIManager::SettingsMenuVibrationClicked,
+                 2 * TOGGLE_SPACING, ui.settingsMenuVibrationButtonLabel);
+  ui.settingsMenuVibrationButton = &vibration.Object();
+
+  Bind(MakeNamedButton(page, "SettingsMenuLanguageClicked", {0, -400}, icons::ICON_LANGUAGE,
+                       ui.settingsMenuLanguageButtonLabel),
+       ui, &UIManager::SettingsMenuLanguageClicked);
+  Bind(MakeButton(page, "SettingsMenuCreditsClicked", TOP, {0, -530}, WIDE_BUTTON, SECONDARY,
+                  icons::ICON_CREDITS, text_keys::CREDITS, 50),
+       ui, &UIManager::SettingsMenuCreditsClicked);
+  Bind(MakeButton(page, "SettingsMenuHomepageClicked", TOP, {0, -660}, WIDE_BUTTON, PRIMARY,
+                  icons::ICON_WEBSITE, text_keys::WEBSITE, 50),
+       ui, &UIManager::SettingsMenuHomepageClicked);
+
+  RectTransform& follow = ui_build::MakeRect("FollowUs", page, TOP, TOP, {0.5f, 1}, {0, -740}, {560, 60});
+  Text& followLabel = AddLocalizedText(follow, text_keys::FOLLOW_US, 40, MUTED);
+  followLabel.bold = true;
+  followLabel.raycastTarget = false;
+  const struct {
+    const char* handler;
+    void (UIManager::*operation)();
+    std::string_view icon;
+  } social[] = {
+      {"SettingsMenuFacebookClicked", &UIManager::SettingsMenuFacebookClicked, icons::ICON_FACEBOOK},
+      {"SettingsMenuTwitterClicked", &UIManager::SettingsMenuTwitterClicked, icons::ICON_TWITTER},
+      {"SettingsMenuInstagramClicked", &UIManager::SettingsMenuInstagramClicked, icons::ICON_INSTAGRAM}};
+  for (int i = 0; i < 3; ++i) {
+    Bind(MakeButton(page, social[i].handler, TOP, {TOGGLE_SPACING * (i - 1), -870},
+                    {TOGGLE_SIZE, TOGGLE_SIZE}, SECONDARY, social[i].icon, {}, 60),
+         ui, social[i].operation);
+  }
+
+  Bind(MakeButton(page, "SettingsMenuMoreGamesClicked", BOTTOM, {-145, 90}, {270, 110}, MUTED,
+                  icons::ICON_MORE_GAMES, text_keys::MORE_GAMES, 40),
+       ui, &UIManager::SettingsMenuMoreGamesClicked);
+  Bind(MakeButton(page, "SettingsMenuPrivacyPolicyClicked", BOTTOM, {145, 90}, {270, 110}, MUTED,
+                  icons::ICON_PRIVACY_POLICY, text_keys::PRIVACY_POLICY, 40),
+       ui, &UIManager::SettingsMenuPrivacyPolicyClicked);
+}
+
+// One button per language of the translation table, named in its own language.
+void BuildLanguagePage(UIManager& ui, SceneObject& window) {
+  SceneObject& page = MakePage("SettingsSubmenuLanguages", window);
+  ui.settingsSubmenuLanguages = &page;
+  const auto& languages = LocalizationManager::Instance().GetLanguages();
+  const float spacing =
+      languages.empty()
+          ? LANGUAGE_SPACING
+          : std::min(LANGUAGE_SPACING, LANGUAGE_LIST_HEIGHT / static_cast<float>(languages.size()));
+  for (std::size_t i = 0; i < languages.size(); ++i) {
+    const int index = static_cast<int>(i);
+    Text* name = nullptr;
+    Button& button = MakeNamedButton(page, "SettingsMenuSetLanguageClicked(" + std::to_string(index) + ")",
+                                     {0, LANGUAGE_LIST_TOP - spacing * static_cast<float>(i)}, {}, name);
+    button.Object().GetComponent<RectTransform>()->sizeDelta.y = std::min(WIDE_BUTTON.y, spacing - 15);
+    name->text = languages[i];
+    button.onClick = [&ui, index] { ui.SettingsMenuSetLanguageClicked(index); };
+  }
+  MakeBackButton(page, ui, "SettingsMenuLanguageBackClicked", &UIManager::SettingsMenuLanguageBackClicked);
+  page.SetActive(false);
+}
+
+void BuildCreditsPage(UIManager& ui, SceneObject& window) {
+  SceneObject& page = MakePage("SettingsSubmenuCredits", window);
+  ui.settingsSubmenuCredits = &page;
+  RectTransform& heading = ui_build::MakeRect("Heading", page, TOP, TOP, {0.5f, 1}, {0, -180}, {560, 70});
+  Text& headingLabel = AddLocalizedText(heading, text_keys::CREDITS, 50, SECONDARY);
+  headingLabel.bold = true;
+  headingLabel.raycastTarget = false;
+  RectTransform& text = ui_build::MakeRect("Text", page, TOP, TOP, {0.5f, 1}, {0, -280}, {560, 520});
+  Text& credits = AddLocalizedText(text, text_keys::CREDITS_TEXT, 44, INK);
+  credits.verticalAlign = Text::VerticalAlign::TOP;
+  credits.raycastTarget = false;
+  MakeBackButton(page, ui, "SettingsMenuCreditsBackClicked", &UIManager::SettingsMenuCreditsBackClicked);
+  page.SetActive(false);
+}
+
+}  // namespace
+
+void BuildSettingsMenu(UIManager& ui, SceneObject& canvas) {
+  using namespace ui_build;
+  RectTransform& root = MakeFullRect("SettingsMenu", canvas);
+  auto& popup = root.Object().AddComponent<Popup>();
+  Image& background = MakeDimmer("Background", root.Object());
+  popup.popupBackgroundImage = &background;
+  popup.popupBackgroundRect = background.Object().GetComponent<RectTransform>();
+  popup.easingIn = Ease::OUT_BACK;
+  popup.easingOut = Ease::IN_BACK;
+
+  RectTransform& window = MakeWindow("Window", root.Object(), WINDOW_SIZE, text_keys::SETTINGS);
+  popup.popupWindowRect = &window;
+  ui.settingsMenuTitleLabel = window.Object().GetComponentInChildren<Text>();
+  BuildMainPage(ui, window.Object());
+  BuildLanguagePage(ui, window.Object());
+  BuildCreditsPage(ui, window.Object());
+  Button& close = MakeButton(window.Object(), "SettingsMenuCloseClicked", TOP_RIGHT, {-20, -20}, {90, 90},
+                             MUTED, icons::ICON_CLOSE, {}, 44);
+  Bind(close, ui, &UIManager::SettingsMenuCloseClicked);
+  // Enter closes the window rather than pressing Play under it.
+  ui.mainButtons.insert(ui.mainButtons.begin(), &close);
+  root.Object().SetActive(false);
+  ui.settingsMenu = &popup;
+}
+
+}  // namespace vel
