@@ -5,6 +5,7 @@
 
 #include "platform/render/Camera.h"
 #include "platform/render/QualitySettings.h"
+#include "platform/sdl/gl/SceneTarget.h"
 #include "platform/sdl/gl/UiPass.h"
 #include "platform/sdl/gl/WorldPass.h"
 
@@ -20,6 +21,8 @@ constexpr Color NO_CAMERA_CLEAR{0.1f, 0.1f, 0.1f, 1.0f};
 struct Renderer::Impl {
   WorldPass world;
   UiPass ui;
+  SceneTarget scene;
+  PixelSize worldSize;
 };
 
 namespace {
@@ -52,13 +55,18 @@ Renderer::Renderer() : impl(std::make_unique<Impl>()) {}
 Renderer::~Renderer() = default;
 
 bool Renderer::Init(std::string& error) {
-  if (!impl->world.Init(error)) return false;
+  if (!impl->world.Init(error) || !impl->scene.Init(error)) return false;
   return impl->ui.Init(FontFiles::System(), error);
 }
 
 void Renderer::Draw(int width, int height) {
   if (width <= 0 || height <= 0) return;  // minimised: nothing to see
   glViewport(0, 0, width, height);
+  // Below full resolution the world goes through the offscreen target; the UI
+  // is drawn after it, sharp at the window's own resolution.
+  const bool scaled = QualitySettings::ResolutionScale() < 1.0f;
+  if (scaled) impl->scene.Begin(QualitySettings::ResolutionScale());
+  impl->worldSize = scaled ? PixelSize{impl->scene.Width(), impl->scene.Height()} : PixelSize{width, height};
   Camera* camera = Camera::Main();
   const Color clear = camera ? camera->clearColor : NO_CAMERA_CLEAR;
   glClearColor(clear.r, clear.g, clear.b, 1);
@@ -73,9 +81,12 @@ void Renderer::Draw(int width, int height) {
   } else {
     glDisable(GL_MULTISAMPLE);
   }
-  if (camera) impl->world.Draw(*camera, width, height, level > 0);
+  if (camera) impl->world.Draw(*camera, impl->worldSize.width, impl->worldSize.height, level > 0);
+  if (scaled) impl->scene.End();
   impl->ui.Draw(width, height);
 }
+
+PixelSize Renderer::WorldSize() const { return impl->worldSize; }
 
 void Renderer::ReadPixels(int width, int height, std::vector<unsigned char>& rgba) {
   rgba.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);

@@ -5,6 +5,10 @@
 
 namespace vel {
 
+struct PixelSize {
+  int width = 0, height = 0;
+};
+
 // Draws the world through the main camera, lit, and the UI canvases on top,
 // with OpenGL 3.3 core. Needs a current GL context.
 class Renderer {
@@ -17,6 +21,9 @@ class Renderer {
   // Compiles shaders and loads fonts; false with a reason when it cannot.
   bool Init(std::string& error);
   void Draw(int width, int height);
+  // The size the last frame's world was drawn at: the window's, or its share
+  // of it at a lower resolution scale.
+  PixelSize WorldSize() const;
   // The drawn frame as RGBA rows from the bottom, multisampling resolved.
   void ReadPixels(int width, int height, std::vector<unsigned char>& rgba);
 
