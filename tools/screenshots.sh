@@ -1,20 +1,41 @@
 #!/usr/bin/env bash
 # Writes the README's screenshots: the road of one run played by a script on
-# the real device, offscreen, in English and in German, into docs/screenshots/.
+# the real device, offscreen, in English and in German, into docs/screenshots/;
+# then a second start on the same data folder shows the cross-promotion panel,
+# served by a stand-in service on loopback that this script starts and stops.
 # usage: tools/screenshots.sh [BUILD_DIR]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
 out=docs/screenshots
+work=$(mktemp -d)
+server=
+stop() {
+  if [[ -n $server ]]; then kill "$server" 2>/dev/null || true; fi
+  rm -rf "$work"
+}
+trap stop EXIT
+python3 tools/screenshots/crosspromo_server.py >"$work/port" &
+server=$!
+for _ in $(seq 50); do
+  [[ -s $work/port ]] && break
+  sleep 0.1
+done
+port=$(head -n 1 "$work/port")
+[[ -n $port ]] || { echo "the cross-promotion stand-in did not start" >&2; exit 1; }
+game() {
+  SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null "$build/vellorin" --mute --seed 1 --size 750x1334 "$@"
+}
 for language in 0:en 1:de; do
   index=${language%%:*}
   name=${language##*:}
   mkdir -p "$out/$name"
-  data=$(mktemp -d)
-  script=$(mktemp)
-  sed -e "s|LANGUAGE|$index|" -e "s|OUT|$out/$name|" tools/screenshots/road.txt >"$script"
-  SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null "$build/vellorin" --mute --seed 1 --size 750x1334 \
-    --data-dir "$data" --script "$script"
-  rm -rf "$data" "$script"
+  data="$work/data-$name"
+  mkdir -p "$data"
+  for road in road crosspromo; do
+    sed -e "s|LANGUAGE|$index|" -e "s|OUT|$out/$name|" "tools/screenshots/$road.txt" >"$work/$road.txt"
+  done
+  game --data-dir "$data" --script "$work/road.txt"
+  game --data-dir "$data" --script "$work/crosspromo.txt" --crosspromo-url "http://127.0.0.1:$port/ads/"
 done
 echo "screenshots written to $out"
