@@ -82,12 +82,12 @@ void BuildContinueMenu(UIManager& ui, SceneObject& canvas) {
   ui.continueGameMenuCountdownLabel = &AddInkText(face, "10", 120);
   ui.continueGameMenuCountdownLabel->bold = true;
 
-  Button& pay = MakeButton(window.Object(), "ContinueGameMenuContinueWithCurrencyClicked", BOTTOM, {0, 120},
+  // The button stands high enough for its price to show under it inside the window.
+  Button& pay = MakeButton(window.Object(), "ContinueGameMenuContinueWithCurrencyClicked", BOTTOM, {0, 170},
                            {480, 150}, PRIMARY, icons::ICON_PLAY, text_keys::CONTINUE, 58);
   Bind(pay, ui, &UIManager::ContinueGameMenuContinueWithCurrencyClicked);
   ui.mainButtons.push_back(&pay);
-  RectTransform& price =
-      MakeRect("Price", pay.Object(), {0.5f, 0}, {0.5f, 0}, {0.5f, 1}, {0, -10}, {400, 60});
+  RectTransform& price = MakeRect("Price", pay.Object(), {0.5f, 0}, {0.5f, 0}, {0.5f, 1}, {0, -8}, {400, 60});
   ui.continueGameMenuSoftCurrencyLabel = &AddInkText(price, "", 44);
   ui.continueGameMenuSoftCurrencyLabel->bold = true;
   root.Object().SetActive(false);

@@ -37,6 +37,7 @@ constexpr glm::vec3 PLAYER_TRIGGER_CENTER{0, 0.8f, 0};
 constexpr glm::vec3 PLAYER_TRIGGER_SIZE{0.9f, 1.6f, 0.7f};
 constexpr float EFFECT_DURATION = 1.0f;
 constexpr int COIN_SPRITE_PIXELS = 96;
+constexpr std::size_t FLYING_GROUP_ROOM = 64;
 constexpr Color SKY{0.56f, 0.82f, 0.95f, 1};
 
 struct MainSceneRefs {
@@ -154,6 +155,9 @@ void BuildMainCanvas(MainSceneRefs& refs) {
   // Back to front: the world's labels, the HUD and the menus, the coin
   // counter, the windows over them, then the covers.
   ui.flyingCurrencyGroup = &MakeFullRect("FlyingCurrencyGroup", canvas);
+  // Score pop-ups, speech bubbles and flying coins come and go under it in
+  // play; with room for them all, a new high of them allocates nothing.
+  ui.flyingCurrencyGroup->GetTransform().ReserveChildren(FLYING_GROUP_ROOM);
   BuildIngameHud(ui, safeArea.Object());
   BuildMainMenu(ui, safeArea.Object());
   BuildSignInLabel(ui);

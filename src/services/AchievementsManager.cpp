@@ -1,5 +1,7 @@
 #include "services/AchievementsManager.h"
 
+#include "framework/IndexById.h"
+
 #include <charconv>
 
 #include "config/GameConfig.h"
@@ -61,12 +63,7 @@ const Achievement* AchievementsManager::GetAchievementById(ACHIEVEMENT id) const
   return index < 0 ? nullptr : &achievements[static_cast<std::size_t>(index)];
 }
 
-int AchievementsManager::GetAchievementIndexById(ACHIEVEMENT id) const {
-  for (std::size_t i = 0; i < achievements.size(); ++i) {
-    if (achievements[i].id == id) return static_cast<int>(i);
-  }
-  return -1;
-}
+int AchievementsManager::GetAchievementIndexById(ACHIEVEMENT id) const { return IndexById(achievements, id); }
 
 void AchievementsManager::SetAchievementProgress(ACHIEVEMENT id, float progress) {
   if (!SocialManager::Instance().IsLoggedInToGooglePlay() || id == ACHIEVEMENT::NONE) return;

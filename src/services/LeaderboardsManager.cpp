@@ -1,5 +1,7 @@
 #include "services/LeaderboardsManager.h"
 
+#include "framework/IndexById.h"
+
 #include "config/GameConfig.h"
 #include "data/StorageManager.h"
 #include "framework/AnalyticsReport.h"
@@ -47,10 +49,7 @@ const Leaderboard* LeaderboardsManager::GetLeaderboardById(LEADERBOARD_ID id) co
 }
 
 int LeaderboardsManager::GetLeaderboardIndexById(LEADERBOARD_ID id) const {
-  for (std::size_t i = 0; i < leaderboards.size(); ++i) {
-    if (leaderboards[i].id == id) return static_cast<int>(i);
-  }
-  return -1;
+  return IndexById(leaderboards, id);
 }
 
 void LeaderboardsManager::SaveAndSendScore(LEADERBOARD_ID id, std::int64_t score) {

@@ -64,6 +64,7 @@ void UIManager::OnEnable() {
   GameplayView::active = this;
   StartupEvents::OnLocalManagersInitialized.Add(this, [this] { OnLocalManagersInitialized(); });
   CanvasConfig::OnCanvasConfigUpdated.Add(this, [this] { OnCanvasConfigUpdated(); });
+  Screen::OnResized.Add(this, [this] { OnScreenResized(); });
   PoolManager::OnObjectPoolsInitialized.Add(this, [this] { OnObjectPoolsInitialized(); });
   HardwareManager::OnDeviceBackButtonClicked.Add(this, [this] { OnDeviceBackButtonClicked(); });
   HardwareManager::OnGameWentToBackground.Add(this, [this] { OnGameWentToBackground(); });
@@ -79,6 +80,7 @@ void UIManager::OnDisable() {
   if (GameplayView::active == this) GameplayView::active = nullptr;
   StartupEvents::OnLocalManagersInitialized.Remove(this);
   CanvasConfig::OnCanvasConfigUpdated.Remove(this);
+  Screen::OnResized.Remove(this);
   PoolManager::OnObjectPoolsInitialized.Remove(this);
   HardwareManager::OnDeviceBackButtonClicked.Remove(this);
   HardwareManager::OnGameWentToBackground.Remove(this);
@@ -113,6 +115,14 @@ void UIManager::OnCanvasConfigUpdated() {
   }
   currencyAmountFlyToPosition = {0.5f * canvas.width - left - COIN_COUNTER_INSET_X,
                                  0.5f * canvas.height + top - COIN_COUNTER_INSET_Y};
+}
+
+void UIManager::OnScreenResized() {
+  // The canvas takes the new size now rather than at its next update, so the
+  // coins' target is measured on the canvas as it will be drawn.
+  if (!canvasMainConfig || !canvasMainConfig->canvasScaler) return;
+  canvasMainConfig->canvasScaler->Apply();
+  OnCanvasConfigUpdated();
 }
 
 void UIManager::OnLocalManagersInitialized() {

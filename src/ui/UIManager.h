@@ -201,6 +201,7 @@ class UIManager : public GenericSingleton<UIManager>, public GameplayView {
   void OnLocalManagersInitialized();
   void OnObjectPoolsInitialized();
   void OnCanvasConfigUpdated();
+  void OnScreenResized();
   void OnGameWentToBackground();
   void OnGameCameToForeground();
   void OnScoreUpdated(std::int64_t score);

@@ -19,7 +19,12 @@ namespace {
 constexpr long WARM_UP_FRAMES = 3000;
 constexpr long MEASURED_FRAMES = 10000;
 
-bool Playing() { return GameState::Current() == GAMESTATE::PLAYING; }
+// A run going, continued or not: the HUD shows the score, the coins and the
+// power-ups as they change.
+bool Playing() {
+  const GAMESTATE state = GameState::Current();
+  return state == GAMESTATE::PLAYING || state == GAMESTATE::PLAYING_CONTINUE;
+}
 
 // The bot plays the whole game, headless, from the level given; once a run is
 // going, a frame of play (one that starts and ends in play) allocates nothing.

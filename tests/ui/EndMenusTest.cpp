@@ -62,6 +62,22 @@ TEST_F(EndMenusTest, PayingTakesTenCoinsAndTheNextCrashEndsTheGameWhateverTheCoi
   EXPECT_EQ(GAMESTATE::GAMEEND_MENU, State());
 }
 
+TEST_F(EndMenusTest, TheContinuePriceShowsInsideTheWindow) {
+  StartRun();
+  SetCoins(10);
+  Crash();
+  ASSERT_TRUE(WaitForEndOfRun());
+  Seconds(0.5);
+  const CanvasRect window = Ui().continueGameMenu->popupWindowRect->Rect();
+  const CanvasRect price =
+      Ui().continueGameMenuSoftCurrencyLabel->Object().GetComponent<RectTransform>()->Rect();
+  EXPECT_EQ("10<sprite=coin>", Ui().continueGameMenuSoftCurrencyLabel->text);
+  EXPECT_GE(price.x, window.x);
+  EXPECT_GE(price.y, window.y) << "not across the window's bottom edge";
+  EXPECT_LE(price.x + price.width, window.x + window.width);
+  EXPECT_LE(price.y + price.height, window.y + window.height);
+}
+
 TEST_F(EndMenusTest, ClosingTheContinueWindowWhileItComesInStillTakesItAway) {
   StartRun();
   SetCoins(10);

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "../gameplay/session/RunFixture.h"
+#include "app/AllocationCounter.h"
 #include "platform/ui/Canvas.h"
 
 namespace vel::test {
@@ -119,6 +121,16 @@ TEST_F(IngameOverlayTest, ADeathShowsASpeechBubbleThatGoesAwayAfterTwoSeconds) {
   ASSERT_EQ(1u, group.GetTransform().Children().size());
   Seconds(2.0);
   EXPECT_TRUE(group.GetTransform().Children().empty());
+}
+
+TEST_F(IngameOverlayTest, ANewHighOfPopupsInPlayAllocatesNothing) {
+  StartRun();
+  const glm::vec3 at = Player().playerObjectTransform->Position();
+  // As many score pop-ups at once as their pool holds ready, more than the
+  // run has shown so far.
+  const std::uint64_t before = AllocationCount();
+  for (int i = 0; i < 8; ++i) UIManager::Instance().CreateScoreIncrease(10 + i, at);
+  EXPECT_EQ(0u, AllocationCount() - before);
 }
 
 }  // namespace

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "../support/RecordingAnalytics.h"
 #include "MenuFixture.h"
 #include "framework/GameState.h"
+#include "marketing/AnalyticsManager.h"
+#include "platform/audio/RecordingAudioBackend.h"
 
 namespace vel::test {
 namespace {
@@ -19,10 +24,31 @@ struct MoveCase {
   GAMESTATE to;
   const char* shown;   // a menu field that shows after the move, or null
   const char* hidden;  // one that no longer shows, or null
+  // Sounds the move plays (a voice's name, or the start of its variants'
+  // names) and analytics events it logs.
+  std::vector<std::string> sounds = {};
+  std::vector<std::string> events = {};
 };
 
 class MenuMoveTest : public MenuFixture, public ::testing::WithParamInterface<MoveCase> {
  protected:
+  MenuMoveTest() { mute = false; }
+  void SetUp() override {
+    AnalyticsManager::UseSink(analytics);
+    MenuFixture::SetUp();
+  }
+  void TearDown() override {
+    MenuFixture::TearDown();
+    AnalyticsManager::UseSink(nullptr);
+  }
+
+  bool Played(const std::string& sound) {
+    for (const AudioRecord& play : device.Audio()->Plays()) {
+      if (play.voice.starts_with(sound)) return true;
+    }
+    return false;
+  }
+
   static const SceneObject* Field(const std::string& name) {
     const UIManager& ui = UIManager::Instance();
     if (name == "mainMenu") return ui.mainMenu;
@@ -34,12 +60,18 @@ class MenuMoveTest : public MenuFixture, public ::testing::WithParamInterface<Mo
     if (name == "transition") return ui.transition;
     return nullptr;
   }
+
+  std::shared_ptr<RecordingAnalytics> analytics = std::make_shared<RecordingAnalytics>();
 };
 
 TEST_P(MenuMoveTest, MovesTheStateAsTheTableSays) {
   const MoveCase& c = GetParam();
   c.reach(*this);
+  device.Audio()->ClearRecords();
+  analytics->sent.clear();
   c.trigger(*this);
+  for (const std::string& sound : c.sounds) EXPECT_TRUE(Played(sound)) << sound;
+  for (const std::string& event : c.events) EXPECT_EQ(1, analytics->Count(event)) << event;
   EXPECT_EQ(c.to, State()) << Name(State());
   if (c.shown) {
     EXPECT_TRUE(Shows(Field(c.shown))) << c.shown;
@@ -75,93 +107,227 @@ void ToGameEnd(MenuFixture& f) {
   ASSERT_EQ(GAMESTATE::GAMEEND_MENU, GameState::Current());
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, MenuMoveTest,
-                         ::testing::Values(MoveCase{"R2_PlayStartsTheTransition", Nothing,
-                                                    [](MenuFixture& f) { Press(f, "MainMenuPlayClicked"); },
-                                                    GAMESTATE::LOADING_GAMEPLAY, "transition", nullptr},
-                                           MoveCase{"R3_BehindTheCoverTheHudReplacesTheMenu",
-                                                    [](MenuFixture& f) { Press(f, "MainMenuPlayClicked"); },
-                                                    [](MenuFixture& f) { Wait(f, 0.55); },
-                                                    GAMESTATE::LOADING_GAMEPLAY, "ingameHud", "mainMenu"},
-                                           MoveCase{"R4_TheCountdownEndsInPlaying",
-                                                    [](MenuFixture& f) { Press(f, "MainMenuPlayClicked"); },
-                                                    [](MenuFixture& f) { Wait(f, 2.6); }, GAMESTATE::PLAYING,
-                                                    "ingameHud", "transition"},
-                                           MoveCase{"R9_BackOnTheMainMenuAsksToQuit", Nothing, ToExitQuestion,
-                                                    GAMESTATE::EXITGAME_MENU, "exitGameMenu", nullptr},
-                                           MoveCase{"R10_NoReturnsToTheMainMenu", ToExitQuestion,
-                                                    [](MenuFixture& f) { Press(f, "ExitGameMenuNoClicked"); },
-                                                    GAMESTATE::MAIN_MENU, "mainMenu", "exitGameMenu"},
-                                           MoveCase{"R12_PauseButton", ToPlaying,
-                                                    [](MenuFixture& f) { Press(f, "IngamePauseClicked"); },
-                                                    GAMESTATE::PAUSED, "pauseMenu", nullptr},
-                                           MoveCase{"R12_BackPauses", ToPlaying,
-                                                    [](MenuFixture& f) { f.Back(); }, GAMESTATE::PAUSED,
-                                                    "pauseMenu", nullptr},
-                                           MoveCase{"R13_TheBackgroundPauses", ToPlaying,
-                                                    [](MenuFixture& f) { f.Background(true); },
-                                                    GAMESTATE::PAUSED, "pauseMenu", nullptr},
-                                           MoveCase{
-                                               "R14_ResumeButton", ToPaused,
-                                               [](MenuFixture& f) { Press(f, "PauseMenuUnpauseClicked"); },
-                                               GAMESTATE::PLAYING, "ingameHud", "pauseMenu"},
-                                           MoveCase{"R14_BackResumes", ToPaused,
-                                                    [](MenuFixture& f) { f.Back(); }, GAMESTATE::PLAYING,
-                                                    nullptr, "pauseMenu"},
-                                           MoveCase{"R18_TenCoinsOfferTheContinue", ToPlaying,
-                                                    [](MenuFixture& f) { CrashWith(f, 10); },
-                                                    GAMESTATE::CONTINUE_MENU, "continueGameMenu", nullptr},
-                                           MoveCase{"R19_NineCoinsGoStraightToTheGameEnd", ToPlaying,
-                                                    [](MenuFixture& f) { CrashWith(f, 9); },
-                                                    GAMESTATE::GAMEEND_MENU, "gameEndMenu", "ingameHud"},
-                                           MoveCase{"R20_TheCountdownRunsOut", ToContinue,
-                                                    [](MenuFixture& f) { Wait(f, 10.0); },
-                                                    GAMESTATE::GAMEEND_MENU, "gameEndMenu",
-                                                    "continueGameMenu"},
-                                           MoveCase{"R21_CloseButton", ToContinue,
-                                                    [](MenuFixture& f) {
-                                                      Press(f, "ContinueGameMenuCloseClicked");
-                                                      Wait(f, 0.4);
-                                                    },
-                                                    GAMESTATE::GAMEEND_MENU, "gameEndMenu",
-                                                    "continueGameMenu"},
-                                           MoveCase{"R21_Back", ToContinue,
-                                                    [](MenuFixture& f) {
-                                                      f.Back();
-                                                      Wait(f, 0.4);
-                                                    },
-                                                    GAMESTATE::GAMEEND_MENU, "gameEndMenu",
-                                                    "continueGameMenu"},
-                                           MoveCase{"R22_PayToContinue", ToContinue,
-                                                    [](MenuFixture& f) {
-                                                      Press(f, "ContinueGameMenuContinueWithCurrencyClicked");
-                                                    },
-                                                    GAMESTATE::PLAYING_CONTINUE, "ingameHud", nullptr},
-                                           MoveCase{
-                                               "R24_HomeButton", ToGameEnd,
-                                               [](MenuFixture& f) { Press(f, "GameEndMenuHomeClicked"); },
-                                               GAMESTATE::MAIN_MENU, "mainMenu", "gameEndMenu"},
-                                           MoveCase{"R24_Back", ToGameEnd, [](MenuFixture& f) { f.Back(); },
-                                                    GAMESTATE::MAIN_MENU, "mainMenu", "gameEndMenu"},
-                                           MoveCase{"R25_PlayAgainStartsTheTransition", ToGameEnd,
-                                                    [](MenuFixture& f) {
-                                                      Press(f, "GameEndMenuPlayAgainClicked");
-                                                    },
-                                                    GAMESTATE::LOADING_PLAY_AGAIN, "transition", nullptr},
-                                           MoveCase{"R26_BehindTheCoverTheGameEndMenuGoes", ToGameEnd,
-                                                    [](MenuFixture& f) {
-                                                      Press(f, "GameEndMenuPlayAgainClicked");
-                                                      Wait(f, 0.55);
-                                                    },
-                                                    GAMESTATE::LOADING_PLAY_AGAIN, "ingameHud",
-                                                    "gameEndMenu"},
-                                           MoveCase{"R27_PlayAgainEndsInPlaying", ToGameEnd,
-                                                    [](MenuFixture& f) {
-                                                      Press(f, "GameEndMenuPlayAgainClicked");
-                                                      Wait(f, 2.6);
-                                                    },
-                                                    GAMESTATE::PLAYING, "ingameHud", "gameEndMenu"}),
-                         [](const auto& p) { return std::string(p.param.name); });
+constexpr const char* CLICK = "soundfxButtonClick";
+constexpr const char* BACK_CLICK = "soundfxBackButtonClick";
+constexpr const char* WHOOSH = "soundfxWoosh";
+
+void PressPlay(MenuFixture& f) { Press(f, "MainMenuPlayClicked"); }
+void PressPlayAgain(MenuFixture& f) { Press(f, "GameEndMenuPlayAgainClicked"); }
+void Back(MenuFixture& f) { f.Back(); }
+// The courier picks up and delivers the first level's only parcel.
+void FinishTheLevel(MenuFixture& f) {
+  GameManager::Instance().PlayerHitPickupArea();
+  GameManager::Instance().PlayerHitDeliveryArea();
+  f.Frames(1);
+}
+void ToContinuedRun(MenuFixture& f) {
+  ToContinue(f);
+  Press(f, "ContinueGameMenuContinueWithCurrencyClicked");
+  ASSERT_EQ(GAMESTATE::PLAYING_CONTINUE, GameState::Current());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, MenuMoveTest,
+    ::testing::Values(
+        MoveCase{"R2_PlayStartsTheTransition",
+                 Nothing,
+                 PressPlay,
+                 GAMESTATE::LOADING_GAMEPLAY,
+                 "transition",
+                 nullptr,
+                 {CLICK, WHOOSH}},
+        MoveCase{"R3_BehindTheCoverTheHudReplacesTheMenu", PressPlay, [](MenuFixture& f) { Wait(f, 0.55); },
+                 GAMESTATE::LOADING_GAMEPLAY, "ingameHud", "mainMenu"},
+        MoveCase{"R4_TheCountdownEndsInPlaying", PressPlay, [](MenuFixture& f) { Wait(f, 2.6); },
+                 GAMESTATE::PLAYING, "ingameHud", "transition"},
+        MoveCase{"R9_BackOnTheMainMenuAsksToQuit",
+                 Nothing,
+                 Back,
+                 GAMESTATE::EXITGAME_MENU,
+                 "exitGameMenu",
+                 nullptr,
+                 {},
+                 {"ExitGame_Menu"}},
+        MoveCase{"R10_NoReturnsToTheMainMenu", ToExitQuestion,
+                 [](MenuFixture& f) { Press(f, "ExitGameMenuNoClicked"); }, GAMESTATE::MAIN_MENU, "mainMenu",
+                 "exitGameMenu"},
+        MoveCase{"R12_PauseButton",
+                 ToPlaying,
+                 [](MenuFixture& f) { Press(f, "IngamePauseClicked"); },
+                 GAMESTATE::PAUSED,
+                 "pauseMenu",
+                 nullptr,
+                 {CLICK},
+                 {"Pause"}},
+        MoveCase{
+            "R12_BackPauses", ToPlaying, Back, GAMESTATE::PAUSED, "pauseMenu", nullptr, {CLICK}, {"Pause"}},
+        MoveCase{"R12_BackPausesAContinuedRun",
+                 ToContinuedRun,
+                 Back,
+                 GAMESTATE::PAUSED,
+                 "pauseMenu",
+                 nullptr,
+                 {CLICK},
+                 {"Pause"}},
+        MoveCase{"R13_TheBackgroundPauses",
+                 ToPlaying,
+                 [](MenuFixture& f) { f.Background(true); },
+                 GAMESTATE::PAUSED,
+                 "pauseMenu",
+                 nullptr,
+                 {},
+                 {"Pause"}},
+        MoveCase{"R14_ResumeButton",
+                 ToPaused,
+                 [](MenuFixture& f) { Press(f, "PauseMenuUnpauseClicked"); },
+                 GAMESTATE::PLAYING,
+                 "ingameHud",
+                 "pauseMenu",
+                 {CLICK},
+                 {"Unpause"}},
+        MoveCase{"R14_BackResumes",
+                 ToPaused,
+                 Back,
+                 GAMESTATE::PLAYING,
+                 nullptr,
+                 "pauseMenu",
+                 {CLICK},
+                 {"Unpause"}},
+        MoveCase{"R15_TheLastDeliveryCoversTheStreet",
+                 ToPlaying,
+                 FinishTheLevel,
+                 GAMESTATE::LOADING_NEXT_LEVEL,
+                 "transition",
+                 nullptr,
+                 {WHOOSH}},
+        MoveCase{"R15_BackWhileTheNextLevelLoadsDoesNothing",
+                 [](MenuFixture& f) {
+                   ToPlaying(f);
+                   FinishTheLevel(f);
+                 },
+                 Back, GAMESTATE::LOADING_NEXT_LEVEL, nullptr, "pauseMenu"},
+        MoveCase{"R17_TheNextLevelIsPlayedOnceTheTransitionGoes",
+                 [](MenuFixture& f) {
+                   ToPlaying(f);
+                   FinishTheLevel(f);
+                 },
+                 [](MenuFixture& f) {
+                   ASSERT_TRUE(f.RunUntil([] { return GameState::Current() == GAMESTATE::PLAYING; }, 5));
+                 },
+                 GAMESTATE::PLAYING, "ingameHud", "transition"},
+        MoveCase{"R18_TenCoinsOfferTheContinue",
+                 ToPlaying,
+                 [](MenuFixture& f) { CrashWith(f, 10); },
+                 GAMESTATE::CONTINUE_MENU,
+                 "continueGameMenu",
+                 nullptr,
+                 {"soundfxPopupAppear"},
+                 {"Continue_Menu"}},
+        MoveCase{"R19_NineCoinsGoStraightToTheGameEnd",
+                 ToPlaying,
+                 [](MenuFixture& f) { CrashWith(f, 9); },
+                 GAMESTATE::GAMEEND_MENU,
+                 "gameEndMenu",
+                 "ingameHud",
+                 {},
+                 {"GameEnd_Menu"}},
+        MoveCase{"R20_TheCountdownRunsOut",
+                 ToContinue,
+                 [](MenuFixture& f) { Wait(f, 10.0); },
+                 GAMESTATE::GAMEEND_MENU,
+                 "gameEndMenu",
+                 "continueGameMenu",
+                 {"soundfxCountdown", "soundfxPopupDisappear"},
+                 {"GameEnd_Menu"}},
+        MoveCase{"R21_CloseButton",
+                 ToContinue,
+                 [](MenuFixture& f) {
+                   Press(f, "ContinueGameMenuCloseClicked");
+                   Wait(f, 0.4);
+                 },
+                 GAMESTATE::GAMEEND_MENU,
+                 "gameEndMenu",
+                 "continueGameMenu",
+                 {BACK_CLICK},
+                 {"GameEnd_Menu"}},
+        MoveCase{"R21_Back",
+                 ToContinue,
+                 [](MenuFixture& f) {
+                   f.Back();
+                   Wait(f, 0.4);
+                 },
+                 GAMESTATE::GAMEEND_MENU,
+                 "gameEndMenu",
+                 "continueGameMenu",
+                 {BACK_CLICK},
+                 {"GameEnd_Menu"}},
+        MoveCase{"R22_PayToContinue",
+                 ToContinue,
+                 [](MenuFixture& f) { Press(f, "ContinueGameMenuContinueWithCurrencyClicked"); },
+                 GAMESTATE::PLAYING_CONTINUE,
+                 "ingameHud",
+                 nullptr,
+                 {CLICK},
+                 {"Game_Continue_With_Currency"}},
+        MoveCase{"R24_HomeButton",
+                 ToGameEnd,
+                 [](MenuFixture& f) { Press(f, "GameEndMenuHomeClicked"); },
+                 GAMESTATE::MAIN_MENU,
+                 "mainMenu",
+                 "gameEndMenu",
+                 {BACK_CLICK},
+                 {"Main_Menu"}},
+        MoveCase{"R24_Back",
+                 ToGameEnd,
+                 Back,
+                 GAMESTATE::MAIN_MENU,
+                 "mainMenu",
+                 "gameEndMenu",
+                 {BACK_CLICK},
+                 {"Main_Menu"}},
+        MoveCase{"R25_PlayAgainStartsTheTransition",
+                 ToGameEnd,
+                 PressPlayAgain,
+                 GAMESTATE::LOADING_PLAY_AGAIN,
+                 "transition",
+                 nullptr,
+                 {CLICK, WHOOSH}},
+        MoveCase{"R26_BehindTheCoverTheGameEndMenuGoes", ToGameEnd,
+                 [](MenuFixture& f) {
+                   PressPlayAgain(f);
+                   Wait(f, 0.55);
+                 },
+                 GAMESTATE::LOADING_PLAY_AGAIN, "ingameHud", "gameEndMenu"},
+        MoveCase{"R27_PlayAgainEndsInPlaying", ToGameEnd,
+                 [](MenuFixture& f) {
+                   PressPlayAgain(f);
+                   Wait(f, 2.6);
+                 },
+                 GAMESTATE::PLAYING, "ingameHud", "gameEndMenu"},
+        // The back button where the table ignores it.
+        MoveCase{"BackWhileTheGameLoadsDoesNothing", PressPlay, Back, GAMESTATE::LOADING_GAMEPLAY,
+                 "transition", "pauseMenu"},
+        MoveCase{"BackWhilePlayAgainLoadsDoesNothing",
+                 [](MenuFixture& f) {
+                   ToGameEnd(f);
+                   PressPlayAgain(f);
+                 },
+                 Back, GAMESTATE::LOADING_PLAY_AGAIN, "transition", "pauseMenu"}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+TEST_F(MenuMoveTest, R1_TheReadyPoolsShowTheMainMenu) {
+  EXPECT_EQ(GAMESTATE::MAIN_MENU, State());
+  EXPECT_TRUE(Shows(Ui().mainMenu));
+  EXPECT_EQ(1, analytics->Count("Main_Menu"));
+}
+
+TEST_F(MenuMoveTest, R11_YesQuitsTheGame) {
+  Back();
+  analytics->sent.clear();
+  ASSERT_TRUE(Press("ExitGameMenuYesClicked"));
+  EXPECT_TRUE(Application::quitRequested);
+  EXPECT_EQ(1, analytics->Count("Quit_Game"));
+}
 
 TEST_F(MenuFlowTest, BackOnTheExitQuestionQuitsTheGame) {
   Back();

@@ -15,6 +15,8 @@ namespace {
 
 // Seen when no camera is live, such as on the loading screen.
 constexpr Color NO_CAMERA_CLEAR{0.1f, 0.1f, 0.1f, 1.0f};
+// The window beside the game's area: dark, so the portrait game stands out.
+constexpr Color SIDE_FILL{0.05f, 0.06f, 0.08f, 1.0f};
 
 }  // namespace
 
@@ -59,19 +61,29 @@ bool Renderer::Init(std::string& error) {
   return impl->ui.Init(FontFiles::System(), error);
 }
 
-void Renderer::Draw(int width, int height) {
-  if (width <= 0 || height <= 0) return;  // minimised: nothing to see
-  glViewport(0, 0, width, height);
+void Renderer::Draw(int width, int height, const WindowRect& area) {
+  if (width <= 0 || height <= 0 || area.width <= 0 || area.height <= 0) return;  // minimised: nothing to see
+  glDepthMask(GL_TRUE);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  const bool hasSides = area.width < width || area.height < height;
+  if (hasSides) {
+    glViewport(0, 0, width, height);
+    glClearColor(SIDE_FILL.r, SIDE_FILL.g, SIDE_FILL.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    // Clearing the game's colour and depth stays inside its area.
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(area.x, area.y, area.width, area.height);
+  }
+  glViewport(area.x, area.y, area.width, area.height);
   // Below full resolution the world goes through the offscreen target; the UI
   // is drawn after it, sharp at the window's own resolution.
   const bool scaled = QualitySettings::ResolutionScale() < 1.0f;
   if (scaled) impl->scene.Begin(QualitySettings::ResolutionScale());
-  impl->worldSize = scaled ? PixelSize{impl->scene.Width(), impl->scene.Height()} : PixelSize{width, height};
+  impl->worldSize =
+      scaled ? PixelSize{impl->scene.Width(), impl->scene.Height()} : PixelSize{area.width, area.height};
   Camera* camera = Camera::Main();
   const Color clear = camera ? camera->clearColor : NO_CAMERA_CLEAR;
   glClearColor(clear.r, clear.g, clear.b, 1);
-  glDepthMask(GL_TRUE);
-  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   // Only the top level pays for multisampling, where the window has samples at
   // all; the lowest level also leaves out the distance haze.
@@ -83,7 +95,8 @@ void Renderer::Draw(int width, int height) {
   }
   if (camera) impl->world.Draw(*camera, impl->worldSize.width, impl->worldSize.height, level > 0);
   if (scaled) impl->scene.End();
-  impl->ui.Draw(width, height);
+  impl->ui.Draw(area.width, area.height);
+  if (hasSides) glDisable(GL_SCISSOR_TEST);
 }
 
 PixelSize Renderer::WorldSize() const { return impl->worldSize; }

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/sdl/WindowPlacement.h"
+
 namespace vel {
 
 struct PixelSize {
@@ -20,9 +22,11 @@ class Renderer {
 
   // Compiles shaders and loads fonts; false with a reason when it cannot.
   bool Init(std::string& error);
-  void Draw(int width, int height);
-  // The size the last frame's world was drawn at: the window's, or its share
-  // of it at a lower resolution scale.
+  // Fills a window of the given drawable size and draws the game into the
+  // area, as if the area were the whole screen.
+  void Draw(int width, int height, const WindowRect& area);
+  // The size the last frame's world was drawn at: the game's area, or its
+  // share of it at a lower resolution scale.
   PixelSize WorldSize() const;
   // The drawn frame as RGBA rows from the bottom, multisampling resolved.
   void ReadPixels(int width, int height, std::vector<unsigned char>& rgba);

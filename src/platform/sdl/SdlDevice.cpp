@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <stb/stb_image_write.h>
 
+#include <algorithm>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -57,7 +58,9 @@ struct SdlDevice::Impl {
   bool spaceDown = false;
   bool inBackground = false;
   bool sizeAnnounced = false;
-  int width = 0, height = 0;  // drawable pixels
+  int width = 0, height = 0;              // drawable pixels
+  WindowRect area;                        // where the game shows, in drawable pixels from the bottom-left
+  std::vector<SDL_FingerID> fingersDown;  // touches that began in the area
   double fixedFrameSeconds = 0;
   bool softwareRenderer = false;
   GLsync lastFrameDone = nullptr;
@@ -86,13 +89,39 @@ struct SdlDevice::Impl {
     lastFrameDone = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
   }
 
-  // Window coordinates (top-left origin) to drawable pixels (bottom-left origin).
-  glm::vec2 ToPixels(float x, float y) const {
+  void MeasureDrawable() {
+    SDL_GL_GetDrawableSize(window, &width, &height);
+    area = PortraitArea(width, height);
+  }
+
+  // Window coordinates (top-left origin) to the game's area (drawable pixels,
+  // bottom-left origin).
+  glm::vec2 ToArea(float x, float y) const {
     int ww = 1, wh = 1;
     SDL_GetWindowSize(window, &ww, &wh);
     const float sx = static_cast<float>(width) / static_cast<float>(ww > 0 ? ww : 1);
     const float sy = static_cast<float>(height) / static_cast<float>(wh > 0 ? wh : 1);
-    return {x * sx, static_cast<float>(height) - y * sy};
+    return {x * sx - static_cast<float>(area.x),
+            static_cast<float>(height) - y * sy - static_cast<float>(area.y)};
+  }
+
+  bool InArea(glm::vec2 p) const {
+    return p.x >= 0 && p.y >= 0 && p.x <= static_cast<float>(area.width) &&
+           p.y <= static_cast<float>(area.height);
+  }
+
+  // A touch that began outside the area is not the game's, nor is its rest;
+  // one that began inside is followed out of it, so it always ends.
+  bool TakesFinger(SDL_FingerID finger, Uint32 type, glm::vec2 p) {
+    const auto known = std::find(fingersDown.begin(), fingersDown.end(), finger);
+    if (type == SDL_FINGERDOWN) {
+      if (!InArea(p)) return false;
+      if (known == fingersDown.end()) fingersDown.push_back(finger);
+      return true;
+    }
+    if (known == fingersDown.end()) return false;
+    if (type == SDL_FINGERUP) fingersDown.erase(known);
+    return true;
   }
 };
 
@@ -151,7 +180,7 @@ std::unique_ptr<SdlDevice> SdlDevice::Open(const WindowOptions& options, std::st
   if (std::string(SDL_GetCurrentVideoDriver()) == "x11") WatchXlibErrors();
   SDL_GL_MakeCurrent(d.window, d.context);
   SDL_GL_SetSwapInterval(1);
-  SDL_GL_GetDrawableSize(d.window, &d.width, &d.height);
+  d.MeasureDrawable();
   if (!d.renderer.Init(error)) return nullptr;
   d.fixedFrameSeconds = options.fixedFrameSeconds;
   d.lastCounter = SDL_GetPerformanceCounter();
@@ -164,16 +193,16 @@ void SdlDevice::PollEvents(std::vector<InputEvent>& events) {
   using K = InputEvent::Kind;
   Impl& d = *impl;
   if (!d.sizeAnnounced) {
-    // The engine learns the window's size with the first frame.
+    // The engine learns the game's screen size with the first frame.
     d.sizeAnnounced = true;
-    events.push_back({K::RESIZE, {}, d.width, d.height});
+    events.push_back({K::RESIZE, {}, d.area.width, d.area.height});
   }
   auto background = [&](bool toBackground) {
     if (toBackground == d.inBackground) return;
     d.inBackground = toBackground;
     events.push_back({toBackground ? K::BACKGROUND : K::FOREGROUND});
   };
-  const glm::vec2 centre(d.width * 0.5f, d.height * 0.5f);
+  const glm::vec2 centre(d.area.width * 0.5f, d.area.height * 0.5f);
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     switch (e.type) {
@@ -184,20 +213,27 @@ void SdlDevice::PollEvents(std::vector<InputEvent>& events) {
       case SDL_MOUSEBUTTONUP:
         // Touches arrive as finger events; SDL's mouse copies of them are dropped.
         if (e.button.button != SDL_BUTTON_LEFT || e.button.which == SDL_TOUCH_MOUSEID) break;
-        d.mouseDown = e.type == SDL_MOUSEBUTTONDOWN;
-        events.push_back({d.mouseDown ? K::TOUCH_DOWN : K::TOUCH_UP,
-                          d.ToPixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y))});
+        {
+          const glm::vec2 p = d.ToArea(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+          const bool down = e.type == SDL_MOUSEBUTTONDOWN;
+          // A click beside the game's area is not the game's, nor its release.
+          if (down ? d.mouseDown || !d.InArea(p) : !d.mouseDown) break;
+          d.mouseDown = down;
+          events.push_back({down ? K::TOUCH_DOWN : K::TOUCH_UP, p});
+        }
         break;
       case SDL_MOUSEMOTION:
         if (d.mouseDown && e.motion.which != SDL_TOUCH_MOUSEID) {
           events.push_back(
-              {K::TOUCH_MOVE, d.ToPixels(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y))});
+              {K::TOUCH_MOVE, d.ToArea(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y))});
         }
         break;
       case SDL_FINGERDOWN:
       case SDL_FINGERUP:
       case SDL_FINGERMOTION: {
-        const glm::vec2 p(e.tfinger.x * d.width, (1.0f - e.tfinger.y) * d.height);
+        const glm::vec2 p(e.tfinger.x * static_cast<float>(d.width) - static_cast<float>(d.area.x),
+                          (1.0f - e.tfinger.y) * static_cast<float>(d.height) - static_cast<float>(d.area.y));
+        if (!d.TakesFinger(e.tfinger.fingerId, e.type, p)) break;
         const K kind = e.type == SDL_FINGERDOWN ? K::TOUCH_DOWN
                        : e.type == SDL_FINGERUP ? K::TOUCH_UP
                                                 : K::TOUCH_MOVE;
@@ -214,6 +250,8 @@ void SdlDevice::PollEvents(std::vector<InputEvent>& events) {
           events.push_back({down ? K::TOUCH_DOWN : K::TOUCH_UP, centre});
         } else if (key == SDLK_ESCAPE || key == SDLK_BACKSPACE || key == SDLK_AC_BACK) {
           events.push_back({down ? K::BACK_DOWN : K::BACK_UP});
+        } else if ((key == SDLK_RETURN || key == SDLK_KP_ENTER) && down) {
+          events.push_back({K::SUBMIT});
         }
         break;
       }
@@ -230,8 +268,8 @@ void SdlDevice::PollEvents(std::vector<InputEvent>& events) {
             background(false);
             break;
           case SDL_WINDOWEVENT_SIZE_CHANGED:
-            SDL_GL_GetDrawableSize(d.window, &d.width, &d.height);
-            events.push_back({K::RESIZE, {}, d.width, d.height});
+            d.MeasureDrawable();
+            events.push_back({K::RESIZE, {}, d.area.width, d.area.height});
             break;
           default:
             break;
@@ -272,7 +310,7 @@ PixelSize SdlDevice::WorldSize() const { return impl->renderer.WorldSize(); }
 
 void SdlDevice::Render() {
   Impl& d = *impl;
-  d.renderer.Draw(d.width, d.height);
+  d.renderer.Draw(d.width, d.height, d.area);
   if (!capturePath.empty()) {
     std::vector<unsigned char> pixels;
     d.renderer.ReadPixels(d.width, d.height, pixels);

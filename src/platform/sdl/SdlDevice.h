@@ -19,9 +19,13 @@ struct WindowOptions {
   double fixedFrameSeconds = 0;
 };
 
-// The real device: an SDL2 window with an OpenGL 3.3 core context. The left
-// mouse button, touch and the space bar are the finger; Escape and Backspace
-// are the back button; losing focus or minimising sends the app to the
+// The real device: an SDL2 window with an OpenGL 3.3 core context. The game's
+// screen is the window's portrait area (all of a portrait window, the middle
+// of a wider one, with the sides filled): its size is the screen size the
+// engine sees and input is measured from its corner. The left mouse button,
+// touch and the space bar are the finger, and touches beside the area are
+// dropped; Escape and Backspace are the back button; Enter presses the visible
+// menu's main button; losing focus or minimising sends the app to the
 // background; closing the window quits.
 class SdlDevice : public Device {
  public:

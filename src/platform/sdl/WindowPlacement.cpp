@@ -29,4 +29,13 @@ WindowRect PlacePortraitWindow(const WindowRect& usable) {
   return window;
 }
 
+WindowRect PortraitArea(int windowWidth, int windowHeight) {
+  const WindowRect whole{0, 0, windowWidth, windowHeight};
+  if (windowWidth <= 0 || windowHeight <= 0) return whole;
+  if (windowWidth * ASPECT_HEIGHT <= windowHeight * ASPECT_WIDTH) return whole;
+  // Rounded to the nearest pixel: a 9:16 window keeps its whole width.
+  const int width = (windowHeight * ASPECT_WIDTH * 2 + ASPECT_HEIGHT) / (ASPECT_HEIGHT * 2);
+  return {(windowWidth - width) / 2, 0, width, windowHeight};
+}
+
 }  // namespace vel

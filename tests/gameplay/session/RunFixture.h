@@ -33,7 +33,7 @@ class RunFixture : public ::testing::Test {
     std::filesystem::remove_all(dataDir);
     std::filesystem::create_directories(dataDir);
     GameSettings settings;
-    settings.mute = true;
+    settings.mute = mute;
     settings.seed = seed;
     settings.dataDir = dataDir.string();
     game = std::make_unique<Game>(settings, device);
@@ -124,6 +124,7 @@ class RunFixture : public ::testing::Test {
   }
 
   std::uint64_t seed = 7;
+  bool mute = true;  // off: the device's recorder hears the game's sounds
   HeadlessDevice device;
   std::unique_ptr<Game> game;
   std::filesystem::path dataDir;

@@ -63,14 +63,14 @@ struct InputCase {
   std::vector<Expected> expected;
 };
 
-// The window's own events as the device turns them into the game's input,
-// in a 540 x 960 offscreen window (y counts from the bottom in the game).
-class SdlDeviceInputTest : public ::testing::TestWithParam<InputCase> {
+// The window's own events as the device turns them into the game's input, in
+// an offscreen window (y counts from the bottom in the game).
+class WindowInputTest : public ::testing::TestWithParam<InputCase> {
  protected:
-  static void SetUpTestSuite() {
+  static void Open(int width, int height) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     std::string error;
-    device = SdlDevice::Open({540, 960, false, "input test", 1.0 / 60.0}, error).release();
+    device = SdlDevice::Open({width, height, false, "input test", 1.0 / 60.0}, error).release();
     if (!device) openError = error;
   }
   static void TearDownTestSuite() {
@@ -84,24 +84,31 @@ class SdlDeviceInputTest : public ::testing::TestWithParam<InputCase> {
     device->PollEvents(drained);  // the first frame's size and the window's own show/focus events
   }
 
+  void ExpectMapped(const InputCase& c) {
+    for (SDL_Event e : c.sent) ASSERT_EQ(1, SDL_PushEvent(&e)) << SDL_GetError();
+    std::vector<InputEvent> events;
+    device->PollEvents(events);
+    ASSERT_EQ(c.expected.size(), events.size());
+    for (std::size_t i = 0; i < events.size(); ++i) {
+      EXPECT_EQ(c.expected[i].kind, events[i].kind) << "event " << i;
+      if (c.expected[i].x >= 0) {
+        EXPECT_NEAR(c.expected[i].x, events[i].position.x, 0.5f) << "event " << i;
+        EXPECT_NEAR(c.expected[i].y, events[i].position.y, 0.5f) << "event " << i;
+      }
+    }
+  }
+
   static inline SdlDevice* device = nullptr;
   static inline std::string openError;
 };
 
-TEST_P(SdlDeviceInputTest, MapsWindowEventsToTheGamesInput) {
-  const InputCase& c = GetParam();
-  for (SDL_Event e : c.sent) ASSERT_EQ(1, SDL_PushEvent(&e)) << SDL_GetError();
-  std::vector<InputEvent> events;
-  device->PollEvents(events);
-  ASSERT_EQ(c.expected.size(), events.size());
-  for (std::size_t i = 0; i < events.size(); ++i) {
-    EXPECT_EQ(c.expected[i].kind, events[i].kind) << "event " << i;
-    if (c.expected[i].x >= 0) {
-      EXPECT_NEAR(c.expected[i].x, events[i].position.x, 0.5f) << "event " << i;
-      EXPECT_NEAR(c.expected[i].y, events[i].position.y, 0.5f) << "event " << i;
-    }
-  }
-}
+// A 540 x 960 window: the game's area is all of it.
+class SdlDeviceInputTest : public WindowInputTest {
+ protected:
+  static void SetUpTestSuite() { Open(540, 960); }
+};
+
+TEST_P(SdlDeviceInputTest, MapsWindowEventsToTheGamesInput) { ExpectMapped(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Inputs, SdlDeviceInputTest,
@@ -130,7 +137,56 @@ INSTANTIATE_TEST_SUITE_P(
                   {Window(SDL_WINDOWEVENT_FOCUS_LOST), Window(SDL_WINDOWEVENT_MINIMIZED),
                    Window(SDL_WINDOWEVENT_RESTORED), Window(SDL_WINDOWEVENT_FOCUS_GAINED)},
                   {{K::BACKGROUND}, {K::FOREGROUND}}},
+        InputCase{"EnterPressesTheMainButtonOncePerPress",
+                  {Key(SDL_KEYDOWN, SDLK_RETURN), Key(SDL_KEYDOWN, SDLK_RETURN, 1),
+                   Key(SDL_KEYUP, SDLK_RETURN), Key(SDL_KEYDOWN, SDLK_KP_ENTER)},
+                  {{K::SUBMIT}, {K::SUBMIT}}},
         InputCase{"ClosingTheWindowQuits", {Quit()}, {{K::QUIT}}}),
+    [](const ::testing::TestParamInfo<InputCase>& param) { return std::string(param.param.name); });
+
+// A 960 x 540 window: the game shows in the 304 x 540 area from x 328, and
+// what happens beside it is not the game's.
+class WideWindowInputTest : public WindowInputTest {
+ protected:
+  static void SetUpTestSuite() { Open(960, 540); }
+};
+
+TEST_P(WideWindowInputTest, MeasuresInputInTheGamesAreaAndDropsWhatIsBesideIt) { ExpectMapped(GetParam()); }
+
+TEST_F(WideWindowInputTest, TheGamesScreenIsThePortraitArea) {
+  SDL_Event shown = Window(SDL_WINDOWEVENT_SIZE_CHANGED);
+  ASSERT_EQ(1, SDL_PushEvent(&shown));
+  std::vector<InputEvent> events;
+  device->PollEvents(events);
+  ASSERT_FALSE(events.empty());
+  EXPECT_EQ(K::RESIZE, events.back().kind);
+  EXPECT_EQ(304, events.back().width);
+  EXPECT_EQ(540, events.back().height);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, WideWindowInputTest,
+    ::testing::Values(InputCase{"AClickInTheAreaIsMeasuredFromItsCorner",
+                                {MouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 400, 140),
+                                 MouseButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 400, 140)},
+                                {{K::TOUCH_DOWN, 72, 400}, {K::TOUCH_UP, 72, 400}}},
+                      InputCase{"AClickOnEitherSideIsDropped",
+                                {MouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 100, 200),
+                                 MouseButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 100, 200),
+                                 MouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 700, 200),
+                                 MouseButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 400, 200)},
+                                {}},
+                      InputCase{"ATouchThatLeavesTheAreaStillEnds",
+                                {MouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 400, 140),
+                                 MouseButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 900, 140)},
+                                {{K::TOUCH_DOWN, 72, 400}, {K::TOUCH_UP, 572, 400}}},
+                      InputCase{"FingersBesideTheAreaAreDropped",
+                                {Finger(SDL_FINGERDOWN, 0.1f, 0.5f), Finger(SDL_FINGERUP, 0.1f, 0.5f),
+                                 Finger(SDL_FINGERDOWN, 0.5f, 0.5f), Finger(SDL_FINGERUP, 0.5f, 0.5f)},
+                                {{K::TOUCH_DOWN, 152, 270}, {K::TOUCH_UP, 152, 270}}},
+                      InputCase{"SpaceIsTheFingerAtTheAreasCentre",
+                                {Key(SDL_KEYDOWN, SDLK_SPACE), Key(SDL_KEYUP, SDLK_SPACE)},
+                                {{K::TOUCH_DOWN, 152, 270}, {K::TOUCH_UP, 152, 270}}}),
     [](const ::testing::TestParamInfo<InputCase>& param) { return std::string(param.param.name); });
 
 }  // namespace

@@ -37,5 +37,29 @@ TEST(WindowPlacementTest, AScreenTooSmallForTheMarginsStillGetsAWindow) {
   EXPECT_EQ((WindowRect{32, 8, 36, 64}), window);
 }
 
+TEST(WindowPlacementTest, TheGameShowsInACentredPortraitAreaOfAWideWindow) {
+  struct Case {
+    const char* name;
+    int width, height;
+    WindowRect expected;
+  };
+  const Case cases[] = {
+      {"portrait window: all of it", 540, 960, {0, 0, 540, 960}},
+      {"narrower than portrait: all of it", 300, 1000, {0, 0, 300, 1000}},
+      {"one pixel wider than portrait", 541, 960, {0, 0, 540, 960}},
+      {"landscape laptop", 1280, 720, {437, 0, 405, 720}},
+      {"square", 800, 800, {175, 0, 450, 800}},
+      {"odd leftover: the extra pixel goes right", 1002, 720, {298, 0, 405, 720}},
+      {"a strip one pixel high", 1000, 1, {499, 0, 1, 1}},
+      {"minimised: nothing to place", 0, 0, {0, 0, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const WindowRect area = PortraitArea(c.width, c.height);
+    EXPECT_EQ(c.expected, area) << area.x << "," << area.y << " " << area.width << "x" << area.height;
+    EXPECT_LE(area.x + area.width, c.width) << "inside the window";
+  }
+}
+
 }  // namespace
 }  // namespace vel

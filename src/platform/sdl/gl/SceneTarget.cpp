@@ -66,6 +66,9 @@ void SceneTarget::Resize(int newWidth, int newHeight) {
 
 void SceneTarget::Begin(float scale) {
   glGetIntegerv(GL_VIEWPORT, windowViewport);
+  // A scissor keeping the window's sides would cut the smaller buffer.
+  windowScissor = glIsEnabled(GL_SCISSOR_TEST) == GL_TRUE;
+  glDisable(GL_SCISSOR_TEST);
   auto scaled = [scale](GLint size) { return std::max(1, static_cast<int>(std::lround(size * scale))); };
   const int wanted = scaled(windowViewport[2]), wantedHeight = scaled(windowViewport[3]);
   if (wanted != width || wantedHeight != height) {
@@ -79,6 +82,7 @@ void SceneTarget::Begin(float scale) {
 void SceneTarget::End() {
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glViewport(windowViewport[0], windowViewport[1], windowViewport[2], windowViewport[3]);
+  if (windowScissor) glEnable(GL_SCISSOR_TEST);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_BLEND);
   glDisable(GL_CULL_FACE);

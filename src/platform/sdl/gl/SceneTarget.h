@@ -21,7 +21,7 @@ class SceneTarget {
   // with a viewport that covers it.
   void Begin(float scale);
   // Draws the buffer over the viewport that was in force at Begin; the
-  // window's framebuffer is bound again.
+  // window's framebuffer, viewport and scissor are back as they were.
   void End();
   // The offscreen buffer's size in pixels; zero before the first Begin.
   int Width() const { return width; }
@@ -34,6 +34,7 @@ class SceneTarget {
   GLuint vertexArray = 0, framebuffer = 0, colour = 0, depth = 0;
   int width = 0, height = 0;
   GLint windowViewport[4] = {0, 0, 0, 0};
+  bool windowScissor = false;
 };
 
 }  // namespace vel
