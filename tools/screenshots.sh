@@ -1,23 +1,48 @@
 #!/usr/bin/env bash
-# Writes the README's screenshots: each script of tools/screenshots/ (the road
-# of one run, the settings window) played on the real device, offscreen, in
-# English and in German, into docs/screenshots/.
+# Writes the README's screenshots: each script of tools/screenshots/ played on
+# the real device, offscreen, in English and in German, into docs/screenshots/.
+# The cross-promotion script is a second start on the road's data folder, where
+# the panel comes up, served by a stand-in service on loopback that this script
+# starts and stops.
 # usage: tools/screenshots.sh [BUILD_DIR]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
 out=docs/screenshots
+work=$(mktemp -d)
+server=
+stop() {
+  if [[ -n $server ]]; then kill "$server" 2>/dev/null || true; fi
+  rm -rf "$work"
+}
+trap stop EXIT
+python3 tools/screenshots/crosspromo_server.py >"$work/port" &
+server=$!
+for _ in $(seq 50); do
+  [[ -s $work/port ]] && break
+  sleep 0.1
+done
+port=$(head -n 1 "$work/port")
+[[ -n $port ]] || { echo "the cross-promotion stand-in did not start" >&2; exit 1; }
+game() {
+  SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null "$build/vellorin" --mute --seed 1 --size 750x1334 "$@"
+}
 for language in 0:en 1:de; do
   index=${language%%:*}
   name=${language##*:}
   mkdir -p "$out/$name"
   for screens in tools/screenshots/*.txt; do
-    data=$(mktemp -d)
-    script=$(mktemp)
-    sed -e "s|LANGUAGE|$index|" -e "s|OUT|$out/$name|" "$screens" >"$script"
-    SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null "$build/vellorin" --mute --seed 1 --size 750x1334 \
-      --data-dir "$data" --script "$script"
-    rm -rf "$data" "$script"
+    sed -e "s|LANGUAGE|$index|" -e "s|OUT|$out/$name|" "$screens" >"$work/$(basename "$screens")"
+  done
+  data="$work/data-$name"
+  mkdir -p "$data"
+  game --data-dir "$data" --script "$work/road.txt"
+  game --data-dir "$data" --script "$work/crosspromo.txt" --crosspromo-url "http://127.0.0.1:$port/ads/"
+  for screens in tools/screenshots/*.txt; do
+    script=$(basename "$screens")
+    [[ $script == road.txt || $script == crosspromo.txt ]] && continue
+    own=$(mktemp -d -p "$work")
+    game --data-dir "$own" --script "$work/$script"
   done
 done
 echo "screenshots written to $out"

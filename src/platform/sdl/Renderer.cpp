@@ -5,6 +5,7 @@
 
 #include "platform/render/Camera.h"
 #include "platform/render/QualitySettings.h"
+#include "platform/sdl/gl/SceneTarget.h"
 #include "platform/sdl/gl/UiPass.h"
 #include "platform/sdl/gl/WorldPass.h"
 
@@ -22,6 +23,8 @@ constexpr Color SIDE_FILL{0.05f, 0.06f, 0.08f, 1.0f};
 struct Renderer::Impl {
   WorldPass world;
   UiPass ui;
+  SceneTarget scene;
+  PixelSize worldSize;
 };
 
 namespace {
@@ -54,7 +57,7 @@ Renderer::Renderer() : impl(std::make_unique<Impl>()) {}
 Renderer::~Renderer() = default;
 
 bool Renderer::Init(std::string& error) {
-  if (!impl->world.Init(error)) return false;
+  if (!impl->world.Init(error) || !impl->scene.Init(error)) return false;
   return impl->ui.Init(FontFiles::System(), error);
 }
 
@@ -72,6 +75,12 @@ void Renderer::Draw(int width, int height, const WindowRect& area) {
     glScissor(area.x, area.y, area.width, area.height);
   }
   glViewport(area.x, area.y, area.width, area.height);
+  // Below full resolution the world goes through the offscreen target; the UI
+  // is drawn after it, sharp at the window's own resolution.
+  const bool scaled = QualitySettings::ResolutionScale() < 1.0f;
+  if (scaled) impl->scene.Begin(QualitySettings::ResolutionScale());
+  impl->worldSize =
+      scaled ? PixelSize{impl->scene.Width(), impl->scene.Height()} : PixelSize{area.width, area.height};
   Camera* camera = Camera::Main();
   const Color clear = camera ? camera->clearColor : NO_CAMERA_CLEAR;
   glClearColor(clear.r, clear.g, clear.b, 1);
@@ -84,10 +93,13 @@ void Renderer::Draw(int width, int height, const WindowRect& area) {
   } else {
     glDisable(GL_MULTISAMPLE);
   }
-  if (camera) impl->world.Draw(*camera, area.width, area.height, level > 0);
+  if (camera) impl->world.Draw(*camera, impl->worldSize.width, impl->worldSize.height, level > 0);
+  if (scaled) impl->scene.End();
   impl->ui.Draw(area.width, area.height);
   if (hasSides) glDisable(GL_SCISSOR_TEST);
 }
+
+PixelSize Renderer::WorldSize() const { return impl->worldSize; }
 
 void Renderer::ReadPixels(int width, int height, std::vector<unsigned char>& rgba) {
   rgba.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);

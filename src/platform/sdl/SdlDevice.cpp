@@ -306,6 +306,8 @@ AudioBackend* SdlDevice::Audio() {
   return audio.get();
 }
 
+PixelSize SdlDevice::WorldSize() const { return impl->renderer.WorldSize(); }
+
 void SdlDevice::Render() {
   Impl& d = *impl;
   d.renderer.Draw(d.width, d.height, d.area);

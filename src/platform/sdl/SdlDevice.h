@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/Device.h"
+#include "platform/sdl/Renderer.h"
 
 namespace vel {
 
@@ -43,6 +44,9 @@ class SdlDevice : public Device {
   // Captures the next rendered frame into a PNG file.
   void CaptureNextFrame(std::string path) { capturePath = std::move(path); }
   bool LastCaptureSucceeded() const { return captureOk; }
+  // The size the last frame's world was drawn at, below the window's own at
+  // a lower resolution scale.
+  PixelSize WorldSize() const;
   // Asks the loop to quit, as closing the window does (signals use it).
   void RequestQuit() { quitPending = true; }
 

@@ -1,0 +1,40 @@
+#pragma once
+#include <string>
+
+#include "platform/sdl/gl/GlProgram.h"
+
+namespace vel {
+
+// An offscreen colour and depth buffer the world is drawn into at a share of
+// the window's resolution, then stretched back over the window with linear
+// filtering. A quad rather than a blit, since the window may be multisampled.
+// Needs a current GL context for its whole life.
+class SceneTarget {
+ public:
+  SceneTarget() = default;
+  ~SceneTarget();
+  SceneTarget(const SceneTarget&) = delete;
+  SceneTarget& operator=(const SceneTarget&) = delete;
+
+  bool Init(std::string& error);
+  // Draws go to the offscreen buffer, sized scale x the viewport in force,
+  // with a viewport that covers it.
+  void Begin(float scale);
+  // Draws the buffer over the viewport that was in force at Begin; the
+  // window's framebuffer, viewport and scissor are back as they were.
+  void End();
+  // The offscreen buffer's size in pixels; zero before the first Begin.
+  int Width() const { return width; }
+  int Height() const { return height; }
+
+ private:
+  void Resize(int newWidth, int newHeight);
+
+  GlProgram program;
+  GLuint vertexArray = 0, framebuffer = 0, colour = 0, depth = 0;
+  int width = 0, height = 0;
+  GLint windowViewport[4] = {0, 0, 0, 0};
+  bool windowScissor = false;
+};
+
+}  // namespace vel
