@@ -161,6 +161,7 @@ void BuildMainCanvas(MainSceneRefs& refs) {
   BuildIngameHud(ui, safeArea.Object());
   BuildMainMenu(ui, safeArea.Object());
   BuildSignInLabel(ui);
+  BuildInventoryMenu(ui, safeArea.Object());
   BuildCoinCounter(ui, safeArea.Object());
   BuildGameEndMenu(ui, canvas);
   BuildContinueMenu(ui, canvas);

@@ -18,6 +18,7 @@
 #include "services/SocialManager.h"
 #include "ui/CanvasConfig.h"
 #include "ui/IconGlyphs.h"
+#include "ui/UIScrollView.h"
 
 namespace vel {
 
@@ -73,6 +74,8 @@ void UIManager::OnEnable() {
   GameManager::OnScoreUpdated.Add(this, [this](std::int64_t score) { OnScoreUpdated(score); });
   DataManager::OnCurrencyAmountUpdated.Add(this,
                                            [this](Currency::TYPE, int, int) { OnCurrencyAmountUpdated(); });
+  UIScrollView::OnScrollViewFocused.Add(
+      this, [this](UIScrollView&, UIScrollViewItem& item) { OnScrollViewFocused(item); });
   AddServiceListeners();
 }
 
@@ -88,6 +91,7 @@ void UIManager::OnDisable() {
   GameManager::OnGamePausedForContinue.Remove(this);
   GameManager::OnScoreUpdated.Remove(this);
   DataManager::OnCurrencyAmountUpdated.Remove(this);
+  UIScrollView::OnScrollViewFocused.Remove(this);
   RemoveServiceListeners();
 }
 
@@ -197,8 +201,18 @@ void UIManager::MainMenuSocialClicked() {
 // The inventory is reached through the coin counter.
 void UIManager::MainMenuInventoryClicked() {}
 
-// The inventory is not built yet: the counter only clicks.
-void UIManager::CurrencyAmountClicked() { Click(SOUND::BUTTON_CLICK); }
+void UIManager::CurrencyAmountClicked() {
+  Click(SOUND::BUTTON_CLICK);
+  const GAMESTATE state = GameState::Current();
+  if (state != GAMESTATE::MAIN_MENU && state != GAMESTATE::GAMEEND_MENU) return;
+  GameState::Set(GAMESTATE::LOADING_INVENTORY_MENU);
+  if (state == GAMESTATE::MAIN_MENU) {
+    HideMainMenu();
+  } else {
+    HideGameEndMenu();
+  }
+  ShowInventoryMenu(false);
+}
 
 void UIManager::Pause() {
   gamestateToReturnAfterUnpause = GameState::Current();

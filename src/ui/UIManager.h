@@ -20,6 +20,10 @@ class Button;
 class CanvasConfig;
 class Popup;
 class TimerButton;
+class UIScrollView;
+class UIScrollViewItem;
+struct InventoryCategory;
+struct InventoryObject;
 struct LeaderboardsScreen;
 
 // The one UI canvas and every move of the game state between its menus: the
@@ -99,6 +103,18 @@ class UIManager : public GenericSingleton<UIManager>, public GameplayView {
   Text* shareScreenshotScoreLabel = nullptr;
   Text* shareScreenshotBestScoreLabel = nullptr;
   SceneObject* fxConfetti = nullptr;
+  // Inventory: the balls' carousel, drawn on the canvas; a locked ball is
+  // tinted with lockedItemTint and shows the lock icon.
+  SceneObject* inventoryMenu = nullptr;
+  UIScrollView* inventoryScrollView = nullptr;
+  Button* inventoryMenuSelectButton = nullptr;
+  Text* inventoryMenuSelectButtonLabel = nullptr;
+  Text* inventoryMenuSelectButtonIconLabel = nullptr;
+  SceneObject* lockIcon = nullptr;
+  Color lockedItemTint{0.2f, 0.22f, 0.28f, 1};
+  UIScrollViewItem* focusedScrollViewItem = nullptr;
+  InventoryCategory* focusedScrollViewInventoryCategory = nullptr;
+  InventoryObject* focusedScrollViewInventoryObject = nullptr;
   // Message overlay.
   SceneObject* messageOverlay = nullptr;
   RectTransform* messageOverlayIcon = nullptr;
@@ -155,6 +171,13 @@ class UIManager : public GenericSingleton<UIManager>, public GameplayView {
   void GameEndMenuAchievementsClicked();
   void GameEndMenuLeaderboardsClicked();
   void GameEndMenuRateGameClicked();
+
+  // Inventory (UIManagerInventory.cpp).
+  void ShowInventoryMenu(bool animate);
+  void ShowInventoryCategory(int categoryIndex);
+  void InventoryMenuSelectButtonClicked();
+  void InventoryBackClicked();
+  void HideInventoryMenu(bool animate);
 
   // Start-up cover, transition, message overlay (UIManagerOverlays.cpp).
   void TweenOutTransitionOverlay();
@@ -214,6 +237,7 @@ class UIManager : public GenericSingleton<UIManager>, public GameplayView {
   // The windows of the services take the back button first; true when one did.
   bool ServiceWindowTookBackButton();
   void OnCurrencyAmountUpdated();
+  void OnScrollViewFocused(UIScrollViewItem& item);
   void PressVisibleMainButton();
   void BehindTransitionCover();
   void AfterTransition();

@@ -50,6 +50,8 @@ class ScenarioRunner {
   static void SetCoins(int amount);
   bool Crash(std::string& message);
   void Touch(InputEvent::Kind kind, glm::vec2 position);
+  void Drag(glm::vec2 from, glm::vec2 distance, double seconds);
+  static constexpr double FRAMES_PER_SECOND = 60.0;
   static constexpr double DEFAULT_WAIT_SECONDS = 30.0;
   static constexpr double DEFAULT_WAIT_UNTIL_SECONDS = 10.0;
 

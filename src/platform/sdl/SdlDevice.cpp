@@ -252,6 +252,10 @@ void SdlDevice::PollEvents(std::vector<InputEvent>& events) {
           events.push_back({down ? K::BACK_DOWN : K::BACK_UP});
         } else if ((key == SDLK_RETURN || key == SDLK_KP_ENTER) && down) {
           events.push_back({K::SUBMIT});
+        } else if ((key == SDLK_LEFT || key == SDLK_UP) && down) {
+          events.push_back({K::PREVIOUS});
+        } else if ((key == SDLK_RIGHT || key == SDLK_DOWN) && down) {
+          events.push_back({K::NEXT});
         }
         break;
       }
