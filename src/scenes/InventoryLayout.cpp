@@ -58,6 +58,11 @@ void BuildInventoryMenu(UIManager& ui, SceneObject& safeArea) {
   name.shadowColor = SHADOW;
   name.raycastTarget = false;
 
+  // A shelf the balls stand on, across the screen.
+  RectTransform& shelf = MakeRect("Shelf", menu.Object(), {0, 0.5f}, {1, 0.5f}, CENTRE,
+                                  {0, CAROUSEL_CENTRE_Y}, {0, CAROUSEL_HEIGHT});
+  AddImage(shelf, BADGE).raycastTarget = false;
+
   auto* canvasRect = safeArea.GetComponent<RectTransform>();
   ui.inventoryScrollView = &BuildCarousel(menu.Object(), *canvasRect);
 

@@ -23,6 +23,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasPointer.h"
+#include "pools/PoolManager.h"
 #include "text/LocalizationManager.h"
 #include "text/Localize.h"
 
@@ -245,6 +246,13 @@ ScenarioRunner::Step ScenarioRunner::Execute(const std::string& line, std::strin
       return Step::BAD_LINE;
     }
     SetCoins(static_cast<int>(amount));
+  } else if (command == "unlock") {
+    long id = 0;
+    if (!arity(1) || !ParseCount(words[1], id)) {
+      message = "unlock needs the id of a ball";
+      return Step::BAD_LINE;
+    }
+    if (!Unlock(static_cast<int>(id), message)) return Step::FAILED;
   } else if (command == "crash") {
     if (!arity(0)) return Step::BAD_LINE;
     if (!Crash(message)) return Step::FAILED;
@@ -376,6 +384,19 @@ void ScenarioRunner::SetCoins(int amount) {
   DataManager& data = DataManager::Instance();
   data.RemoveCurrency(data.GetCurrencyAmount(CURRENCY_TYPE::COINS), CURRENCY_TYPE::COINS, false);
   data.AddCurrency(amount, CURRENCY_TYPE::COINS, false);
+}
+
+// For this session only, as the wallet: no part of the game unlocks a ball.
+bool ScenarioRunner::Unlock(int id, std::string& message) {
+  InventoryObject* ball = PoolManager::Exists() ? PoolManager::Instance().GetInventoryObjectById(
+                                                      static_cast<int>(INVENTORY_CATEGORY::BALLS), id)
+                                                : nullptr;
+  if (!ball) {
+    message = "unlock: no ball has the id " + std::to_string(id);
+    return false;
+  }
+  ball->unlocked = true;
+  return true;
 }
 
 // The first car of the street runs into the courier.

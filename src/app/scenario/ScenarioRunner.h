@@ -48,6 +48,7 @@ class ScenarioRunner {
   bool Screenshot(const std::string& path, std::string& message);
   bool SetLanguage(int index, std::string& message);
   static void SetCoins(int amount);
+  static bool Unlock(int id, std::string& message);
   bool Crash(std::string& message);
   void Touch(InputEvent::Kind kind, glm::vec2 position);
   void Drag(glm::vec2 from, glm::vec2 distance, double seconds);

@@ -142,6 +142,7 @@ TEST(ScenarioRunnerTest, BadLinesStopTheScriptWithTheirLineNumber) {
       {"drag -300 0 -1", "drag needs DX DY in pixels and the SECONDS it takes"},
       {"arrow up", "arrow needs left or right"},
       {"arrow", "arrow needs left or right"},
+      {"unlock first", "unlock needs the id of a ball"},
   };
   // Each bad line needs its own run; they run side by side.
   std::vector<std::future<test::ProcessResult>> runs;
