@@ -7,6 +7,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
 out=docs/screenshots
+# Sharing opens the data folder with xdg-open; here it opens nothing.
+quiet=$(mktemp -d)
+printf '#!/bin/sh\nexit 0\n' >"$quiet/xdg-open"
+chmod +x "$quiet/xdg-open"
 for language in 0:en 1:de; do
   index=${language%%:*}
   name=${language##*:}
@@ -15,9 +19,12 @@ for language in 0:en 1:de; do
     data=$(mktemp -d)
     script=$(mktemp)
     sed -e "s|LANGUAGE|$index|" -e "s|OUT|$out/$name|" "$road" >"$script"
-    SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null "$build/vellorin" --mute --seed 1 --size 750x1334 \
-      --data-dir "$data" --script "$script"
+    PATH="$quiet:$PATH" SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null "$build/vellorin" --mute --seed 1 \
+      --size 750x1334 --data-dir "$data" --script "$script"
+    # A script that shared leaves its picture in the data folder.
+    if [ -f "$data/vellorin.png" ]; then cp "$data/vellorin.png" "$out/$name/share-picture.png"; fi
     rm -rf "$data" "$script"
   done
 done
+rm -rf "$quiet"
 echo "screenshots written to $out"

@@ -96,6 +96,7 @@ inline constexpr std::string_view BALL_COMMON_2 = "BALL_COMMON_2";
 inline constexpr std::string_view BALL_RARE_1 = "BALL_RARE_1";
 inline constexpr std::string_view BALL_RARE_2 = "BALL_RARE_2";
 inline constexpr std::string_view BALL_LEGENDARY_1 = "BALL_LEGENDARY_1";
+inline constexpr std::string_view SHARE_PICTURE_SAVED = "SHARE_PICTURE_SAVED";
 
 inline constexpr std::array ALL{
     SETTINGS,
@@ -188,6 +189,7 @@ inline constexpr std::array ALL{
     BALL_RARE_1,
     BALL_RARE_2,
     BALL_LEGENDARY_1,
+    SHARE_PICTURE_SAVED,
 };
 
 }  // namespace vel::text_keys

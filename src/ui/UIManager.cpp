@@ -15,6 +15,7 @@
 #include "pools/PoolManager.h"
 #include "services/AudioManager.h"
 #include "services/HardwareManager.h"
+#include "services/ScreenshotManager.h"
 #include "services/SocialManager.h"
 #include "ui/CanvasConfig.h"
 #include "ui/IconGlyphs.h"
@@ -74,6 +75,9 @@ void UIManager::OnEnable() {
   GameManager::OnScoreUpdated.Add(this, [this](std::int64_t score) { OnScoreUpdated(score); });
   DataManager::OnCurrencyAmountUpdated.Add(this,
                                            [this](Currency::TYPE, int, int) { OnCurrencyAmountUpdated(); });
+  ScreenshotManager::OnScreenshotAvailable.Add(this, [this] { GameEndShareScreenshot(); });
+  ScreenshotManager::OnScreenshotCapturing.Add(this,
+                                               [this](bool capturing) { OnScreenshotCapturing(capturing); });
   UIScrollView::OnScrollViewFocused.Add(
       this, [this](UIScrollView&, UIScrollViewItem& item) { OnScrollViewFocused(item); });
   AddServiceListeners();
@@ -91,6 +95,8 @@ void UIManager::OnDisable() {
   GameManager::OnGamePausedForContinue.Remove(this);
   GameManager::OnScoreUpdated.Remove(this);
   DataManager::OnCurrencyAmountUpdated.Remove(this);
+  ScreenshotManager::OnScreenshotAvailable.Remove(this);
+  ScreenshotManager::OnScreenshotCapturing.Remove(this);
   UIScrollView::OnScrollViewFocused.Remove(this);
   RemoveServiceListeners();
 }

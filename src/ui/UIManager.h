@@ -18,6 +18,7 @@ namespace vel {
 
 class Button;
 class CanvasConfig;
+class NativeShare;
 class Popup;
 class TimerButton;
 class UIScrollView;
@@ -103,6 +104,8 @@ class UIManager : public GenericSingleton<UIManager>, public GameplayView {
   Text* shareScreenshotScoreLabel = nullptr;
   Text* shareScreenshotBestScoreLabel = nullptr;
   SceneObject* fxConfetti = nullptr;
+  // The OS share sheet's handle; without it the share button does nothing.
+  NativeShare* nativeShare = nullptr;
   // Inventory: the balls' carousel, drawn on the canvas; a locked ball is
   // tinted with lockedItemTint and shows the lock icon.
   SceneObject* inventoryMenu = nullptr;
@@ -129,6 +132,7 @@ class UIManager : public GenericSingleton<UIManager>, public GameplayView {
   int continueGameCounter = 10;
   bool continueGameMenuTimerActive = false;
   bool takingScreenshot = false;
+  bool overlayHiddenForPicture = false;
   std::string shareText;
   std::array<bool, 2> managerStates{};
 
@@ -168,6 +172,7 @@ class UIManager : public GenericSingleton<UIManager>, public GameplayView {
   void GameEndMenuHomeClicked();
   void GameEndMenuGiftClicked();
   void GameEndMenuShareScoreClicked();
+  void GameEndShareScreenshot();
   void GameEndMenuAchievementsClicked();
   void GameEndMenuLeaderboardsClicked();
   void GameEndMenuRateGameClicked();
@@ -238,6 +243,7 @@ class UIManager : public GenericSingleton<UIManager>, public GameplayView {
   bool ServiceWindowTookBackButton();
   void OnCurrencyAmountUpdated();
   void OnScrollViewFocused(UIScrollViewItem& item);
+  void OnScreenshotCapturing(bool capturing);
   void PressVisibleMainButton();
   void BehindTransitionCover();
   void AfterTransition();

@@ -107,7 +107,8 @@ void AddUiState(nlohmann::json& state) {
       {"leaderboardsScreenBestLabel", ui.leaderboardsScreenBestLabel},
       {"leaderboardsScreenTotalLabel", ui.leaderboardsScreenTotalLabel},
       {"leaderboardsScreenPlaceLabel", ui.leaderboardsScreenPlaceLabel},
-      {"achievementsScreenListLabel", ui.achievementsScreenListLabel}};
+      {"achievementsScreenListLabel", ui.achievementsScreenListLabel},
+      {"messageOverlayLabel", ui.messageOverlayLabel}};
   nlohmann::json texts = nlohmann::json::object();
   for (const auto& [name, label] : labels) {
     if (label) texts[name] = Shown(*label);

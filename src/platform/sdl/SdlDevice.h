@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/Device.h"
+#include "platform/ScreenCapture.h"
 
 namespace vel {
 
@@ -51,6 +52,7 @@ class SdlDevice : public Device {
   struct Impl;
   std::unique_ptr<Impl> impl;
   std::unique_ptr<AudioBackend> audio;
+  ScreenPicture ReadScreen();
   std::string capturePath;
   bool captureOk = false;
   bool quitPending = false;
