@@ -69,7 +69,10 @@ void BuildInventoryMenu(UIManager& ui, SceneObject& safeArea) {
   // Over the middle of the carousel, where the focused ball stands.
   RectTransform& lock =
       MakeRect("LockIcon", menu.Object(), CENTRE, CENTRE, CENTRE, {70, CAROUSEL_CENTRE_Y - 60}, {110, 110});
-  AddImage(lock, INK).cornerRadius = 55;
+  // A drag that starts on the lock still drags the carousel under it.
+  Image& badge = AddImage(lock, INK);
+  badge.cornerRadius = 55;
+  badge.raycastTarget = false;
   Text& glyph = AddText(lock, std::string(icons::ICON_LOCK), 60, WHITE);
   glyph.raycastTarget = false;
   ui.lockIcon = &lock.Object();

@@ -108,6 +108,19 @@ TEST_F(InventoryTest, AFingerDragsTheCarouselOnAndItSnapsToTheBallThatStopsInThe
   EXPECT_EQ(1, FocusedId()) << "the list stops at its first ball";
 }
 
+TEST_F(InventoryTest, ADragStartingOnTheLockStillMovesTheCarousel) {
+  ASSERT_TRUE(Open());
+  ASSERT_TRUE(Shows(Ui().lockIcon));
+  const glm::vec2 from = CanvasPointer::ScreenCentreOf(*Ui().lockIcon->GetComponent<RectTransform>());
+  device.TouchDown(from.x, from.y);
+  Frames(1);
+  device.Push({InputEvent::Kind::TOUCH_MOVE, from + glm::vec2(-200, 0)});
+  Frames(1);
+  device.TouchUp(from.x - 200, from.y);
+  Seconds(3);
+  EXPECT_GT(FocusedId(), 1);
+}
+
 TEST_F(InventoryTest, TheArrowKeysStepOneBallAndStopAtTheEnds) {
   ASSERT_TRUE(Open());
   const int steps[] = {+1, +1, -1, -1, -1};
