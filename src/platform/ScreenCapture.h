@@ -30,10 +30,6 @@ class ScreenCapture {
     picture.reset();
     return taken;
   }
-  static void Reset() {
-    requested = false;
-    picture.reset();
-  }
 
  private:
   static inline bool requested = false;

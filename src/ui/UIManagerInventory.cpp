@@ -71,7 +71,6 @@ void UIManager::ShowInventoryCategory(int categoryIndex) {
     item->itemInventoryType = static_cast<INVENTORY_OBJECT>(object.id);
     item->itemObject = &ball->transform;
     item->itemContainer->localScale = NEAR_ZERO;
-    item->inventoryIndex = {categoryIndex, static_cast<int>(i)};
     Tint(*ball, object.unlocked ? Color{1, 1, 1, 1} : lockedItemTint);
     if (item->itemButtonLabel) {
       item->itemButtonLabel->text =

@@ -196,14 +196,6 @@ void UIScrollView::StepFocus(int step) {
   FocusOnItemInstantly(*scrollviewItems[static_cast<std::size_t>(next)], true, true);
 }
 
-void UIScrollView::EnableScrolling() {
-  if (scrollRect) scrollRect->SetEnabled(true);
-}
-
-void UIScrollView::DisableScrolling() {
-  if (scrollRect) scrollRect->SetEnabled(false);
-}
-
 float UIScrollView::AxisSpeed() const {
   if (!scrollRect) return 0.0f;
   return std::abs(direction == ORIENTATION::VERTICAL ? scrollRect->velocity.y : scrollRect->velocity.x);

@@ -80,10 +80,7 @@ class UIScrollView : public Component {
   void StepFocus(int direction);
   void OnBeginDrag() { dragging = true; }
   void OnEndDrag() { dragging = false; }
-  void EnableScrolling();
-  void DisableScrolling();
 
-  ORIENTATION ScrollDirection() const { return direction; }
   glm::vec2 CellSize() const { return cellSize; }
 
  protected:

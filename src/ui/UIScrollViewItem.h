@@ -1,6 +1,4 @@
 #pragma once
-#include <utility>
-
 #include "config/Enums.h"
 #include "platform/Component.h"
 
@@ -24,7 +22,6 @@ class UIScrollViewItem : public Component {
   bool isItem = false;
   int itemId = 0;
   int itemCategoryId = 0;
-  std::pair<int, int> inventoryIndex{0, 0};  // (category position, object position)
   INVENTORY_OBJECT itemInventoryType = INVENTORY_OBJECT::NONE;
 };
 
