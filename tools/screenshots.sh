@@ -24,8 +24,11 @@ for _ in $(seq 50); do
 done
 port=$(head -n 1 "$work/port")
 [[ -n $port ]] || { echo "the cross-promotion stand-in did not start" >&2; exit 1; }
+# Sharing opens the data folder with xdg-open; here it opens nothing.
+printf '#!/bin/sh\nexit 0\n' >"$work/xdg-open"
+chmod +x "$work/xdg-open"
 game() {
-  SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null "$build/vellorin" --mute --seed 1 --size 750x1334 "$@"
+  PATH="$work:$PATH" SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null "$build/vellorin" --mute --seed 1 --size 750x1334 "$@"
 }
 for language in 0:en 1:de; do
   index=${language%%:*}
@@ -43,6 +46,8 @@ for language in 0:en 1:de; do
     [[ $script == road.txt || $script == crosspromo.txt ]] && continue
     own=$(mktemp -d -p "$work")
     game --data-dir "$own" --script "$work/$script"
+    # A script that shared leaves its picture in the data folder.
+    if [[ -f $own/vellorin.png ]]; then cp "$own/vellorin.png" "$out/$name/share-picture.png"; fi
   done
 done
 echo "screenshots written to $out"

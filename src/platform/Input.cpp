@@ -6,7 +6,10 @@
 
 namespace vel {
 
-void Input::BeginFrame() { touchDown = touchUp = backUp = submit = false; }
+void Input::BeginFrame() {
+  touchDown = touchUp = backUp = submit = false;
+  step = 0;
+}
 
 void Input::Apply(const InputEvent& event) {
   using K = InputEvent::Kind;
@@ -29,6 +32,12 @@ void Input::Apply(const InputEvent& event) {
     case K::SUBMIT:
       submit = true;
       break;
+    case K::PREVIOUS:
+      step = -1;
+      break;
+    case K::NEXT:
+      step = 1;
+      break;
     default:
       break;
   }
@@ -36,6 +45,7 @@ void Input::Apply(const InputEvent& event) {
 
 void Input::Reset() {
   touchDown = touchUp = touching = backUp = submit = false;
+  step = 0;
   position = glm::vec2(0.0f);
   CanvasPointer::Reset();
 }

@@ -17,7 +17,9 @@ struct InputEvent {
     TOUCH_UP,
     BACK_DOWN,
     BACK_UP,
-    SUBMIT,  // the key that presses the visible menu's main button
+    SUBMIT,    // the key that presses the visible menu's main button
+    PREVIOUS,  // the arrow keys that step through a list
+    NEXT,
     BACKGROUND,
     FOREGROUND,
     QUIT,
@@ -37,6 +39,8 @@ class Input {
   static glm::vec2 TouchPosition() { return position; }
   static bool BackKeyUp() { return backUp; }
   static bool SubmitPressed() { return submit; }
+  // -1 when the previous entry of a list was asked for this frame, +1 the next, else 0.
+  static int StepPressed() { return step; }
 
   static void BeginFrame();
   static void Apply(const InputEvent& event);
@@ -44,6 +48,7 @@ class Input {
 
  private:
   static inline bool touchDown = false, touchUp = false, touching = false, backUp = false, submit = false;
+  static inline int step = 0;
   static inline glm::vec2 position{0.0f};
 };
 

@@ -11,6 +11,8 @@ class UIManager;
 // insets; the covers go over the whole canvas.
 void BuildMainMenu(UIManager& ui, SceneObject& safeArea);
 void BuildCoinCounter(UIManager& ui, SceneObject& safeArea);
+// The inventory's carousel of balls, under the coin counter.
+void BuildInventoryMenu(UIManager& ui, SceneObject& safeArea);
 void BuildIngameHud(UIManager& ui, SceneObject& safeArea);
 void BuildPauseMenu(UIManager& ui, SceneObject& canvas);
 void BuildExitQuestion(UIManager& ui, SceneObject& canvas);

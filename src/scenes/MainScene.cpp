@@ -144,6 +144,7 @@ void BuildWorld(MainSceneRefs& refs) {
 void BuildMainCanvas(MainSceneRefs& refs) {
   using namespace ui_build;
   UIManager& ui = *refs.manager->uiManager;
+  ui.nativeShare = refs.manager->nativeShare;
   SceneObject& canvas = MakeCanvas("MainCanvas", 0, {750, 1334}, 0.0f);
   auto& config = AddCanvasConfig(canvas);
   ui.canvasMainConfig = &config;
@@ -161,6 +162,7 @@ void BuildMainCanvas(MainSceneRefs& refs) {
   BuildIngameHud(ui, safeArea.Object());
   BuildMainMenu(ui, safeArea.Object());
   BuildSignInLabel(ui);
+  BuildInventoryMenu(ui, safeArea.Object());
   BuildCoinCounter(ui, safeArea.Object());
   BuildGameEndMenu(ui, canvas);
   BuildContinueMenu(ui, canvas);

@@ -182,6 +182,7 @@ void BuildPoolTemplates(PoolManager& pools) {
   pools.uiObjects.clear();
   AddUI(pools, UI_OBJECT::SCORE_INCREASE, UI_OBJECTS_OF_A_KIND, BuildScoreIncreaseTemplate);
   AddUI(pools, UI_OBJECT::SPEECH_BUBBLE, UI_OBJECTS_OF_A_KIND, BuildSpeechBubbleTemplate);
+  BuildInventoryPools(pools);
 }
 
 }  // namespace vel

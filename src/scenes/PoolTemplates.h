@@ -8,5 +8,7 @@ class PoolManager;
 // game asks for and per pooled UI object, each with its template and the
 // number of objects built in advance.
 void BuildPoolTemplates(PoolManager& pools);
+// The inventory's category of balls and the carousel's cells.
+void BuildInventoryPools(PoolManager& pools);
 
 }  // namespace vel

@@ -91,6 +91,12 @@ inline constexpr std::string_view LAST_RUN_PLACE = "LAST_RUN_PLACE";
 inline constexpr std::string_view NO_RUNS_YET = "NO_RUNS_YET";
 inline constexpr std::string_view ACHIEVEMENT_SCORE_10 = "ACHIEVEMENT_SCORE_10";
 inline constexpr std::string_view PROGRESS_PERCENT = "PROGRESS_PERCENT";
+inline constexpr std::string_view BALL_COMMON_1 = "BALL_COMMON_1";
+inline constexpr std::string_view BALL_COMMON_2 = "BALL_COMMON_2";
+inline constexpr std::string_view BALL_RARE_1 = "BALL_RARE_1";
+inline constexpr std::string_view BALL_RARE_2 = "BALL_RARE_2";
+inline constexpr std::string_view BALL_LEGENDARY_1 = "BALL_LEGENDARY_1";
+inline constexpr std::string_view SHARE_PICTURE_SAVED = "SHARE_PICTURE_SAVED";
 
 inline constexpr std::array ALL{
     SETTINGS,
@@ -178,6 +184,12 @@ inline constexpr std::array ALL{
     NO_RUNS_YET,
     ACHIEVEMENT_SCORE_10,
     PROGRESS_PERCENT,
+    BALL_COMMON_1,
+    BALL_COMMON_2,
+    BALL_RARE_1,
+    BALL_RARE_2,
+    BALL_LEGENDARY_1,
+    SHARE_PICTURE_SAVED,
 };
 
 }  // namespace vel::text_keys

@@ -19,6 +19,7 @@ inline constexpr std::string_view ICON_LEADERBOARDS = "\uf080";              // 
 inline constexpr std::string_view ICON_INVENTORY = "\uf1b2";                 // y: cube
 inline constexpr std::string_view ICON_PAUSE = "\uf04c";                     // A: pause
 inline constexpr std::string_view ICON_PLAY = "\uf04b";                      // B: play
+inline constexpr std::string_view ICON_LOCK = "\uf023";                      // the inventory's lock
 inline constexpr std::string_view ICON_SETTINGS = "\uf013";                  // F: cog
 inline constexpr std::string_view ICON_SHARE = "\uf1e0";                     // G: share
 inline constexpr std::string_view ICON_STAR = "\uf005";                      // J: star

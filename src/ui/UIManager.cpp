@@ -16,9 +16,11 @@
 #include "services/AudioManager.h"
 #include "services/HardwareManager.h"
 #include "services/NotificationManager.h"
+#include "services/ScreenshotManager.h"
 #include "services/SocialManager.h"
 #include "ui/CanvasConfig.h"
 #include "ui/IconGlyphs.h"
+#include "ui/UIScrollView.h"
 
 namespace vel {
 
@@ -75,6 +77,11 @@ void UIManager::OnEnable() {
   DataManager::OnCurrencyAmountUpdated.Add(this,
                                            [this](Currency::TYPE, int, int) { OnCurrencyAmountUpdated(); });
   NotificationManager::OnNotificationsEnabled.Add(this, [this](bool on) { OnNotificationsEnabled(on); });
+  ScreenshotManager::OnScreenshotAvailable.Add(this, [this] { GameEndShareScreenshot(); });
+  ScreenshotManager::OnScreenshotCapturing.Add(this,
+                                               [this](bool capturing) { OnScreenshotCapturing(capturing); });
+  UIScrollView::OnScrollViewFocused.Add(
+      this, [this](UIScrollView&, UIScrollViewItem& item) { OnScrollViewFocused(item); });
   AddServiceListeners();
 }
 
@@ -91,6 +98,9 @@ void UIManager::OnDisable() {
   GameManager::OnScoreUpdated.Remove(this);
   DataManager::OnCurrencyAmountUpdated.Remove(this);
   NotificationManager::OnNotificationsEnabled.Remove(this);
+  ScreenshotManager::OnScreenshotAvailable.Remove(this);
+  ScreenshotManager::OnScreenshotCapturing.Remove(this);
+  UIScrollView::OnScrollViewFocused.Remove(this);
   RemoveServiceListeners();
 }
 
@@ -203,8 +213,18 @@ void UIManager::MainMenuSocialClicked() {
 // The inventory is reached through the coin counter.
 void UIManager::MainMenuInventoryClicked() {}
 
-// The inventory is not built yet: the counter only clicks.
-void UIManager::CurrencyAmountClicked() { Click(SOUND::BUTTON_CLICK); }
+void UIManager::CurrencyAmountClicked() {
+  Click(SOUND::BUTTON_CLICK);
+  const GAMESTATE state = GameState::Current();
+  if (state != GAMESTATE::MAIN_MENU && state != GAMESTATE::GAMEEND_MENU) return;
+  GameState::Set(GAMESTATE::LOADING_INVENTORY_MENU);
+  if (state == GAMESTATE::MAIN_MENU) {
+    HideMainMenu();
+  } else {
+    HideGameEndMenu();
+  }
+  ShowInventoryMenu(false);
+}
 
 void UIManager::Pause() {
   gamestateToReturnAfterUnpause = GameState::Current();

@@ -18,8 +18,13 @@ namespace vel {
 
 class Button;
 class CanvasConfig;
+class NativeShare;
 class Popup;
 class TimerButton;
+class UIScrollView;
+class UIScrollViewItem;
+struct InventoryCategory;
+struct InventoryObject;
 struct LeaderboardsScreen;
 
 // The one UI canvas and every move of the game state between its menus: the
@@ -111,6 +116,20 @@ class UIManager : public GenericSingleton<UIManager>, public GameplayView {
   Text* shareScreenshotScoreLabel = nullptr;
   Text* shareScreenshotBestScoreLabel = nullptr;
   SceneObject* fxConfetti = nullptr;
+  // The OS share sheet's handle; without it the share button does nothing.
+  NativeShare* nativeShare = nullptr;
+  // Inventory: the balls' carousel, drawn on the canvas; a locked ball is
+  // tinted with lockedItemTint and shows the lock icon.
+  SceneObject* inventoryMenu = nullptr;
+  UIScrollView* inventoryScrollView = nullptr;
+  Button* inventoryMenuSelectButton = nullptr;
+  Text* inventoryMenuSelectButtonLabel = nullptr;
+  Text* inventoryMenuSelectButtonIconLabel = nullptr;
+  SceneObject* lockIcon = nullptr;
+  Color lockedItemTint{0.2f, 0.22f, 0.28f, 1};
+  UIScrollViewItem* focusedScrollViewItem = nullptr;
+  InventoryCategory* focusedScrollViewInventoryCategory = nullptr;
+  InventoryObject* focusedScrollViewInventoryObject = nullptr;
   // Message overlay.
   SceneObject* messageOverlay = nullptr;
   RectTransform* messageOverlayIcon = nullptr;
@@ -125,6 +144,7 @@ class UIManager : public GenericSingleton<UIManager>, public GameplayView {
   int continueGameCounter = 10;
   bool continueGameMenuTimerActive = false;
   bool takingScreenshot = false;
+  bool overlayHiddenForPicture = false;
   std::string shareText;
   std::array<bool, 2> managerStates{};
 
@@ -164,6 +184,7 @@ class UIManager : public GenericSingleton<UIManager>, public GameplayView {
   void GameEndMenuHomeClicked();
   void GameEndMenuGiftClicked();
   void GameEndMenuShareScoreClicked();
+  void GameEndShareScreenshot();
   void GameEndMenuAchievementsClicked();
   void GameEndMenuLeaderboardsClicked();
   void GameEndMenuRateGameClicked();
@@ -187,6 +208,12 @@ class UIManager : public GenericSingleton<UIManager>, public GameplayView {
   void SettingsMenuInstagramClicked();
   void SettingsMenuMoreGamesClicked();
   void SettingsMenuPrivacyPolicyClicked();
+  // Inventory (UIManagerInventory.cpp).
+  void ShowInventoryMenu(bool animate);
+  void ShowInventoryCategory(int categoryIndex);
+  void InventoryMenuSelectButtonClicked();
+  void InventoryBackClicked();
+  void HideInventoryMenu(bool animate);
 
   // Start-up cover, transition, message overlay (UIManagerOverlays.cpp).
   void TweenOutTransitionOverlay();
@@ -248,6 +275,8 @@ class UIManager : public GenericSingleton<UIManager>, public GameplayView {
   // The windows of the services take the back button first; true when one did.
   bool ServiceWindowTookBackButton();
   void OnCurrencyAmountUpdated();
+  void OnScrollViewFocused(UIScrollViewItem& item);
+  void OnScreenshotCapturing(bool capturing);
   void PressVisibleMainButton();
   void BehindTransitionCover();
   void AfterTransition();

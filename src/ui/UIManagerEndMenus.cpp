@@ -201,11 +201,9 @@ void UIManager::GameEndMenuHomeClicked() {
   ShowMainMenu();
 }
 
-// The gift menu, the screenshot service and the store page opener are not
-// built yet: these buttons click and the menu stays as it is.
+// The gift menu and the store page opener are not built yet: these buttons
+// click and the menu stays as it is.
 void UIManager::GameEndMenuGiftClicked() { Click(SOUND::BUTTON_CLICK); }
-
-void UIManager::GameEndMenuShareScoreClicked() { Click(SOUND::BUTTON_CLICK); }
 
 void UIManager::GameEndMenuAchievementsClicked() {
   Click(SOUND::BUTTON_CLICK);

@@ -23,6 +23,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasPointer.h"
+#include "pools/PoolManager.h"
 #include "text/LocalizationManager.h"
 #include "text/Localize.h"
 
@@ -77,6 +78,21 @@ ScenarioRunner::ScenarioRunner(Game& game, ScenarioDevice device, std::ostream& 
     : game(game), device(std::move(device)), out(out), err(err) {}
 
 void ScenarioRunner::Touch(InputEvent::Kind kind, glm::vec2 position) { device.push({kind, position}); }
+
+// The finger goes down, moves the same distance every frame and is lifted
+// where it ends.
+void ScenarioRunner::Drag(glm::vec2 from, glm::vec2 distance, double seconds) {
+  const long frames = std::max(1L, std::lround(seconds * FRAMES_PER_SECOND));
+  Touch(InputEvent::Kind::TOUCH_DOWN, from);
+  RunFrames(1);
+  for (long i = 1; i <= frames; ++i) {
+    Touch(InputEvent::Kind::TOUCH_MOVE,
+          from + distance * (static_cast<float>(i) / static_cast<float>(frames)));
+    RunFrames(1);
+  }
+  Touch(InputEvent::Kind::TOUCH_UP, from + distance);
+  RunFrames(1);
+}
 
 void ScenarioRunner::RunFrames(long count) {
   for (long i = 0; i < count && !game.QuitRequested(); ++i) game.Frame();
@@ -194,6 +210,21 @@ ScenarioRunner::Step ScenarioRunner::Execute(const std::string& line, std::strin
   } else if (command == "press") {
     if (!arity(1)) return Step::BAD_LINE;
     if (!Press(words[1], message)) return Step::FAILED;
+  } else if (command == "drag") {
+    double dx = 0, dy = 0, seconds = 0;
+    if (!arity(3) || !ParseDouble(words[1], dx) || !ParseDouble(words[2], dy) ||
+        !ParseDouble(words[3], seconds) || seconds < 0) {
+      message = "drag needs DX DY in pixels and the SECONDS it takes";
+      return Step::BAD_LINE;
+    }
+    Drag(centre, glm::vec2(dx, dy), seconds);
+  } else if (command == "arrow") {
+    if (!arity(1) || (words[1] != "left" && words[1] != "right")) {
+      message = "arrow needs left or right";
+      return Step::BAD_LINE;
+    }
+    device.push({words[1] == "left" ? InputEvent::Kind::PREVIOUS : InputEvent::Kind::NEXT});
+    RunFrames(1);
   } else if (command == "enter") {
     if (!arity(0)) return Step::BAD_LINE;
     device.push({InputEvent::Kind::SUBMIT});
@@ -215,6 +246,13 @@ ScenarioRunner::Step ScenarioRunner::Execute(const std::string& line, std::strin
       return Step::BAD_LINE;
     }
     SetCoins(static_cast<int>(amount));
+  } else if (command == "unlock") {
+    long id = 0;
+    if (!arity(1) || !ParseCount(words[1], id)) {
+      message = "unlock needs the id of a ball";
+      return Step::BAD_LINE;
+    }
+    if (!Unlock(static_cast<int>(id), message)) return Step::FAILED;
   } else if (command == "crash") {
     if (!arity(0)) return Step::BAD_LINE;
     if (!Crash(message)) return Step::FAILED;
@@ -346,6 +384,19 @@ void ScenarioRunner::SetCoins(int amount) {
   DataManager& data = DataManager::Instance();
   data.RemoveCurrency(data.GetCurrencyAmount(CURRENCY_TYPE::COINS), CURRENCY_TYPE::COINS, false);
   data.AddCurrency(amount, CURRENCY_TYPE::COINS, false);
+}
+
+// For this session only, as the wallet: no part of the game unlocks a ball.
+bool ScenarioRunner::Unlock(int id, std::string& message) {
+  InventoryObject* ball = PoolManager::Exists() ? PoolManager::Instance().GetInventoryObjectById(
+                                                      static_cast<int>(INVENTORY_CATEGORY::BALLS), id)
+                                                : nullptr;
+  if (!ball) {
+    message = "unlock: no ball has the id " + std::to_string(id);
+    return false;
+  }
+  ball->unlocked = true;
+  return true;
 }
 
 // The first car of the street runs into the courier.

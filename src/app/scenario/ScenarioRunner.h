@@ -48,8 +48,11 @@ class ScenarioRunner {
   bool Screenshot(const std::string& path, std::string& message);
   bool SetLanguage(int index, std::string& message);
   static void SetCoins(int amount);
+  static bool Unlock(int id, std::string& message);
   bool Crash(std::string& message);
   void Touch(InputEvent::Kind kind, glm::vec2 position);
+  void Drag(glm::vec2 from, glm::vec2 distance, double seconds);
+  static constexpr double FRAMES_PER_SECOND = 60.0;
   static constexpr double DEFAULT_WAIT_SECONDS = 30.0;
   static constexpr double DEFAULT_WAIT_UNTIL_SECONDS = 10.0;
 

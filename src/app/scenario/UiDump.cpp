@@ -8,6 +8,7 @@
 #include "platform/SceneObject.h"
 #include "platform/sdl/gl/TextMarkup.h"
 #include "platform/ui/Canvas.h"
+#include "pools/PoolObject.h"
 #include "services/LeaderboardsManager.h"
 #include "ui/Popup.h"
 #include "ui/UIManager.h"
@@ -45,6 +46,19 @@ std::string Shown(const Text& label) {
   return text;
 }
 
+// The carousel's focus: the category shown, the ball in the middle, and
+// whether the player owns it.
+void AddInventoryState(const UIManager& ui, nlohmann::json& state) {
+  nlohmann::json inventory = nlohmann::json::object();
+  const InventoryCategory* category = ui.focusedScrollViewInventoryCategory;
+  const InventoryObject* object = ui.focusedScrollViewInventoryObject;
+  inventory["category"] = category ? nlohmann::json(category->id) : nlohmann::json(nullptr);
+  inventory["object"] = object ? nlohmann::json(object->id) : nlohmann::json(nullptr);
+  inventory["unlocked"] = object && object->unlocked;
+  inventory["locked"] = ui.lockIcon && ui.lockIcon->ActiveInHierarchy();
+  state["inventory"] = inventory;
+}
+
 }  // namespace
 
 void AddUiState(nlohmann::json& state) {
@@ -75,6 +89,7 @@ void AddUiState(nlohmann::json& state) {
       {"crosspromoMenu", ui.crosspromoMenu},
       {"leaderboardsScreen", ui.leaderboardsScreen},
       {"achievementsScreen", ui.achievementsScreen},
+      {"inventoryMenu", ui.inventoryMenu},
       {"transitionOverlay", ui.transitionOverlayRect ? &ui.transitionOverlayRect->Object() : nullptr}};
   nlohmann::json shown = nlohmann::json::array();
   for (const auto& [name, object] : menus) {
@@ -95,7 +110,8 @@ void AddUiState(nlohmann::json& state) {
       {"leaderboardsScreenPlaceLabel", ui.leaderboardsScreenPlaceLabel},
       {"achievementsScreenListLabel", ui.achievementsScreenListLabel},
       {"settingsMenuTitleLabel", ui.settingsMenuTitleLabel},
-      {"settingsMenuLanguageButtonLabel", ui.settingsMenuLanguageButtonLabel}};
+      {"settingsMenuLanguageButtonLabel", ui.settingsMenuLanguageButtonLabel},
+      {"messageOverlayLabel", ui.messageOverlayLabel}};
   nlohmann::json texts = nlohmann::json::object();
   for (const auto& [name, label] : labels) {
     if (label) texts[name] = Shown(*label);
@@ -109,6 +125,7 @@ void AddUiState(nlohmann::json& state) {
   for (const auto& [name, page] : pages) {
     if (page && page->ActiveSelf()) state["settingsPage"] = name;
   }
+  AddInventoryState(ui, state);
 }
 
 }  // namespace vel

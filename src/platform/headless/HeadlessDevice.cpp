@@ -1,6 +1,8 @@
 #include "platform/headless/HeadlessDevice.h"
 
 #include "platform/Clock.h"
+#include "platform/Input.h"
+#include "platform/ScreenCapture.h"
 
 namespace vel {
 
@@ -17,6 +19,15 @@ void HeadlessDevice::PollEvents(std::vector<InputEvent>& out) {
   elapsed += step;
   out.insert(out.end(), pending.begin(), pending.end());
   pending.clear();
+}
+
+void HeadlessDevice::Render() {
+  if (!ScreenCapture::Requested()) return;
+  ScreenPicture blank;
+  blank.width = Screen::width;
+  blank.height = Screen::height;
+  blank.rgb.assign(static_cast<std::size_t>(blank.width) * static_cast<std::size_t>(blank.height) * 3, 0);
+  ScreenCapture::Deliver(std::move(blank));
 }
 
 }  // namespace vel

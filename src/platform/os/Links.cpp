@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 #include <iostream>
 #include <vector>
 
@@ -115,6 +116,17 @@ bool Links::OpenUrl(const std::string& url) {
 bool Links::OpenStorePage(std::string_view packageIdentifier) {
   if (!IsPackageIdentifier(packageIdentifier)) return false;
   return OpenUrl(StorePageUrl(packageIdentifier));
+}
+
+bool Links::OpenFolder(const std::string& path) {
+  if (path.empty() || path.size() > MAX_URL || path.front() != '/') return false;
+  const bool plain = std::none_of(path.begin(), path.end(), [](char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte < ' ' || byte == 0x7f;
+  });
+  std::error_code error;
+  if (!plain || !std::filesystem::is_directory(path, error)) return false;
+  return opener ? opener(path) : SpawnXdgOpen(path);
 }
 
 }  // namespace vel

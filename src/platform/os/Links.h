@@ -31,6 +31,10 @@ class Links {
   // address may hold that no shell reads as its own.
   static bool IsOpenableUrl(std::string_view url);
 
+  // Shows a folder in the desktop's file manager; false unless it is the
+  // absolute path of an existing folder without control characters.
+  static bool OpenFolder(const std::string& path);
+
   // Tests put a recorder in place of the browser; null restores xdg-open.
   using Opener = std::function<bool(const std::string& url)>;
   static void UseOpener(Opener opener) { Links::opener = std::move(opener); }

@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/ScreenCapture.h"
 #include "platform/audio/RecordingAudioBackend.h"
+#include "platform/os/Clipboard.h"
 #include "platform/sdl/OpenAlAudioBackend.h"
 #include "platform/sdl/Renderer.h"
 #include "platform/sdl/WindowPlacement.h"
@@ -184,10 +186,11 @@ std::unique_ptr<SdlDevice> SdlDevice::Open(const WindowOptions& options, std::st
   if (!d.renderer.Init(error)) return nullptr;
   d.fixedFrameSeconds = options.fixedFrameSeconds;
   d.lastCounter = SDL_GetPerformanceCounter();
+  Clipboard::UseBackend([](const std::string& text) { return SDL_SetClipboardText(text.c_str()) == 0; });
   return device;
 }
 
-SdlDevice::~SdlDevice() = default;
+SdlDevice::~SdlDevice() { Clipboard::UseBackend(nullptr); }
 
 void SdlDevice::PollEvents(std::vector<InputEvent>& events) {
   using K = InputEvent::Kind;
@@ -252,6 +255,10 @@ void SdlDevice::PollEvents(std::vector<InputEvent>& events) {
           events.push_back({down ? K::BACK_DOWN : K::BACK_UP});
         } else if ((key == SDLK_RETURN || key == SDLK_KP_ENTER) && down) {
           events.push_back({K::SUBMIT});
+        } else if ((key == SDLK_LEFT || key == SDLK_UP) && down) {
+          events.push_back({K::PREVIOUS});
+        } else if ((key == SDLK_RIGHT || key == SDLK_DOWN) && down) {
+          events.push_back({K::NEXT});
         }
         break;
       }
@@ -307,10 +314,31 @@ AudioBackend* SdlDevice::Audio() {
 }
 
 PixelSize SdlDevice::WorldSize() const { return impl->renderer.WorldSize(); }
+// The window as drawn, without the frame buffer's alpha, rows from the top.
+ScreenPicture SdlDevice::ReadScreen() {
+  Impl& d = *impl;
+  std::vector<unsigned char> rgba;
+  d.renderer.ReadPixels(d.width, d.height, rgba);
+  ScreenPicture picture;
+  picture.width = d.width;
+  picture.height = d.height;
+  picture.rgb.resize(static_cast<std::size_t>(d.width) * static_cast<std::size_t>(d.height) * 3);
+  for (int row = 0; row < d.height; ++row) {
+    const unsigned char* from = &rgba[static_cast<std::size_t>(d.height - 1 - row) * d.width * 4];
+    std::uint8_t* to = &picture.rgb[static_cast<std::size_t>(row) * d.width * 3];
+    for (int column = 0; column < d.width; ++column) {
+      to[column * 3] = from[column * 4];
+      to[column * 3 + 1] = from[column * 4 + 1];
+      to[column * 3 + 2] = from[column * 4 + 2];
+    }
+  }
+  return picture;
+}
 
 void SdlDevice::Render() {
   Impl& d = *impl;
   d.renderer.Draw(d.width, d.height, d.area);
+  if (ScreenCapture::Requested()) ScreenCapture::Deliver(ReadScreen());
   if (!capturePath.empty()) {
     std::vector<unsigned char> pixels;
     d.renderer.ReadPixels(d.width, d.height, pixels);

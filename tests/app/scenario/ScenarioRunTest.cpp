@@ -135,5 +135,27 @@ INSTANTIATE_TEST_SUITE_P(
                   0, ""}),
     [](const auto& p) { return std::string(p.param.name); });
 
+// The coin counter opens the carousel; a finger's drag and the arrow keys move
+// its focus, and the dump tells which ball is in the middle.
+TEST(ScenarioMenuTest, DragAndArrowsMoveTheInventorysFocus) {
+  const ScriptRun run = RunMuted(
+      "wait-state MAIN_MENU 10\nframes 5\npress AdConsentOkClicked\nframes 30\npress "
+      "CurrencyAmountClicked\nframes 3\ndump\n"
+      "drag -200 0 0.5\nseconds 3\ndump\narrow left\nframes 2\ndump\n"
+      "press InventoryBackClicked\ndump\n");
+  ASSERT_EQ(0, run.exitCode) << run.errors;
+  ASSERT_EQ(4u, run.dumps.size());
+  const nlohmann::json& opened = run.dumps[0]["inventory"];
+  EXPECT_EQ(0, opened["category"]);
+  EXPECT_EQ(1, opened["object"]);
+  EXPECT_EQ(false, opened["unlocked"]);
+  EXPECT_EQ(true, opened["locked"]);
+  const int dragged = run.dumps[1]["inventory"]["object"].get<int>();
+  EXPECT_GT(dragged, 1);
+  EXPECT_EQ(dragged - 1, run.dumps[2]["inventory"]["object"]);
+  EXPECT_EQ("MAIN_MENU", run.dumps[3]["gameState"]);
+  EXPECT_EQ(nullptr, run.dumps[3]["inventory"]["object"]);
+}
+
 }  // namespace
 }  // namespace vel

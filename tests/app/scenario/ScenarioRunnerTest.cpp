@@ -137,6 +137,12 @@ TEST(ScenarioRunnerTest, BadLinesStopTheScriptWithTheirLineNumber) {
       {"clock", "clock needs +SECONDS"},
       {"expect frame ==", "expect takes 3 arguments"},
       {"expect frame =~ 3", "unknown comparison =~"},
+      {"drag -300 0", "drag needs DX DY in pixels and the SECONDS it takes"},
+      {"drag left 0 0.5", "drag needs DX DY in pixels and the SECONDS it takes"},
+      {"drag -300 0 -1", "drag needs DX DY in pixels and the SECONDS it takes"},
+      {"arrow up", "arrow needs left or right"},
+      {"arrow", "arrow needs left or right"},
+      {"unlock first", "unlock needs the id of a ball"},
   };
   // Each bad line needs its own run; they run side by side.
   std::vector<std::future<test::ProcessResult>> runs;

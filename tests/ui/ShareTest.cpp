@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../support/RecordingAnalytics.h"
+#include "MenuFixture.h"
+#include "data/StorageManager.h"
+#include "marketing/AnalyticsManager.h"
+#include "platform/Share.h"
+#include "platform/os/Clipboard.h"
+#include "platform/os/Links.h"
+#include "services/ScreenshotManager.h"
+
+namespace vel::test {
+namespace {
+
+std::vector<std::uint8_t> ReadAll(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+std::uint32_t BigEndian(const std::vector<std::uint8_t>& bytes, std::size_t at) {
+  return (std::uint32_t{bytes[at]} << 24) | (std::uint32_t{bytes[at + 1]} << 16) |
+         (std::uint32_t{bytes[at + 2]} << 8) | bytes[at + 3];
+}
+
+// The game-end menu of a finished run, with the browser and the analytics
+// replaced by recorders.
+class ShareTest : public MenuFixture {
+ protected:
+  ShareTest() { mute = false; }
+  void SetUp() override {
+    AnalyticsManager::UseSink(analytics);
+    Links::UseOpener([this](const std::string& target) {
+      opened.push_back(target);
+      return true;
+    });
+    MenuFixture::SetUp();
+  }
+  void TearDown() override {
+    MenuFixture::TearDown();
+    Links::UseOpener(nullptr);
+    AnalyticsManager::UseSink(nullptr);
+  }
+  void EndRun() {
+    StartRun();
+    Crash();
+    ASSERT_TRUE(WaitForEndOfRun());
+    ASSERT_TRUE(RunUntil([] { return State() == GAMESTATE::GAMEEND_MENU; }, 15));
+    Seconds(1);
+  }
+  static std::string PicturePath() { return Ui().nativeShare->storagePath; }
+  int Played(const std::string& voice) {
+    int count = 0;
+    for (const AudioRecord& play : device.Audio()->Plays()) count += play.voice.starts_with(voice);
+    return count;
+  }
+  std::shared_ptr<RecordingAnalytics> analytics = std::make_shared<RecordingAnalytics>();
+  std::vector<std::string> opened;
+};
+
+struct SizeCase {
+  int width, height;
+};
+
+class ShareSizeTest : public ShareTest, public ::testing::WithParamInterface<SizeCase> {};
+
+TEST_P(ShareSizeTest, ThePictureIsAnRgbPngOfTheScreenInTheDataFolderAndTheTextOnTheClipboard) {
+  device.Push({InputEvent::Kind::RESIZE, {}, GetParam().width, GetParam().height});
+  EndRun();
+  ASSERT_EQ(StorageManager::GetSaveFolder() + "vellorin.png", PicturePath());
+  std::filesystem::remove(PicturePath());
+  Clipboard::SetText("");
+  ASSERT_TRUE(Press("GameEndMenuShareScoreClicked"));
+  EXPECT_TRUE(Shows(Ui().messageOverlay)) << "the spinner while the picture is taken";
+  EXPECT_TRUE(Ui().takingScreenshot);
+  Seconds(0.3);
+  const std::vector<std::uint8_t> png = ReadAll(PicturePath());
+  ASSERT_GE(png.size(), 33u);
+  const std::uint8_t signature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+  EXPECT_TRUE(std::equal(std::begin(signature), std::end(signature), png.begin()));
+  EXPECT_EQ(static_cast<std::uint32_t>(GetParam().width), BigEndian(png, 16));
+  EXPECT_EQ(static_cast<std::uint32_t>(GetParam().height), BigEndian(png, 20));
+  EXPECT_EQ(8, png[24]) << "8 bits a channel";
+  EXPECT_EQ(2, png[25]) << "RGB without alpha";
+  EXPECT_FALSE(Ui().shareText.empty());
+  EXPECT_EQ(Ui().shareText, Clipboard::LastText());
+  EXPECT_NE(std::string::npos, Ui().messageOverlayLabel->text.find(PicturePath()));
+  EXPECT_EQ(std::vector<std::string>{StorageManager::GetSaveFolder()}, opened);
+  EXPECT_EQ(1, analytics->Count("GameEnd_Share"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ShareSizeTest, ::testing::Values(SizeCase{540, 960}, SizeCase{1080, 1920}));
+
+TEST_F(ShareTest, ThePictureIsTakenATenthOfASecondAfterTheFrameThatFollowsThePress) {
+  EndRun();
+  ASSERT_TRUE(Press("GameEndMenuShareScoreClicked"));
+  Seconds(0.05);
+  EXPECT_TRUE(opened.empty()) << "not before the tenth of a second";
+  Seconds(0.1);
+  EXPECT_EQ(1u, opened.size());
+}
+
+TEST_F(ShareTest, TheSpinnerIsHiddenForTheFrameThePictureIsReadFrom) {
+  EndRun();
+  std::vector<bool> spinnerShown;
+  ScreenshotManager::OnScreenshotCapturing.Add(
+      this, [&](bool capturing) { spinnerShown.push_back(capturing && Shows(Ui().messageOverlay)); });
+  ASSERT_TRUE(Press("GameEndMenuShareScoreClicked"));
+  ASSERT_TRUE(Shows(Ui().messageOverlay));
+  Seconds(0.3);
+  ScreenshotManager::OnScreenshotCapturing.Remove(this);
+  EXPECT_EQ((std::vector<bool>{false, false}), spinnerShown);
+  EXPECT_TRUE(Shows(Ui().messageOverlay)) << "back, saying where the picture is";
+}
+
+TEST_F(ShareTest, WithoutAShareComponentThePressDoesNothing) {
+  EndRun();
+  Ui().nativeShare = nullptr;
+  const int clicks = Played("soundfxButtonClick");
+  Ui().GameEndMenuShareScoreClicked();
+  Seconds(0.5);
+  EXPECT_EQ(clicks, Played("soundfxButtonClick"));
+  EXPECT_FALSE(Shows(Ui().messageOverlay));
+  EXPECT_FALSE(Ui().takingScreenshot);
+  EXPECT_TRUE(opened.empty());
+  EXPECT_EQ(0, analytics->Count("GameEnd_Share"));
+}
+
+TEST_F(ShareTest, APictureThatCannotBeWrittenSharesNothingAndTheSpinnerGoesByItself) {
+  EndRun();
+  NativeShare& share = *Ui().nativeShare;
+  const std::string kept = share.storagePath;
+  share.storagePath = StorageManager::GetSaveFolder() + "absent/vellorin.png";
+  Clipboard::SetText("before");
+  ASSERT_TRUE(Press("GameEndMenuShareScoreClicked"));
+  Seconds(0.5);
+  EXPECT_EQ("before", Clipboard::LastText());
+  EXPECT_TRUE(opened.empty());
+  Seconds(3);
+  EXPECT_FALSE(Shows(Ui().messageOverlay));
+  share.storagePath = kept;
+}
+
+struct FolderCase {
+  const char* name;
+  std::string path;
+  bool opens;
+};
+
+class OpenFolderTest : public ::testing::TestWithParam<FolderCase> {};
+
+TEST_P(OpenFolderTest, OnlyAnExistingFolderByItsFullPathReachesTheOpener) {
+  std::vector<std::string> opened;
+  Links::UseOpener([&](const std::string& target) {
+    opened.push_back(target);
+    return true;
+  });
+  const bool result = Links::OpenFolder(GetParam().path);
+  Links::UseOpener(nullptr);
+  EXPECT_EQ(GetParam().opens, result);
+  EXPECT_EQ(GetParam().opens ? 1u : 0u, opened.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, OpenFolderTest,
+    ::testing::Values(FolderCase{"Folder", std::filesystem::temp_directory_path().string() + "/", true},
+                      FolderCase{"Relative", "tmp/", false}, FolderCase{"Empty", "", false},
+                      FolderCase{"Missing", "/no/such/folder/", false},
+                      FolderCase{"AFileNotAFolder", "/etc/hostname", false},
+                      FolderCase{"ControlCharacter", "/tmp/\n", false},
+                      FolderCase{"Option", "--help", false}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+}  // namespace
+}  // namespace vel::test
