@@ -44,8 +44,11 @@ for language in 0:en 1:de; do
   for screens in tools/screenshots/*.txt; do
     script=$(basename "$screens")
     [[ $script == road.txt || $script == crosspromo.txt ]] && continue
-    own=$(mktemp -d -p "$work")
-    game --data-dir "$own" --script "$work/$script"
+    # A home of its own, with the data folder where a player's is, so the
+    # pictures show the path a player would read.
+    home=$(mktemp -d -p "$work")
+    own=$home/.local/share/vellorin
+    HOME=$home game --data-dir "$own" --script "$work/$script"
     # A script that shared leaves its picture in the data folder.
     if [[ -f $own/vellorin.png ]]; then cp "$own/vellorin.png" "$out/$name/share-picture.png"; fi
   done

@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <string>
 
 #include "framework/GameState.h"
@@ -57,7 +58,8 @@ void UIManager::GameEndShareScreenshot() {
   std::string error;
   if (png.empty() || !files::WriteFileAtomically(nativeShare->storagePath, png, error)) return;
   Clipboard::SetText(shareText);
-  const std::string args[] = {nativeShare->storagePath};
+  const char* home = std::getenv("HOME");
+  const std::string args[] = {files::PathForPeople(nativeShare->storagePath, home ? home : "")};
   ShowMessageOverlay(FormatText(LocalizationManager::Instance().Get(text_keys::SHARE_PICTURE_SAVED), args),
                      false, {}, true, false);
   Links::OpenFolder(FolderOf(nativeShare->storagePath));

@@ -131,6 +131,12 @@ std::optional<std::string> ReadTextFile(const std::string& path) {
   return std::string(read.bytes.begin(), read.bytes.end());
 }
 
+std::string PathForPeople(const std::string& path, const std::string& home) {
+  if (home.empty() || home == "/") return path;
+  const std::string prefix = home.back() == '/' ? home : home + "/";
+  return path.starts_with(prefix) ? "~/" + path.substr(prefix.size()) : path;
+}
+
 bool IsDirectory(const std::string& path) {
   std::error_code error;
   return std::filesystem::is_directory(path, error);

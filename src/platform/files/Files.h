@@ -30,6 +30,9 @@ std::optional<std::string> ReadTextFile(const std::string& path);
 
 bool IsDirectory(const std::string& path);
 
+// The path as a person reads it: under the home folder it starts with "~/".
+std::string PathForPeople(const std::string& path, const std::string& home);
+
 // Creates the folder, and any missing parents, readable by the owner only. A
 // folder that already exists is used as it is: its rights are never changed.
 bool PrepareFolder(const std::string& path, std::string& error);

@@ -199,5 +199,22 @@ TEST_F(FilesTest, IsDirectory) {
   EXPECT_FALSE(IsDirectory(file));
 }
 
+TEST(PathForPeopleTest, AFileUnderTheHomeFolderStartsWithATilde) {
+  struct Case {
+    const char* path;
+    const char* home;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"/home/ada/.local/share/vellorin/vellorin.png", "/home/ada", "~/.local/share/vellorin/vellorin.png"},
+      {"/home/ada/x.png", "/home/ada/", "~/x.png"},
+      {"/home/adam/x.png", "/home/ada", "/home/adam/x.png"},  // a neighbour, not the home folder
+      {"/srv/x.png", "/home/ada", "/srv/x.png"},
+      {"/x.png", "/", "/x.png"},
+      {"/home/ada/x.png", "", "/home/ada/x.png"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.shown, PathForPeople(c.path, c.home)) << c.path << " " << c.home;
+}
+
 }  // namespace
 }  // namespace vel::files
