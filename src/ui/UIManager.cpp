@@ -28,6 +28,7 @@ constexpr float ACHIEVEMENTS_ICON_SIZE = 95.0f;
 constexpr float COIN_COUNTER_INSET_X = 100.0f;
 constexpr float COIN_COUNTER_INSET_Y = 130.0f;
 constexpr float SIGN_IN_CHECK_DELAY = 0.1f;
+constexpr std::size_t FLYING_COINS_ROOM = 64;
 
 void Show(SceneObject* object, bool on) {
   if (object) object->SetActive(on);
@@ -48,6 +49,7 @@ void UIManager::Init() {
   if (transitionOverlayRect) transitionOverlayRect->Object().SetActive(true);
   managerStates.fill(false);
   currencyStringBuilder.clear();
+  flyingCoins.reserve(FLYING_COINS_ROOM);
   HideQualityLevelIndicator();
   if (gameEndMenuLeaderboardsButtonIconLabel) {
     gameEndMenuLeaderboardsButtonIconLabel->text = icons::ICON_GOOGLE_PLAY_LEADERBOARDS;
@@ -71,8 +73,9 @@ void UIManager::OnEnable() {
   HardwareManager::OnGameCameToForeground.Add(this, [this] { OnGameCameToForeground(); });
   GameManager::OnGamePausedForContinue.Add(this, [this] { StartRoutine(WaitBeforeContinueMenu()); });
   GameManager::OnScoreUpdated.Add(this, [this](std::int64_t score) { OnScoreUpdated(score); });
-  DataManager::OnCurrencyAmountUpdated.Add(this,
-                                           [this](Currency::TYPE, int, int) { OnCurrencyAmountUpdated(); });
+  DataManager::OnCurrencyAmountUpdated.Add(this, [this](Currency::TYPE type, int newAmount, int oldAmount) {
+    OnCurrencyAmountUpdated(type, newAmount, oldAmount);
+  });
   AddServiceListeners();
 }
 
@@ -128,7 +131,7 @@ void UIManager::OnScreenResized() {
 void UIManager::OnLocalManagersInitialized() {
   if (mainMenuGooglePlayGamesButtonSigninLabel)
     SocialManager::Instance().SetSignInLabel(mainMenuGooglePlayGamesButtonSigninLabel);
-  OnCurrencyAmountUpdated();
+  InitCurrencyAmount(CURRENCY_TYPE::COINS);
   TweenOutTransitionOverlay();
   // The first start's settings reach the file now, not only when the app leaves.
   DataManager::Instance().SaveAllData();
@@ -196,9 +199,6 @@ void UIManager::MainMenuSocialClicked() {
 
 // The inventory is reached through the coin counter.
 void UIManager::MainMenuInventoryClicked() {}
-
-// The inventory is not built yet: the counter only clicks.
-void UIManager::CurrencyAmountClicked() { Click(SOUND::BUTTON_CLICK); }
 
 void UIManager::Pause() {
   gamestateToReturnAfterUnpause = GameState::Current();

@@ -8,6 +8,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include "config/CurrencyType.h"
 #include "config/Enums.h"
 #include "framework/GenericSingleton.h"
 #include "gameplay/GameplayView.h"
@@ -80,6 +81,7 @@ class UIManager : public GenericSingleton<UIManager>, public GameplayView {
   RectTransform* flyingCurrencyGroup = nullptr;
   // Coin counter.
   SceneObject* currencyAmount = nullptr;
+  Button* currencyAmountButton = nullptr;
   Text* currencyAmountLabel = nullptr;
   // Pause and exit question.
   SceneObject* pauseMenu = nullptr;
@@ -114,6 +116,8 @@ class UIManager : public GenericSingleton<UIManager>, public GameplayView {
   bool continueGameMenuTimerActive = false;
   bool takingScreenshot = false;
   std::string shareText;
+  RoutineHandle coroutineCurrencyCounter;
+  bool coroutineCurrencyCounterActive = false;
   std::array<bool, 2> managerStates{};
 
   static inline Event<> OnMainMenuLoaded;
@@ -188,6 +192,14 @@ class UIManager : public GenericSingleton<UIManager>, public GameplayView {
   void ShowQualityLevelIndicator();
   void HideQualityLevelIndicator();
 
+  // Coin counter and flying coins (UIManagerCurrency.cpp).
+  void InitCurrencyAmount(CURRENCY_TYPE currency);
+  void OnCurrencyAmountUpdated(CURRENCY_TYPE currency, int newAmount, int oldAmount);
+  Routine UpdateCurrencyAmount(CURRENCY_TYPE currency, int newAmount, int oldAmount, bool animateCounter,
+                               float startDelay);
+  void CreateFlyingCurrency(CURRENCY_TYPE currency, int amount, glm::vec2 center, float maxOffsetFromCenter,
+                            glm::vec2 target, bool addCurrencyWhenDone, float startDelay);
+
   // Canvas position, relative to the canvas centre, of a point in the world.
   glm::vec2 CanvasPositionOf(glm::vec3 worldPosition) const;
 
@@ -213,7 +225,9 @@ class UIManager : public GenericSingleton<UIManager>, public GameplayView {
   void RemoveServiceListeners();
   // The windows of the services take the back button first; true when one did.
   bool ServiceWindowTookBackButton();
-  void OnCurrencyAmountUpdated();
+  void SetCurrencyAmountText(int amount, const std::string& tag);
+  void FlyCoin(std::size_t slot);
+  void CoinArrived(std::size_t slot);
   void PressVisibleMainButton();
   void BehindTransitionCover();
   void AfterTransition();
@@ -231,6 +245,16 @@ class UIManager : public GenericSingleton<UIManager>, public GameplayView {
   RoutineHandle coroutineGameContinue;
   RoutineHandle messageIconHop;
   std::string currencyStringBuilder;
+  // A coin on its way to the counter; slots without a coin are free.
+  struct FlyingCoin {
+    SceneObject* coin = nullptr;
+    RectTransform* rect = nullptr;
+    glm::vec2 from{0.0f};
+    glm::vec2 target{0.0f};
+    CURRENCY_TYPE type = CURRENCY_TYPE::NONE;
+    bool addCurrencyWhenDone = false;
+  };
+  std::vector<FlyingCoin> flyingCoins;
 };
 
 }  // namespace vel
