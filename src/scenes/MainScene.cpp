@@ -161,11 +161,13 @@ void BuildMainCanvas(MainSceneRefs& refs) {
   BuildIngameHud(ui, safeArea.Object());
   BuildMainMenu(ui, safeArea.Object());
   BuildSignInLabel(ui);
+  BuildGiftMenu(ui, safeArea.Object());
   BuildCoinCounter(ui, safeArea.Object());
   BuildGameEndMenu(ui, canvas);
   BuildContinueMenu(ui, canvas);
   BuildPauseMenu(ui, canvas);
   BuildExitQuestion(ui, canvas);
+  BuildNotificationQuestion(ui, canvas);
   BuildServiceWindows(ui, canvas);
   BuildTransition(ui, canvas);
   BuildMessageOverlay(ui, canvas);

@@ -15,6 +15,7 @@
 #include "pools/PoolManager.h"
 #include "services/AudioManager.h"
 #include "services/HardwareManager.h"
+#include "services/NotificationManager.h"
 #include "services/SocialManager.h"
 #include "ui/CanvasConfig.h"
 #include "ui/IconGlyphs.h"
@@ -76,6 +77,8 @@ void UIManager::OnEnable() {
   DataManager::OnCurrencyAmountUpdated.Add(this, [this](Currency::TYPE type, int newAmount, int oldAmount) {
     OnCurrencyAmountUpdated(type, newAmount, oldAmount);
   });
+  NotificationManager::OnNotificationsEnabled.Add(this,
+                                                  [this](bool enabled) { OnNotificationsEnabled(enabled); });
   AddServiceListeners();
 }
 
@@ -91,6 +94,7 @@ void UIManager::OnDisable() {
   GameManager::OnGamePausedForContinue.Remove(this);
   GameManager::OnScoreUpdated.Remove(this);
   DataManager::OnCurrencyAmountUpdated.Remove(this);
+  NotificationManager::OnNotificationsEnabled.Remove(this);
   RemoveServiceListeners();
 }
 
@@ -178,14 +182,12 @@ void UIManager::PrepareRunBehindCover() {
   HideTransition(false);
 }
 
-// The settings and gift menus are not built yet: their buttons click and the
-// main menu stays as it is.
+// The settings menu is not built yet: its button clicks and the main menu
+// stays as it is.
 void UIManager::MainMenuSettingsClicked() {
   Click(SOUND::BUTTON_CLICK);
   HardwareManager::Vibrate(Vibration::ImpactLight);
 }
-
-void UIManager::MainMenuGiftClicked() { Click(SOUND::BUTTON_CLICK); }
 
 void UIManager::MainMenuSocialClicked() {
   Click(SOUND::BUTTON_CLICK);
@@ -273,6 +275,12 @@ void UIManager::OnDeviceBackButtonClicked() {
       break;
     case GAMESTATE::PAUSED:
       PauseMenuUnpauseClicked();
+      break;
+    case GAMESTATE::GIFT_MENU:
+      GiftMenuBackClicked();
+      break;
+    case GAMESTATE::NOTIFICATION_MENU:
+      NotificationMenuCloseClicked();
       break;
     default:
       break;

@@ -101,6 +101,16 @@ class UIManager : public GenericSingleton<UIManager>, public GameplayView {
   Text* shareScreenshotScoreLabel = nullptr;
   Text* shareScreenshotBestScoreLabel = nullptr;
   SceneObject* fxConfetti = nullptr;
+  // Gift menu and the notification question over it.
+  SceneObject* giftMenu = nullptr;
+  SceneObject* giftMenu3dGift = nullptr;
+  SceneObject* giftMenuOpenGiftButton = nullptr;
+  Text* giftMenuRewardLabel = nullptr;
+  RectTransform* giftMenuRewardLabelTransform = nullptr;
+  Text* giftMenuOneMoreLabel = nullptr;
+  Button* giftMenuWatchVideoButton = nullptr;
+  SceneObject* gitMenuBackButton = nullptr;
+  Popup* notificationMenu = nullptr;
   // Message overlay.
   SceneObject* messageOverlay = nullptr;
   RectTransform* messageOverlayIcon = nullptr;
@@ -113,6 +123,7 @@ class UIManager : public GenericSingleton<UIManager>, public GameplayView {
   static inline glm::vec2 currencyAmountFlyToPosition{0.0f};
   GAMESTATE gamestateToReturnAfterUnpause = GAMESTATE::NONE;
   int continueGameCounter = 10;
+  int giftReward = 0;
   bool continueGameMenuTimerActive = false;
   bool takingScreenshot = false;
   std::string shareText;
@@ -192,6 +203,18 @@ class UIManager : public GenericSingleton<UIManager>, public GameplayView {
   void ShowQualityLevelIndicator();
   void HideQualityLevelIndicator();
 
+  // Gift menu and the notification question (UIManagerGift.cpp).
+  void ShowGiftMenu(bool animate);
+  void HideGiftMenu(bool animate);
+  void GiftMenuOpenGiftClicked();
+  void GiftMenuWatchVideoClicked();
+  void GiftMenuBackClicked();
+  void ShowNotificationMenu(bool animate);
+  void HideNotificationMenu(bool animate);
+  void NotificationMenuYesClicked();
+  void NotificationMenuCloseClicked();
+  void OnNotificationsEnabled(bool enabled);
+
   // Coin counter and flying coins (UIManagerCurrency.cpp).
   void InitCurrencyAmount(CURRENCY_TYPE currency);
   void OnCurrencyAmountUpdated(CURRENCY_TYPE currency, int newAmount, int oldAmount);
@@ -226,6 +249,7 @@ class UIManager : public GenericSingleton<UIManager>, public GameplayView {
   // The windows of the services take the back button first; true when one did.
   bool ServiceWindowTookBackButton();
   void SetCurrencyAmountText(int amount, const std::string& tag);
+  void GiftShrunk();
   void FlyCoin(std::size_t slot);
   void CoinArrived(std::size_t slot);
   void PressVisibleMainButton();

@@ -201,10 +201,8 @@ void UIManager::GameEndMenuHomeClicked() {
   ShowMainMenu();
 }
 
-// The gift menu, the screenshot service and the store page opener are not
-// built yet: these buttons click and the menu stays as it is.
-void UIManager::GameEndMenuGiftClicked() { Click(SOUND::BUTTON_CLICK); }
-
+// The screenshot service and the store page opener are not built yet: these
+// buttons click and the menu stays as it is.
 void UIManager::GameEndMenuShareScoreClicked() { Click(SOUND::BUTTON_CLICK); }
 
 void UIManager::GameEndMenuAchievementsClicked() {
