@@ -74,6 +74,8 @@ void AddUiState(nlohmann::json& state) {
       {"crosspromoMenu", ui.crosspromoMenu},
       {"leaderboardsScreen", ui.leaderboardsScreen},
       {"achievementsScreen", ui.achievementsScreen},
+      {"giftMenu", ui.giftMenu},
+      {"notificationMenu", ui.notificationMenu ? &ui.notificationMenu->Object() : nullptr},
       {"transitionOverlay", ui.transitionOverlayRect ? &ui.transitionOverlayRect->Object() : nullptr}};
   nlohmann::json shown = nlohmann::json::array();
   for (const auto& [name, object] : menus) {
@@ -92,7 +94,9 @@ void AddUiState(nlohmann::json& state) {
       {"leaderboardsScreenBestLabel", ui.leaderboardsScreenBestLabel},
       {"leaderboardsScreenTotalLabel", ui.leaderboardsScreenTotalLabel},
       {"leaderboardsScreenPlaceLabel", ui.leaderboardsScreenPlaceLabel},
-      {"achievementsScreenListLabel", ui.achievementsScreenListLabel}};
+      {"achievementsScreenListLabel", ui.achievementsScreenListLabel},
+      {"giftMenuRewardLabel", ui.giftMenuRewardLabel},
+      {"giftMenuOneMoreLabel", ui.giftMenuOneMoreLabel}};
   nlohmann::json texts = nlohmann::json::object();
   for (const auto& [name, label] : labels) {
     if (label) texts[name] = Shown(*label);
