@@ -75,6 +75,8 @@ void BuildGiftMenu(UIManager& ui, SceneObject& safeArea) {
   RectTransform& title = MakeRect("Title", menu.Object(), TOP, TOP, {0.5f, 1}, {0, -210}, {700, 140});
   Text& name = AddLocalizedText(title, text_keys::FREE_GIFT, 96, WHITE);
   name.bold = true;
+  name.wrap = false;
+  name.shrinkToFit = true;
   name.shadowColor = SHADOW;
   name.shadowOffset = {6, -9};
   name.raycastTarget = false;
@@ -108,18 +110,18 @@ void BuildNotificationQuestion(UIManager& ui, SceneObject& canvas) {
   popup.easingIn = Ease::OUT_BACK;
   popup.easingOut = Ease::IN_BACK;
   RectTransform& window =
-      MakeWindow("Window", root.Object(), {640, 620}, text_keys::NOTIFICATION_QUESTION_TITLE);
+      MakeWindow("Window", root.Object(), {660, 700}, text_keys::NOTIFICATION_QUESTION_TITLE);
   popup.popupWindowRect = &window;
   RectTransform& icon = MakeRect("Icon", window.Object(), TOP, TOP, {0.5f, 1}, {0, -130}, {200, 110});
   AddText(icon, std::string(icons::ICON_GIFT), 90, PRIMARY).raycastTarget = false;
-  RectTransform& question = MakeRect("Question", window.Object(), TOP, TOP, {0.5f, 1}, {0, -250}, {560, 180});
-  Text& text = AddLocalizedText(question, text_keys::NOTIFICATION_QUESTION, 44, INK);
+  RectTransform& question = MakeRect("Question", window.Object(), TOP, TOP, {0.5f, 1}, {0, -250}, {580, 220});
+  Text& text = AddLocalizedText(question, text_keys::NOTIFICATION_QUESTION, 42, INK);
   text.raycastTarget = false;
   Button& yes = MakeButton(window.Object(), "NotificationMenuYesClicked", BOTTOM, {140, 110}, {240, 130},
                            PRIMARY, icons::ICON_OK, text_keys::YES, 52);
   Bind(yes, ui, &UIManager::NotificationMenuYesClicked);
   ui.mainButtons.push_back(&yes);
-  Bind(MakeButton(window.Object(), "NotificationMenuCloseClicked", BOTTOM, {-140, 110}, {240, 130}, MUTED,
+  Bind(MakeButton(window.Object(), "NotificationMenuCloseClicked", BOTTOM, {-140, 90}, {240, 130}, MUTED,
                   icons::ICON_CLOSE, text_keys::NO, 52),
        ui, &UIManager::NotificationMenuCloseClicked);
   root.Object().SetActive(false);

@@ -10,6 +10,7 @@
 #include "platform/Random.h"
 #include "platform/Tween.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "services/AudioManager.h"
 #include "services/HardwareManager.h"
 #include "services/NotificationManager.h"
@@ -30,6 +31,7 @@ constexpr float WATCH_VIDEO_DELAY = 1.2f;
 constexpr float BACK_BUTTON_DELAY = 2.0f;
 constexpr float FLYING_COINS_THRESHOLD = 350.0f;
 constexpr int MOST_NOTIFICATION_DECLINES = 2;
+constexpr float DISABLED_ALPHA = 0.45f;
 
 void Show(SceneObject* object, bool on) {
   if (object) object->SetActive(on);
@@ -42,6 +44,12 @@ void Log(ANALYTICS_EVENT event) {
 }
 
 std::string Localized(std::string_view key) { return LocalizationManager::Instance().Get(key); }
+
+// A button that cannot be pressed shows faded.
+void SetPressable(Button& button, bool pressable) {
+  button.interactable = pressable;
+  if (auto* image = button.Object().GetComponent<Image>()) image->color.a = pressable ? 1.0f : DISABLED_ALPHA;
+}
 
 void PopIn(SceneObject* object, float delay) {
   if (!object) return;
@@ -136,10 +144,10 @@ void UIManager::GiftShrunk() {
     if (AdManager::Instance().IsRewardedAdAvailable()) {
       const std::array<std::string, 1> more{"+" + std::to_string(giftReward) + tag};
       giftMenuOneMoreLabel->text = FormatText(Localized(text_keys::GET_MORE), more);
-      giftMenuWatchVideoButton->interactable = true;
+      SetPressable(*giftMenuWatchVideoButton, true);
     } else {
       giftMenuOneMoreLabel->text = Localized(text_keys::AD_NOT_AVAILABLE);
-      giftMenuWatchVideoButton->interactable = false;
+      SetPressable(*giftMenuWatchVideoButton, false);
     }
   }
   if (giftMenuRewardLabel) {
