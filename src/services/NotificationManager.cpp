@@ -56,6 +56,8 @@ void NotificationManager::OnDisable() {
   HardwareManager::OnGameCameToForeground.Remove(this);
 }
 
+void NotificationManager::Update() { Notifications::Backend().Poll(); }
+
 void NotificationManager::OnGameWentToBackground() {
   if (!NotificationsAllowed()) return;
   CancelActiveLocalNotifications();

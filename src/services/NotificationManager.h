@@ -55,6 +55,7 @@ class NotificationManager : public GenericSingleton<NotificationManager> {
 
  protected:
   void Start() override { initialized = true; }
+  void Update() override;
   void OnEnable() override;
   void OnDisable() override;
 

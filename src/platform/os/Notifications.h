@@ -35,6 +35,8 @@ class NotificationBackend {
   virtual void CancelAll() = 0;
   // Scheduled and not cancelled yet, oldest first.
   virtual const std::vector<ScheduledNotification>& Pending() const = 0;
+  // Called every frame: a facility that keeps its own schedule shows what is due.
+  virtual void Poll() {}
 };
 
 // Keeps the schedule in memory and shows nothing: the tests' facility, and the
