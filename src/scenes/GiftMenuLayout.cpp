@@ -1,5 +1,9 @@
+#include "art/models/GiftModel.h"
 #include "config/GameConfig.h"
+#include "platform/Physics.h"
+#include "platform/render/Camera.h"
 #include "scenes/CanvasLayouts.h"
+#include "scenes/Layers.h"
 #include "scenes/UiLook.h"
 #include "text/TextKeys.h"
 #include "ui/IconGlyphs.h"
@@ -13,39 +17,38 @@ namespace {
 
 using namespace ui_look;
 
-constexpr Color GIFT_BOX{0.9f, 0.25f, 0.35f, 1};
-constexpr Color GIFT_LID{0.97f, 0.33f, 0.42f, 1};
+constexpr glm::vec3 GIFT_STAGE{0, 1000, 0};
+constexpr float GIFT_TURN = 30.0f;
+constexpr glm::vec3 GIFT_CAMERA_OFFSET{0, 1.5f, -6.5f};
+constexpr float GIFT_CAMERA_PITCH = 12.0f;
+constexpr float GIFT_CAMERA_FIELD_OF_VIEW = 40.0f;
 
 void Bind(Button& button, UIManager& ui, void (UIManager::*handler)()) {
   button.onClick = [&ui, handler] { (ui.*handler)(); };
 }
 
-Image& AddPart(const char* name, SceneObject& parent, glm::vec2 position, glm::vec2 size, Color color,
-               float cornerRadius) {
-  using namespace ui_build;
-  RectTransform& rect = MakeRect(name, parent, CENTRE, CENTRE, CENTRE, position, size);
-  Image& image = AddImage(rect, color);
-  image.cornerRadius = cornerRadius;
-  image.raycastTarget = false;
-  return image;
-}
-
-// A wrapped box with a bow, drawn in flat parts; it shrinks away as it opens.
-void BuildGift(UIManager& ui, SceneObject& menu) {
-  using namespace ui_build;
-  RectTransform& gift = MakeRect("Gift", menu, CENTRE, CENTRE, CENTRE, {0, 120}, {360, 360});
-  SceneObject& root = gift.Object();
-  AddPart("Shadow", root, {0, -170}, {320, 36}, SHADOW, 18);
-  AddPart("Box", root, {0, -50}, {280, 230}, GIFT_BOX, 18);
-  AddPart("Lid", root, {0, 85}, {330, 80}, GIFT_LID, 16);
-  AddPart("RibbonDown", root, {0, -10}, {56, 310}, GOLD, 6);
-  AddPart("RibbonAcross", root, {0, -60}, {280, 44}, GOLD, 6);
-  Image& bowLeft = AddPart("BowLeft", root, {-52, 150}, {90, 70}, GOLD, 35);
-  bowLeft.Object().transform.localRotation = glm::quat(glm::radians(glm::vec3(0, 0, 25)));
-  Image& bowRight = AddPart("BowRight", root, {52, 150}, {90, 70}, GOLD, 35);
-  bowRight.Object().transform.localRotation = glm::quat(glm::radians(glm::vec3(0, 0, -25)));
-  AddPart("Knot", root, {0, 135}, {48, 48}, GOLD, 24);
-  ui.giftMenu3dGift = &root;
+// The gift is a model drawn over the canvas by a camera of its own, far from
+// the streets; both show only while the menu is open.
+void BuildGift(UIManager& ui) {
+  const int layer = Layers::NameToLayer(UI_3D_LAYER);
+  SceneObject& rig = SceneObject::Create("Ui3DObjects");
+  rig.transform.localPosition = GIFT_STAGE;
+  // Turned on a pivot, since opening the menu sets the gift's own rotation to none.
+  SceneObject& turn = SceneObject::Create("GiftTurn", &rig.transform);
+  turn.transform.SetLocalEulerAngles({0, GIFT_TURN, 0});
+  SceneObject& gift = models::BuildGift(&turn.transform);
+  gift.layer = layer;
+  gift.SetActive(false);
+  ui.giftMenu3dGift = &gift;
+  SceneObject& cameraObject = SceneObject::Create("Ui3DObjectsCamera", &rig.transform);
+  cameraObject.transform.localPosition = GIFT_CAMERA_OFFSET;
+  cameraObject.transform.SetLocalEulerAngles({GIFT_CAMERA_PITCH, 0, 0});
+  auto& camera = cameraObject.AddComponent<Camera>();
+  camera.fieldOfView = GIFT_CAMERA_FIELD_OF_VIEW;
+  camera.drawsOverUi = true;
+  camera.layerMask = 1u << layer;
+  cameraObject.SetActive(false);
+  ui.ui3DObjectsCamera = &cameraObject;
 }
 
 void BuildReward(UIManager& ui, SceneObject& menu) {
@@ -80,7 +83,7 @@ void BuildGiftMenu(UIManager& ui, SceneObject& safeArea) {
   name.shadowColor = SHADOW;
   name.shadowOffset = {6, -9};
   name.raycastTarget = false;
-  BuildGift(ui, menu.Object());
+  BuildGift(ui);
   BuildReward(ui, menu.Object());
   Button& open = MakeButton(menu.Object(), "GiftMenuOpenGiftClicked", BOTTOM, {0, 380}, {460, 170}, PRIMARY,
                             icons::ICON_GIFT, text_keys::OPEN, 80);

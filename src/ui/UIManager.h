@@ -104,6 +104,7 @@ class UIManager : public GenericSingleton<UIManager>, public GameplayView {
   // Gift menu and the notification question over it.
   SceneObject* giftMenu = nullptr;
   SceneObject* giftMenu3dGift = nullptr;
+  SceneObject* ui3DObjectsCamera = nullptr;
   SceneObject* giftMenuOpenGiftButton = nullptr;
   Text* giftMenuRewardLabel = nullptr;
   RectTransform* giftMenuRewardLabelTransform = nullptr;

@@ -99,6 +99,7 @@ void UIManager::ShowGiftMenu(bool /*animate*/) {
     giftMenu3dGift->transform.localRotation = GameConfig::QUATERNION_IDENTITY;
   }
   Show(giftMenu3dGift, true);
+  Show(ui3DObjectsCamera, true);
   Show(giftMenuOpenGiftButton, true);
   Show(giftMenu, true);
   if (currencyAmountButton) currencyAmountButton->interactable = false;
@@ -108,6 +109,7 @@ void UIManager::ShowGiftMenu(bool /*animate*/) {
 
 void UIManager::HideGiftMenu(bool /*animate*/) {
   Show(giftMenu3dGift, false);
+  Show(ui3DObjectsCamera, false);
   Show(giftMenu, false);
   if (currencyAmountButton) currencyAmountButton->interactable = true;
   GameState::Set(GAMESTATE::MAIN_MENU);

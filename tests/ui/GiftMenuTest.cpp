@@ -9,6 +9,7 @@
 #include "MenuFixture.h"
 #include "marketing/AnalyticsManager.h"
 #include "platform/audio/RecordingAudioBackend.h"
+#include "platform/render/Camera.h"
 #include "services/NotificationManager.h"
 #include "ui/TimerButton.h"
 
@@ -111,6 +112,26 @@ TEST_F(GiftMenuTest, OpeningAGiftGrantsItAtOnceAndTheCounterCountsInTwoCoinSteps
   EXPECT_EQ("2<sprite=coin>", seen[1]) << "ceil(reward / 20) = 2 for every gift";
   EXPECT_EQ("4<sprite=coin>", seen[2]);
   EXPECT_EQ(reward, Wallet()) << "the coins only fly; the wallet already holds them";
+}
+
+TEST_F(GiftMenuTest, TheGiftIsDrawnOverTheCanvasOnlyWhileTheMenuIsOpen) {
+  EXPECT_EQ(nullptr, Camera::OverUi());
+  MakeGiftReady();
+  ASSERT_TRUE(Press("MainMenuGiftClicked"));
+  const Camera* overUi = Camera::OverUi();
+  ASSERT_NE(nullptr, overUi);
+  EXPECT_EQ(Ui().ui3DObjectsCamera, &overUi->Object());
+  const int giftLayer = Ui().giftMenu3dGift->layer;
+  EXPECT_TRUE(overUi->DrawsLayer(giftLayer));
+  ASSERT_NE(nullptr, Camera::Main());
+  EXPECT_FALSE(Camera::Main()->drawsOverUi) << "the world is still drawn through its own camera";
+  EXPECT_FALSE(Camera::Main()->DrawsLayer(giftLayer)) << "the world's camera leaves the gift out";
+  Back();
+  Seconds(0.4);
+  Back();
+  ASSERT_EQ(GAMESTATE::MAIN_MENU, State());
+  EXPECT_EQ(nullptr, Camera::OverUi());
+  EXPECT_FALSE(Shows(Ui().giftMenu3dGift));
 }
 
 // The game-end menu's gift button opens the menu whether or not a gift is ready.

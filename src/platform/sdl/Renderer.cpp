@@ -86,6 +86,10 @@ void Renderer::Draw(int width, int height, const WindowRect& area) {
   }
   if (camera) impl->world.Draw(*camera, area.width, area.height, level > 0);
   impl->ui.Draw(area.width, area.height);
+  if (Camera* overUi = Camera::OverUi()) {
+    glClear(GL_DEPTH_BUFFER_BIT);
+    impl->world.Draw(*overUi, area.width, area.height, false);
+  }
   if (hasSides) glDisable(GL_SCISSOR_TEST);
 }
 
