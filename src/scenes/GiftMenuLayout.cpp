@@ -120,7 +120,7 @@ void BuildNotificationQuestion(UIManager& ui, SceneObject& canvas) {
   RectTransform& question = MakeRect("Question", window.Object(), TOP, TOP, {0.5f, 1}, {0, -250}, {580, 220});
   Text& text = AddLocalizedText(question, text_keys::NOTIFICATION_QUESTION, 42, INK);
   text.raycastTarget = false;
-  Button& yes = MakeButton(window.Object(), "NotificationMenuYesClicked", BOTTOM, {140, 110}, {240, 130},
+  Button& yes = MakeButton(window.Object(), "NotificationMenuYesClicked", BOTTOM, {140, 90}, {240, 130},
                            PRIMARY, icons::ICON_OK, text_keys::YES, 52);
   Bind(yes, ui, &UIManager::NotificationMenuYesClicked);
   ui.mainButtons.push_back(&yes);
