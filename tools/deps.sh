@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config clang libclang-rt-14-dev clang-format
   libsdl2-dev libx11-dev libgl-dev libopengl-dev libegl-dev libgl1-mesa-dri libglm-dev
-  libopenal-dev libssl-dev libcurl4-openssl-dev nlohmann-json3-dev libstb-dev
+  libopenal-dev libssl-dev libcurl4-openssl-dev nlohmann-json3-dev libstb-dev libnotify-dev
   fonts-dejavu-core fonts-font-awesome
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils

@@ -34,6 +34,16 @@ class World {
     return nullptr;
   }
 
+  // The first live one that accept() takes.
+  template <class T, class Accept>
+  static T* FindObjectOfType(Accept accept) {
+    for (const auto& object : objects) {
+      if (object->IsDestroyed() || !IsLive(*object)) continue;
+      if (T* t = object->GetComponent<T>(); t && accept(*t)) return t;
+    }
+    return nullptr;
+  }
+
   template <class T>
   static std::vector<T*> FindObjectsOfType() {
     std::vector<T*> found;

@@ -13,6 +13,9 @@ void BuildMainMenu(UIManager& ui, SceneObject& safeArea);
 void BuildCoinCounter(UIManager& ui, SceneObject& safeArea);
 // The inventory's carousel of balls, under the coin counter.
 void BuildInventoryMenu(UIManager& ui, SceneObject& safeArea);
+// The gift menu under the coin counter, and the notification question that may follow it.
+void BuildGiftMenu(UIManager& ui, SceneObject& safeArea);
+void BuildNotificationQuestion(UIManager& ui, SceneObject& canvas);
 void BuildIngameHud(UIManager& ui, SceneObject& safeArea);
 void BuildPauseMenu(UIManager& ui, SceneObject& canvas);
 void BuildExitQuestion(UIManager& ui, SceneObject& canvas);

@@ -6,7 +6,7 @@ namespace vel {
 
 void RegisterLayers() {
   for (const char* name :
-       {"Danger", "Collectible", "FallCollider", "PickupArea", "DeliveryArea", "Screenshot"}) {
+       {"Danger", "Collectible", "FallCollider", "PickupArea", "DeliveryArea", "Screenshot", UI_3D_LAYER}) {
     Layers::Register(name);
   }
 }

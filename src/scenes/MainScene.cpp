@@ -18,6 +18,7 @@
 #include "platform/render/Camera.h"
 #include "pools/PoolManager.h"
 #include "scenes/CanvasLayouts.h"
+#include "scenes/Layers.h"
 #include "scenes/Palette.h"
 #include "scenes/PoolTemplates.h"
 #include "scenes/Scenes.h"
@@ -66,6 +67,7 @@ void BuildCamera(GameManager& game, Transform& player) {
   auto& camera = cameraObject.AddComponent<Camera>();
   camera.fieldOfView = CAMERA_FIELD_OF_VIEW;
   camera.clearColor = SKY;
+  camera.layerMask = ~(1u << Layers::NameToLayer(UI_3D_LAYER));
   game.playerCameraShake = &cameraObject.AddComponent<CameraShake>();
 }
 
@@ -163,12 +165,14 @@ void BuildMainCanvas(MainSceneRefs& refs) {
   BuildMainMenu(ui, safeArea.Object());
   BuildSignInLabel(ui);
   BuildInventoryMenu(ui, safeArea.Object());
+  BuildGiftMenu(ui, safeArea.Object());
   BuildCoinCounter(ui, safeArea.Object());
   BuildGameEndMenu(ui, canvas);
   BuildContinueMenu(ui, canvas);
   BuildPauseMenu(ui, canvas);
   BuildExitQuestion(ui, canvas);
   BuildSettingsMenu(ui, canvas);
+  BuildNotificationQuestion(ui, canvas);
   BuildServiceWindows(ui, canvas);
   BuildTransition(ui, canvas);
   BuildMessageOverlay(ui, canvas);

@@ -87,6 +87,7 @@ void BuildCoinCounter(UIManager& ui, SceneObject& safeArea) {
   ui.currencyAmountLabel->wrap = false;
   ui.currencyAmountLabel->raycastTarget = false;
   ui.currencyAmount = &counter.Object();
+  ui.currencyAmountButton = &counter;
 }
 
 void BuildPauseMenu(UIManager& ui, SceneObject& canvas) {

@@ -73,6 +73,7 @@ RectTransform& MakeWindow(const std::string& name, SceneObject& parent, glm::vec
     Text& label = AddLocalizedText(title, titleKey, 64, INK);
     label.bold = true;
     label.wrap = false;
+    label.shrinkToFit = true;
     label.raycastTarget = false;
   }
   return window;

@@ -151,7 +151,9 @@ Routine TimerButton::CountDown() {
   }
   while (true) {
     co_await WaitSeconds{1.0f};
-    timeLeft -= 1;
+    // The gift's time is read again each second, so a clock that jumps is followed.
+    timeLeft =
+        isGiftTimer && DataManager::Exists() ? DataManager::Instance().GetTimeUntilNextGift() : timeLeft - 1;
     if (timeLeft <= 0) {
       BecomeReady();
       co_return;

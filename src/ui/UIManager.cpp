@@ -31,6 +31,7 @@ constexpr float ACHIEVEMENTS_ICON_SIZE = 95.0f;
 constexpr float COIN_COUNTER_INSET_X = 100.0f;
 constexpr float COIN_COUNTER_INSET_Y = 130.0f;
 constexpr float SIGN_IN_CHECK_DELAY = 0.1f;
+constexpr std::size_t FLYING_COINS_ROOM = 64;
 
 void Show(SceneObject* object, bool on) {
   if (object) object->SetActive(on);
@@ -51,6 +52,7 @@ void UIManager::Init() {
   if (transitionOverlayRect) transitionOverlayRect->Object().SetActive(true);
   managerStates.fill(false);
   currencyStringBuilder.clear();
+  flyingCoins.reserve(FLYING_COINS_ROOM);
   HideQualityLevelIndicator();
   if (gameEndMenuLeaderboardsButtonIconLabel) {
     gameEndMenuLeaderboardsButtonIconLabel->text = icons::ICON_GOOGLE_PLAY_LEADERBOARDS;
@@ -74,8 +76,9 @@ void UIManager::OnEnable() {
   HardwareManager::OnGameCameToForeground.Add(this, [this] { OnGameCameToForeground(); });
   GameManager::OnGamePausedForContinue.Add(this, [this] { StartRoutine(WaitBeforeContinueMenu()); });
   GameManager::OnScoreUpdated.Add(this, [this](std::int64_t score) { OnScoreUpdated(score); });
-  DataManager::OnCurrencyAmountUpdated.Add(this,
-                                           [this](Currency::TYPE, int, int) { OnCurrencyAmountUpdated(); });
+  DataManager::OnCurrencyAmountUpdated.Add(this, [this](Currency::TYPE type, int newAmount, int oldAmount) {
+    OnCurrencyAmountUpdated(type, newAmount, oldAmount);
+  });
   NotificationManager::OnNotificationsEnabled.Add(this, [this](bool on) { OnNotificationsEnabled(on); });
   ScreenshotManager::OnScreenshotAvailable.Add(this, [this] { GameEndShareScreenshot(); });
   ScreenshotManager::OnScreenshotCapturing.Add(this,
@@ -102,6 +105,14 @@ void UIManager::OnDisable() {
   ScreenshotManager::OnScreenshotCapturing.Remove(this);
   UIScrollView::OnScrollViewFocused.Remove(this);
   RemoveServiceListeners();
+}
+
+void UIManager::OnNotificationsEnabled(bool enabled) {
+  if (GameState::Current() == GAMESTATE::NOTIFICATION_MENU) {
+    NotificationMenuAnswered();
+  } else if (GameState::Current() == GAMESTATE::SETTINGS_MENU) {
+    SettingsMenuNotificationsAnswered(enabled);
+  }
 }
 
 void UIManager::Update() {
@@ -141,7 +152,7 @@ void UIManager::OnScreenResized() {
 void UIManager::OnLocalManagersInitialized() {
   if (mainMenuGooglePlayGamesButtonSigninLabel)
     SocialManager::Instance().SetSignInLabel(mainMenuGooglePlayGamesButtonSigninLabel);
-  OnCurrencyAmountUpdated();
+  InitCurrencyAmount(CURRENCY_TYPE::COINS);
   // This desktop has nothing to vibrate.
   Show(settingsMenuVibrationButton, false);
   TweenOutTransitionOverlay();
@@ -196,9 +207,6 @@ void UIManager::MainMenuSettingsClicked() {
   HardwareManager::Vibrate(Vibration::ImpactLight);
   ShowSettingsMenu(false);
 }
-
-// The gift menu is not built yet: its button clicks and the main menu stays as it is.
-void UIManager::MainMenuGiftClicked() { Click(SOUND::BUTTON_CLICK); }
 
 void UIManager::MainMenuSocialClicked() {
   Click(SOUND::BUTTON_CLICK);
@@ -302,6 +310,12 @@ void UIManager::OnDeviceBackButtonClicked() {
       break;
     case GAMESTATE::SETTINGS_MENU:
       SettingsMenuCloseClicked();
+      break;
+    case GAMESTATE::GIFT_MENU:
+      GiftMenuBackClicked();
+      break;
+    case GAMESTATE::NOTIFICATION_MENU:
+      NotificationMenuCloseClicked();
       break;
     default:
       break;

@@ -8,6 +8,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include "config/CurrencyType.h"
 #include "config/Enums.h"
 #include "framework/GenericSingleton.h"
 #include "gameplay/GameplayView.h"
@@ -97,6 +98,7 @@ class UIManager : public GenericSingleton<UIManager>, public GameplayView {
   RectTransform* flyingCurrencyGroup = nullptr;
   // Coin counter.
   SceneObject* currencyAmount = nullptr;
+  Button* currencyAmountButton = nullptr;
   Text* currencyAmountLabel = nullptr;
   // Pause and exit question.
   SceneObject* pauseMenu = nullptr;
@@ -130,6 +132,17 @@ class UIManager : public GenericSingleton<UIManager>, public GameplayView {
   UIScrollViewItem* focusedScrollViewItem = nullptr;
   InventoryCategory* focusedScrollViewInventoryCategory = nullptr;
   InventoryObject* focusedScrollViewInventoryObject = nullptr;
+  // Gift menu and the notification question over it.
+  SceneObject* giftMenu = nullptr;
+  SceneObject* giftMenu3dGift = nullptr;
+  SceneObject* ui3DObjectsCamera = nullptr;
+  SceneObject* giftMenuOpenGiftButton = nullptr;
+  Text* giftMenuRewardLabel = nullptr;
+  RectTransform* giftMenuRewardLabelTransform = nullptr;
+  Text* giftMenuOneMoreLabel = nullptr;
+  Button* giftMenuWatchVideoButton = nullptr;
+  SceneObject* gitMenuBackButton = nullptr;
+  Popup* notificationMenu = nullptr;
   // Message overlay.
   SceneObject* messageOverlay = nullptr;
   RectTransform* messageOverlayIcon = nullptr;
@@ -142,10 +155,13 @@ class UIManager : public GenericSingleton<UIManager>, public GameplayView {
   static inline glm::vec2 currencyAmountFlyToPosition{0.0f};
   GAMESTATE gamestateToReturnAfterUnpause = GAMESTATE::NONE;
   int continueGameCounter = 10;
+  int giftReward = 0;
   bool continueGameMenuTimerActive = false;
   bool takingScreenshot = false;
   bool overlayHiddenForPicture = false;
   std::string shareText;
+  RoutineHandle coroutineCurrencyCounter;
+  bool coroutineCurrencyCounterActive = false;
   std::array<bool, 2> managerStates{};
 
   static inline Event<> OnMainMenuLoaded;
@@ -247,6 +263,28 @@ class UIManager : public GenericSingleton<UIManager>, public GameplayView {
   void ShowQualityLevelIndicator();
   void HideQualityLevelIndicator();
 
+  // Gift menu and the notification question (UIManagerGift.cpp).
+  void ShowGiftMenu(bool animate);
+  void HideGiftMenu(bool animate);
+  void GiftMenuOpenGiftClicked();
+  void GiftMenuWatchVideoClicked();
+  void GiftMenuBackClicked();
+  void ShowNotificationMenu(bool animate);
+  void HideNotificationMenu(bool animate);
+  void NotificationMenuYesClicked();
+  void NotificationMenuCloseClicked();
+  // The notification manager's answer: it closes the question, or shows on the settings' toggle.
+  void OnNotificationsEnabled(bool enabled);
+  void SettingsMenuNotificationsAnswered(bool enabled);
+
+  // Coin counter and flying coins (UIManagerCurrency.cpp).
+  void InitCurrencyAmount(CURRENCY_TYPE currency);
+  void OnCurrencyAmountUpdated(CURRENCY_TYPE currency, int newAmount, int oldAmount);
+  Routine UpdateCurrencyAmount(CURRENCY_TYPE currency, int newAmount, int oldAmount, bool animateCounter,
+                               float startDelay);
+  void CreateFlyingCurrency(CURRENCY_TYPE currency, int amount, glm::vec2 center, float maxOffsetFromCenter,
+                            glm::vec2 target, bool addCurrencyWhenDone, float startDelay);
+
   // Canvas position, relative to the canvas centre, of a point in the world.
   glm::vec2 CanvasPositionOf(glm::vec3 worldPosition) const;
 
@@ -264,7 +302,7 @@ class UIManager : public GenericSingleton<UIManager>, public GameplayView {
   void OnGameWentToBackground();
   void OnGameCameToForeground();
   void OnScoreUpdated(std::int64_t score);
-  void OnNotificationsEnabled(bool enabled);
+  void NotificationMenuAnswered();
   void ShowSettingsPage(const SceneObject* page);
   void OnCrosspromoAdShow();
   void OnCrosspromoAdCloseClicked();
@@ -274,9 +312,12 @@ class UIManager : public GenericSingleton<UIManager>, public GameplayView {
   void RemoveServiceListeners();
   // The windows of the services take the back button first; true when one did.
   bool ServiceWindowTookBackButton();
-  void OnCurrencyAmountUpdated();
   void OnScrollViewFocused(UIScrollViewItem& item);
   void OnScreenshotCapturing(bool capturing);
+  void SetCurrencyAmountText(int amount, const std::string& tag);
+  void GiftShrunk();
+  void FlyCoin(std::size_t slot);
+  void CoinArrived(std::size_t slot);
   void PressVisibleMainButton();
   void BehindTransitionCover();
   void AfterTransition();
@@ -294,6 +335,16 @@ class UIManager : public GenericSingleton<UIManager>, public GameplayView {
   RoutineHandle coroutineGameContinue;
   RoutineHandle messageIconHop;
   std::string currencyStringBuilder;
+  // A coin on its way to the counter; slots without a coin are free.
+  struct FlyingCoin {
+    SceneObject* coin = nullptr;
+    RectTransform* rect = nullptr;
+    glm::vec2 from{0.0f};
+    glm::vec2 target{0.0f};
+    CURRENCY_TYPE type = CURRENCY_TYPE::NONE;
+    bool addCurrencyWhenDone = false;
+  };
+  std::vector<FlyingCoin> flyingCoins;
 };
 
 }  // namespace vel

@@ -201,10 +201,6 @@ void UIManager::GameEndMenuHomeClicked() {
   ShowMainMenu();
 }
 
-// The gift menu and the store page opener are not built yet: these buttons
-// click and the menu stays as it is.
-void UIManager::GameEndMenuGiftClicked() { Click(SOUND::BUTTON_CLICK); }
-
 void UIManager::GameEndMenuAchievementsClicked() {
   Click(SOUND::BUTTON_CLICK);
   AchievementsManager::Instance().ShowAchievements();

@@ -49,14 +49,6 @@ void UIManager::OnScoreUpdated(std::int64_t score) {
   Tweens::Scale(label, PULSE_SCALE, SCORE_PULSE_TIME).SetEase(Ease::IN_OUT_QUAD).SetLoopPingPong(1);
 }
 
-void UIManager::OnCurrencyAmountUpdated() {
-  if (!currencyAmountLabel || !DataManager::Exists()) return;
-  const DataManager& data = DataManager::Instance();
-  currencyStringBuilder = std::to_string(data.GetCurrencyAmount(CURRENCY_TYPE::COINS));
-  currencyStringBuilder += data.GetCurrency(CURRENCY_TYPE::COINS).bigTextSpriteTag;
-  currencyAmountLabel->text = currencyStringBuilder;
-}
-
 glm::vec2 UIManager::CanvasPositionOf(glm::vec3 worldPosition) const {
   const Camera* camera = Camera::Main();
   if (!camera) return glm::vec2(0.0f);
@@ -110,28 +102,8 @@ void UIManager::CreateSpeechBubble(glm::vec3 worldPosition) {
 }
 
 void UIManager::CreateIngameFlyingCurrency(glm::vec3 worldPosition) {
-  const glm::vec2 from = CanvasPositionOf(worldPosition);
-  const glm::vec2 to = currencyAmountFlyToPosition;
-  for (int i = 0; i < COINS_PER_PICKUP; ++i) {
-    SceneObject* coin = PoolManager::Instance().GetCurrencyObject(CURRENCY_TYPE::COINS);
-    if (!coin) continue;
-    PlaceOnFlyingGroup(*coin, from);
-    auto* rect = coin->GetComponent<RectTransform>();
-    coin->transform.localScale = GameConfig::VECTOR3_NEAR_ZERO;
-    Tweens::Scale(*coin, GameConfig::VECTOR3_ONE, GameConfig::TIME_FLYING_COINS_SCALE)
-        .SetEase(GameConfig::ANIMATION_FLYING_COINS_SCALE);
-    Tweens::Value(coin, glm::vec3(from, 0), glm::vec3(to, 0), GameConfig::TIME_FLYING_COINS_MOVEMENT,
-                  [rect, coin](glm::vec3 p) {
-                    coin->transform.localPosition = p;
-                    if (rect) rect->anchoredPosition = glm::vec2(p);
-                  })
-        .SetEase(GameConfig::ANIMATION_FLYING_COINS_MOVEMENT)
-        .SetOnComplete([coin] {
-          DataManager::Instance().AddCurrency(1, CURRENCY_TYPE::COINS, false);
-          coin->SetParent(nullptr, true);
-          PoolManager::Instance().ReturnCurrencyObject(CURRENCY_TYPE::COINS, *coin);
-        });
-  }
+  CreateFlyingCurrency(CURRENCY_TYPE::COINS, COINS_PER_PICKUP, CanvasPositionOf(worldPosition), 0,
+                       currencyAmountFlyToPosition, true, 0);
 }
 
 void UIManager::ShowIngameActivePowerup(POWERUP powerup, float duration) {

@@ -121,8 +121,7 @@ void UIManager::SettingsMenuNotificationsClicked() {
   }
 }
 
-void UIManager::OnNotificationsEnabled(bool enabled) {
-  if (GameState::Current() != GAMESTATE::SETTINGS_MENU) return;
+void UIManager::SettingsMenuNotificationsAnswered(bool enabled) {
   SetIcon(settingsMenuNotificationButtonLabel, enabled, icons::ICON_NOTIFICATION_ON,
           icons::ICON_NOTIFICATION_OFF);
 }

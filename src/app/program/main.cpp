@@ -31,6 +31,7 @@
 #include "platform/files/Files.h"
 #include "platform/files/FolderLock.h"
 #include "platform/headless/HeadlessDevice.h"
+#include "platform/os/DesktopNotifications.h"
 #include "platform/sdl/SdlDevice.h"
 
 namespace {
@@ -74,6 +75,12 @@ int RunHeadless(const vel::Options& options) {
   vel::HeadlessDevice device(1.0 / 60.0, clockStart);
   vel::BotFinger finger(device);
   vel::Game game(options, finger);
+  // A player's window shows the reminders on the desktop; scripts keep them in memory.
+  vel::DesktopNotificationBackend desktopNotifications;
+  vel::Notifications::UseBackend(&desktopNotifications);
+  struct BackendReset {
+    ~BackendReset() { vel::Notifications::UseBackend(nullptr); }
+  } backendReset;
   std::optional<vel::Autoplay> bot;
   if (options.autoplay) bot.emplace(finger);
   if (!options.script.empty()) {
@@ -142,6 +149,12 @@ int RunWindow(const vel::Options& options) {
     vel::ScenarioRunner runner(game, scenarioDevice, std::cout, std::cerr);
     return runner.Run(script);
   }
+  // A player's window shows the reminders on the desktop; scripts keep them in memory.
+  vel::DesktopNotificationBackend desktopNotifications;
+  vel::Notifications::UseBackend(&desktopNotifications);
+  struct BackendReset {
+    ~BackendReset() { vel::Notifications::UseBackend(nullptr); }
+  } backendReset;
   std::optional<vel::Autoplay> bot;
   if (options.autoplay) bot.emplace(finger);
   const long frames = options.frames.value_or(-1);

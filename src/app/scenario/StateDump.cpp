@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/scenario/GameplayDump.h"
+#include "app/scenario/GiftDump.h"
 #include "app/scenario/ServicesDump.h"
 #include "app/scenario/UiDump.h"
 #include "boot/GlobalManager.h"
@@ -39,6 +40,7 @@ nlohmann::json DumpState() {
   AddGameplayState(state);
   AddServicesState(state);
   AddUiState(state);
+  AddGiftState(state);
   return state;
 }
 

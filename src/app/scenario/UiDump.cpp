@@ -90,6 +90,8 @@ void AddUiState(nlohmann::json& state) {
       {"leaderboardsScreen", ui.leaderboardsScreen},
       {"achievementsScreen", ui.achievementsScreen},
       {"inventoryMenu", ui.inventoryMenu},
+      {"giftMenu", ui.giftMenu},
+      {"notificationMenu", ui.notificationMenu ? &ui.notificationMenu->Object() : nullptr},
       {"transitionOverlay", ui.transitionOverlayRect ? &ui.transitionOverlayRect->Object() : nullptr}};
   nlohmann::json shown = nlohmann::json::array();
   for (const auto& [name, object] : menus) {
@@ -111,7 +113,9 @@ void AddUiState(nlohmann::json& state) {
       {"achievementsScreenListLabel", ui.achievementsScreenListLabel},
       {"settingsMenuTitleLabel", ui.settingsMenuTitleLabel},
       {"settingsMenuLanguageButtonLabel", ui.settingsMenuLanguageButtonLabel},
-      {"messageOverlayLabel", ui.messageOverlayLabel}};
+      {"messageOverlayLabel", ui.messageOverlayLabel},
+      {"giftMenuRewardLabel", ui.giftMenuRewardLabel},
+      {"giftMenuOneMoreLabel", ui.giftMenuOneMoreLabel}};
   nlohmann::json texts = nlohmann::json::object();
   for (const auto& [name, label] : labels) {
     if (label) texts[name] = Shown(*label);

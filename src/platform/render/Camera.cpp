@@ -25,6 +25,13 @@ glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world, int screenWidth, in
   return {(ndc.x * 0.5f + 0.5f) * screenWidth, (ndc.y * 0.5f + 0.5f) * screenHeight, clip.w};
 }
 
-Camera* Camera::Main() { return World::FindObjectOfType<Camera>(); }
+Camera* Camera::Main() {
+  return World::FindObjectOfType<Camera>([](const Camera& camera) { return !camera.drawsOverUi; });
+}
+
+Camera* Camera::OverUi() {
+  return World::FindObjectOfType<Camera>(
+      [](const Camera& camera) { return camera.drawsOverUi && camera.IsActiveAndEnabled(); });
+}
 
 }  // namespace vel

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
 
@@ -14,6 +16,12 @@ class Camera : public Component {
   float nearClip = 0.3f;
   float farClip = 500.0f;
   Color clearColor{0.53f, 0.81f, 0.92f, 1.0f};
+  // Draws its objects over the canvases, on a cleared depth and no clear colour.
+  bool drawsOverUi = false;
+  // The object layers it draws, one bit each.
+  std::uint32_t layerMask = ~0u;
+
+  bool DrawsLayer(int layer) const { return layer >= 0 && layer < 32 && (layerMask >> layer & 1u) != 0; }
 
   glm::mat4 ViewMatrix() const;
   glm::mat4 ProjectionMatrix(float aspect) const;
@@ -21,8 +29,10 @@ class Camera : public Component {
   // in front of the camera.
   glm::vec3 WorldToScreenPoint(const glm::vec3& world, int screenWidth, int screenHeight) const;
 
-  // The first live camera, the one the renderer draws through.
+  // The first live camera that draws the world, the one the renderer draws through.
   static Camera* Main();
+  // The first live camera that draws over the canvases, or null.
+  static Camera* OverUi();
 };
 
 }  // namespace vel

@@ -96,6 +96,10 @@ void Renderer::Draw(int width, int height, const WindowRect& area) {
   if (camera) impl->world.Draw(*camera, impl->worldSize.width, impl->worldSize.height, level > 0);
   if (scaled) impl->scene.End();
   impl->ui.Draw(area.width, area.height);
+  if (Camera* overUi = Camera::OverUi()) {
+    glClear(GL_DEPTH_BUFFER_BIT);
+    impl->world.Draw(*overUi, area.width, area.height, false);
+  }
   if (hasSides) glDisable(GL_SCISSOR_TEST);
 }
 

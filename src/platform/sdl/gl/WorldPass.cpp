@@ -115,7 +115,7 @@ void WorldPass::Draw(const Camera& camera, int width, int height, bool haze) {
   opaque.clear();
   blended.clear();
   for (const MeshRenderer* renderer : MeshRenderer::Live()) {
-    if (renderer->tint.a <= 0.0f) continue;
+    if (renderer->tint.a <= 0.0f || !camera.DrawsLayer(renderer->Object().layer)) continue;
     const GpuMesh* mesh = meshes.Get(renderer->mesh);
     if (!mesh || mesh->indexCount == 0) continue;
     const glm::mat4 model = renderer->GetTransform().LocalToWorld();

@@ -1,0 +1,25 @@
+#include "app/scenario/GiftDump.h"
+
+#include "data/DataManager.h"
+#include "platform/os/Notifications.h"
+#include "ui/UIManager.h"
+
+namespace vel {
+
+void AddGiftState(nlohmann::json& state) {
+  if (DataManager::Exists()) {
+    const std::int64_t untilNext = DataManager::Instance().GetTimeUntilNextGift();
+    state["gift"] = {{"secondsUntilNext", untilNext},
+                     {"ready", untilNext <= 0},
+                     {"reward", UIManager::Exists() ? UIManager::Instance().giftReward : 0}};
+  }
+  nlohmann::json scheduled = nlohmann::json::array();
+  for (const ScheduledNotification& pending : Notifications::Backend().Pending()) {
+    scheduled.push_back({{"id", pending.id},
+                         {"delay", pending.notification.delaySeconds},
+                         {"title", pending.notification.title}});
+  }
+  state["notifications"] = scheduled;
+}
+
+}  // namespace vel
