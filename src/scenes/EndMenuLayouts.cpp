@@ -50,17 +50,11 @@ void BuildConfetti(UIManager& ui, SceneObject& parent) {
 
 void BuildContinueMenu(UIManager& ui, SceneObject& canvas) {
   using namespace ui_build;
-  RectTransform& root = MakeFullRect("ContinueGameMenu", canvas);
-  auto& popup = root.Object().AddComponent<Popup>();
-  Image& background = MakeDimmer("Background", root.Object());
-  auto& backgroundTap = background.Object().AddComponent<Button>();
+  Popup& popup = MakePopup("ContinueGameMenu", canvas);
+  RectTransform& root = *popup.Object().GetComponent<RectTransform>();
+  auto& backgroundTap = popup.popupBackgroundImage->Object().AddComponent<Button>();
   backgroundTap.handler = "ContinueGameMenuBackgroundClicked";
   Bind(backgroundTap, ui, &UIManager::ContinueGameMenuBackgroundClicked);
-  popup.popupBackgroundImage = &background;
-  popup.popupBackgroundRect = background.Object().GetComponent<RectTransform>();
-  // Comes in with a pop from the middle and leaves the same way.
-  popup.easingIn = Ease::OUT_BACK;
-  popup.easingOut = Ease::IN_BACK;
 
   RectTransform& window = MakeWindow("Window", root.Object(), {620, 760}, text_keys::CONTINUE_QUESTION);
   popup.popupWindowRect = &window;

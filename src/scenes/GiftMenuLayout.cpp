@@ -105,13 +105,8 @@ void BuildGiftMenu(UIManager& ui, SceneObject& safeArea) {
 
 void BuildNotificationQuestion(UIManager& ui, SceneObject& canvas) {
   using namespace ui_build;
-  RectTransform& root = MakeFullRect("NotificationMenu", canvas);
-  auto& popup = root.Object().AddComponent<Popup>();
-  Image& background = MakeDimmer("Background", root.Object());
-  popup.popupBackgroundImage = &background;
-  popup.popupBackgroundRect = background.Object().GetComponent<RectTransform>();
-  popup.easingIn = Ease::OUT_BACK;
-  popup.easingOut = Ease::IN_BACK;
+  Popup& popup = MakePopup("NotificationMenu", canvas);
+  RectTransform& root = *popup.Object().GetComponent<RectTransform>();
   RectTransform& window =
       MakeWindow("Window", root.Object(), {660, 700}, text_keys::NOTIFICATION_QUESTION_TITLE);
   popup.popupWindowRect = &window;

@@ -166,13 +166,8 @@ void BuildCreditsPage(UIManager& ui, SceneObject& window) {
 
 void BuildSettingsMenu(UIManager& ui, SceneObject& canvas) {
   using namespace ui_build;
-  RectTransform& root = MakeFullRect("SettingsMenu", canvas);
-  auto& popup = root.Object().AddComponent<Popup>();
-  Image& background = MakeDimmer("Background", root.Object());
-  popup.popupBackgroundImage = &background;
-  popup.popupBackgroundRect = background.Object().GetComponent<RectTransform>();
-  popup.easingIn = Ease::OUT_BACK;
-  popup.easingOut = Ease::IN_BACK;
+  Popup& popup = MakePopup("SettingsMenu", canvas);
+  RectTransform& root = *popup.Object().GetComponent<RectTransform>();
 
   RectTransform& window = MakeWindow("Window", root.Object(), WINDOW_SIZE, text_keys::SETTINGS);
   popup.popupWindowRect = &window;

@@ -2,6 +2,7 @@
 
 #include "platform/SceneObject.h"
 #include "text/Localize.h"
+#include "ui/Popup.h"
 #include "ui/UiBuild.h"
 
 namespace vel::ui_look {
@@ -60,6 +61,17 @@ Button& MakeButton(SceneObject& parent, const std::string& handler, glm::vec2 an
 
 Image& MakeDimmer(const std::string& name, SceneObject& parent) {
   return ui_build::AddImage(ui_build::MakeFullRect(name, parent), DIM);
+}
+
+Popup& MakePopup(const std::string& name, SceneObject& canvas) {
+  RectTransform& root = ui_build::MakeFullRect(name, canvas);
+  auto& popup = root.Object().AddComponent<Popup>();
+  Image& background = MakeDimmer("Background", root.Object());
+  popup.popupBackgroundImage = &background;
+  popup.popupBackgroundRect = background.Object().GetComponent<RectTransform>();
+  popup.easingIn = Ease::OUT_BACK;
+  popup.easingOut = Ease::IN_BACK;
+  return popup;
 }
 
 RectTransform& MakeWindow(const std::string& name, SceneObject& parent, glm::vec2 size,

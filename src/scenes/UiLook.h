@@ -10,6 +10,8 @@
 
 namespace vel {
 
+class Popup;
+
 class UIManager;
 
 namespace ui_look {
@@ -42,6 +44,9 @@ Button& MakeButton(SceneObject& parent, const std::string& handler, glm::vec2 an
                    float fontSize);
 // A full-screen dimming layer that takes the touches meant for what lies under it.
 Image& MakeDimmer(const std::string& name, SceneObject& parent);
+// A full-screen popup over a dimmer, popping in from the middle and out the
+// same way; its window is the caller's to add.
+Popup& MakePopup(const std::string& name, SceneObject& canvas);
 // A rounded window with a title at its top.
 RectTransform& MakeWindow(const std::string& name, SceneObject& parent, glm::vec2 size,
                           std::string_view titleKey);
