@@ -61,7 +61,11 @@ Button& BuildConsentPopup(UIManager& ui, SceneObject& canvas) {
   AddInk(text, text_keys::CONSENT_TEXT, 38);
   RectTransform& question =
       MakeRect("TargetedAds", window.Object(), CENTRE, CENTRE, CENTRE, {0, 0}, {580, 60});
-  AddInk(question, text_keys::TARGETED_ADS, 42).bold = true;
+  // One line above the choice, however long the translation: it shrinks instead of wrapping onto the buttons.
+  Text& questionLabel = AddInk(question, text_keys::TARGETED_ADS, 42);
+  questionLabel.bold = true;
+  questionLabel.wrap = false;
+  questionLabel.shrinkToFit = true;
   Button& yes = MakeButton(window.Object(), "AdConsentYesClicked", CENTRE, {-140, CHOICE_ROW_Y}, CHOICE_SIZE,
                            SECONDARY, {}, text_keys::YES, 50);
   BindConsent(yes, &AdConsentManager::AdConsentYesClicked);
