@@ -27,7 +27,7 @@ void BuildTitle(SceneObject& menu) {
   name.shadowOffset = {6, -9};
   name.raycastTarget = false;
   RectTransform& tagline = MakeRect("Tagline", menu, TOP, TOP, {0.5f, 1}, {0, -385}, {700, 60});
-  Text& line = AddText(tagline, "Deliver. Dodge. Repeat.", 40, WHITE);
+  Text& line = AddLocalizedText(tagline, text_keys::TAGLINE, 40, WHITE);
   line.shadowColor = SHADOW;
   line.raycastTarget = false;
 }
