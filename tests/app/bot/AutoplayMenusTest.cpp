@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <functional>
 #include <memory>
 
+#include "../../platform/TemporaryFolder.h"
 #include "app/Game.h"
 #include "app/bot/Autoplay.h"
 #include "app/bot/BotFinger.h"
@@ -22,19 +22,15 @@ namespace {
 class AutoplayMenusTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = std::filesystem::path(::testing::TempDir()) / "vellorin-bot-menus";
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
     GameSettings settings;
     settings.mute = true;
-    settings.dataDir = dir.string();
+    settings.dataDir = dir.path;
     game = std::make_unique<Game>(settings, finger);
     bot = std::make_unique<Autoplay>(finger);
   }
   void TearDown() override {
     bot.reset();
     game.reset();
-    std::filesystem::remove_all(dir);
   }
   bool PlayUntil(const std::function<bool()>& done, double seconds) {
     for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
@@ -61,7 +57,8 @@ class AutoplayMenusTest : public ::testing::Test {
 
   HeadlessDevice device;
   BotFinger finger{device};
-  std::filesystem::path dir;
+  // A folder of its own: the two cases run side by side.
+  test::TemporaryFolder dir;
   std::unique_ptr<Game> game;
   std::unique_ptr<Autoplay> bot;
 };

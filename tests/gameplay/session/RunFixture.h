@@ -1,11 +1,11 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 
+#include "../../platform/TemporaryFolder.h"
 #include "app/Game.h"
 #include "app/program/CommandLine.h"
 #include "config/Enums.h"
@@ -27,24 +27,16 @@ namespace vel::test {
 class RunFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    dataDir =
-        std::filesystem::path(::testing::TempDir()) /
-        ("vellorin-run-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::remove_all(dataDir);
-    std::filesystem::create_directories(dataDir);
     GameSettings settings;
     settings.mute = mute;
     settings.seed = seed;
-    settings.dataDir = dataDir.string();
+    settings.dataDir = dataDir.path;
     game = std::make_unique<Game>(settings, device);
     ASSERT_TRUE(RunUntil([] { return State() == GAMESTATE::MAIN_MENU; }, 30))
         << "never reached the main menu";
   }
 
-  void TearDown() override {
-    game.reset();
-    std::filesystem::remove_all(dataDir);
-  }
+  void TearDown() override { game.reset(); }
 
   static GAMESTATE State() { return GameState::Current(); }
   static GameManager& Session() { return GameManager::Instance(); }
@@ -127,7 +119,8 @@ class RunFixture : public ::testing::Test {
   bool mute = true;  // off: the device's recorder hears the game's sounds
   HeadlessDevice device;
   std::unique_ptr<Game> game;
-  std::filesystem::path dataDir;
+  // A folder of its own: tests run side by side.
+  TemporaryFolder dataDir;
 };
 
 }  // namespace vel::test
