@@ -69,18 +69,25 @@ std::unique_ptr<vel::files::FolderLock> ClaimDataDir(const std::string& dir) {
   return lock;
 }
 
+// A player's window shows its reminders on the desktop; headless runs and
+// scripts keep them in memory, where their dumps read them.
+class DesktopReminders {
+ public:
+  DesktopReminders() { vel::Notifications::UseBackend(&backend); }
+  ~DesktopReminders() { vel::Notifications::UseBackend(nullptr); }
+  DesktopReminders(const DesktopReminders&) = delete;
+  DesktopReminders& operator=(const DesktopReminders&) = delete;
+
+ private:
+  vel::DesktopNotificationBackend backend;
+};
+
 int RunHeadless(const vel::Options& options) {
   std::optional<double> clockStart;
   if (options.clockStart) clockStart = static_cast<double>(*options.clockStart);
   vel::HeadlessDevice device(1.0 / 60.0, clockStart);
   vel::BotFinger finger(device);
   vel::Game game(options, finger);
-  // A player's window shows the reminders on the desktop; scripts keep them in memory.
-  vel::DesktopNotificationBackend desktopNotifications;
-  vel::Notifications::UseBackend(&desktopNotifications);
-  struct BackendReset {
-    ~BackendReset() { vel::Notifications::UseBackend(nullptr); }
-  } backendReset;
   std::optional<vel::Autoplay> bot;
   if (options.autoplay) bot.emplace(finger);
   if (!options.script.empty()) {
@@ -149,12 +156,7 @@ int RunWindow(const vel::Options& options) {
     vel::ScenarioRunner runner(game, scenarioDevice, std::cout, std::cerr);
     return runner.Run(script);
   }
-  // A player's window shows the reminders on the desktop; scripts keep them in memory.
-  vel::DesktopNotificationBackend desktopNotifications;
-  vel::Notifications::UseBackend(&desktopNotifications);
-  struct BackendReset {
-    ~BackendReset() { vel::Notifications::UseBackend(nullptr); }
-  } backendReset;
+  const DesktopReminders reminders;
   std::optional<vel::Autoplay> bot;
   if (options.autoplay) bot.emplace(finger);
   const long frames = options.frames.value_or(-1);
