@@ -19,14 +19,6 @@ namespace {
 class GiftMenuTest : public MenuFixture {
  protected:
   GiftMenuTest() { mute = false; }
-  void SetUp() override {
-    AnalyticsManager::UseSink(analytics);
-    MenuFixture::SetUp();
-  }
-  void TearDown() override {
-    MenuFixture::TearDown();
-    AnalyticsManager::UseSink(nullptr);
-  }
 
   static int Wallet() { return DataManager::Instance().GetCurrencyAmount(CURRENCY_TYPE::COINS); }
   // The next gift's time comes, and the gift button notices within its second.
@@ -68,8 +60,6 @@ class GiftMenuTest : public MenuFixture {
     EXPECT_EQ(GAMESTATE::MAIN_MENU, State());
     return asked;
   }
-
-  std::shared_ptr<RecordingAnalytics> analytics = std::make_shared<RecordingAnalytics>();
 };
 
 TEST_F(GiftMenuTest, OpeningAGiftGrantsItAtOnceAndTheCounterCountsInTwoCoinStepsAfterEightTenths) {

@@ -1,8 +1,11 @@
 #pragma once
+#include <memory>
 #include <string>
 
 #include "../gameplay/session/RunFixture.h"
+#include "../support/RecordingAnalytics.h"
 #include "data/DataManager.h"
+#include "marketing/AnalyticsManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasPointer.h"
@@ -16,14 +19,22 @@ namespace vel::test {
 class MenuFixture : public RunFixture {
  protected:
   void SetUp() override {
+    AnalyticsManager::UseSink(analytics);
     RunFixture::SetUp();
     // The first start asks for consent over the main menu; the player confirms it.
     ASSERT_TRUE(RunUntil([] { return CanvasPointer::FindPressable("AdConsentOkClicked") != nullptr; }, 2));
     ASSERT_TRUE(Press("AdConsentOkClicked"));
     ASSERT_TRUE(RunUntil([] { return CanvasPointer::FindPressable("MainMenuPlayClicked") != nullptr; }, 2));
   }
+  void TearDown() override {
+    RunFixture::TearDown();
+    AnalyticsManager::UseSink(nullptr);
+  }
 
  public:
+  // Every analytics event of the game, from its start, as it would be sent.
+  std::shared_ptr<RecordingAnalytics> analytics = std::make_shared<RecordingAnalytics>();
+
   using RunFixture::Frames;
   using RunFixture::RunUntil;
   using RunFixture::Seconds;

@@ -33,14 +33,6 @@ struct MoveCase {
 class MenuMoveTest : public MenuFixture, public ::testing::WithParamInterface<MoveCase> {
  protected:
   MenuMoveTest() { mute = false; }
-  void SetUp() override {
-    AnalyticsManager::UseSink(analytics);
-    MenuFixture::SetUp();
-  }
-  void TearDown() override {
-    MenuFixture::TearDown();
-    AnalyticsManager::UseSink(nullptr);
-  }
 
   bool Played(const std::string& sound) {
     for (const AudioRecord& play : device.Audio()->Plays()) {
@@ -60,8 +52,6 @@ class MenuMoveTest : public MenuFixture, public ::testing::WithParamInterface<Mo
     if (name == "transition") return ui.transition;
     return nullptr;
   }
-
-  std::shared_ptr<RecordingAnalytics> analytics = std::make_shared<RecordingAnalytics>();
 };
 
 TEST_P(MenuMoveTest, MovesTheStateAsTheTableSays) {

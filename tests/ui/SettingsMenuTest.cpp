@@ -42,7 +42,6 @@ class SettingsMenuTest : public MenuFixture {
  protected:
   SettingsMenuTest() { mute = false; }
   void SetUp() override {
-    AnalyticsManager::UseSink(analytics);
     Links::UseOpener([this](const std::string& url) {
       opened.push_back(url);
       return true;
@@ -52,7 +51,6 @@ class SettingsMenuTest : public MenuFixture {
   void TearDown() override {
     MenuFixture::TearDown();
     Links::UseOpener(nullptr);
-    AnalyticsManager::UseSink(nullptr);
   }
 
   void Open() {
@@ -80,7 +78,6 @@ class SettingsMenuTest : public MenuFixture {
     return "none";
   }
 
-  std::shared_ptr<RecordingAnalytics> analytics = std::make_shared<RecordingAnalytics>();
   std::vector<std::string> opened;
 };
 

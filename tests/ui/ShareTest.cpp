@@ -36,7 +36,6 @@ class ShareTest : public MenuFixture {
  protected:
   ShareTest() { mute = false; }
   void SetUp() override {
-    AnalyticsManager::UseSink(analytics);
     Links::UseOpener([this](const std::string& target) {
       opened.push_back(target);
       return true;
@@ -46,7 +45,6 @@ class ShareTest : public MenuFixture {
   void TearDown() override {
     MenuFixture::TearDown();
     Links::UseOpener(nullptr);
-    AnalyticsManager::UseSink(nullptr);
   }
   void EndRun() {
     StartRun();
@@ -61,7 +59,6 @@ class ShareTest : public MenuFixture {
     for (const AudioRecord& play : device.Audio()->Plays()) count += play.voice.starts_with(voice);
     return count;
   }
-  std::shared_ptr<RecordingAnalytics> analytics = std::make_shared<RecordingAnalytics>();
   std::vector<std::string> opened;
 };
 
