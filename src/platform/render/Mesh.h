@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,9 @@ class MeshRenderer : public Component {
   ~MeshRenderer() override { Unlist(); }
   std::shared_ptr<const Mesh> mesh;
   Color tint{1, 1, 1, 1};  // multiplies the vertex colours; alpha below 1 draws blended
+  // One colour in place of the vertex colours, still lit and tinted: the
+  // shape stays readable while its own colours are hidden.
+  std::optional<Color> colorOverride;
 
   // The renderers that are enabled on objects active in a loaded scene, in no
   // particular order: the ones the renderer draws.

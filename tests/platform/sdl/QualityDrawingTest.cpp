@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -55,7 +56,7 @@ class QualityDrawingTest : public ::testing::Test {
     SceneObject& eye = SceneObject::Create("Camera");
     eye.AddComponent<Camera>().clearColor = SKY;
     SceneObject& box = SceneObject::Create("Box");
-    box.AddComponent<MeshRenderer>(MakeBox({2, 2, 2}, {1, 1, 1}));
+    boxRenderer = &box.AddComponent<MeshRenderer>(MakeBox({2, 2, 2}, {1, 1, 1}));
     box.transform.SetPosition({0, 0, 5});
     box.transform.SetEulerAngles({0, 0, 30});
   }
@@ -101,8 +102,31 @@ class QualityDrawingTest : public ::testing::Test {
   static constexpr Color SKY{0.1f, 0.15f, 0.3f, 1.0f};
   int windowWidth = WIDTH, windowHeight = HEIGHT;
   std::unique_ptr<SdlDevice> device;
+  MeshRenderer* boxRenderer = nullptr;
   test::TemporaryFolder folder;
 };
+
+// A colour in place of the box's own white draws all of it in that colour,
+// still lit; cleared, the box is white again.
+TEST_F(QualityDrawingTest, AColourOverrideDrawsTheMeshInItsOneColourUntilCleared) {
+  struct Case {
+    const char* what;
+    std::optional<Color> override;
+    bool reddish;
+  };
+  SetLevel(1, 1.0f);
+  for (const Case& c :
+       {Case{"own colour", std::nullopt, false}, Case{"red", Color{0.9f, 0.1f, 0.1f, 1}, true},
+        Case{"cleared", std::nullopt, false}}) {
+    boxRenderer->colorOverride = c.override;
+    const Frame frame = Capture();
+    ASSERT_TRUE(frame.pixels) << c.what;
+    const Rgb middle = frame.At(frame.width / 2, frame.height / 2);
+    EXPECT_EQ(c.reddish, middle.r > 2 * middle.g && middle.r > 2 * middle.b)
+        << c.what << ": " << middle.r << " " << middle.g << " " << middle.b;
+    EXPECT_GT(middle.r, 100) << c.what << ": lit, not black";
+  }
+}
 
 // A landscape window shows the portrait game in its middle, dark at the sides.
 class WideWindowQualityTest : public QualityDrawingTest {

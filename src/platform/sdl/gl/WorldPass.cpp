@@ -41,6 +41,7 @@ in vec3 vWorld;
 in vec3 vNormal;
 in vec3 vColor;
 uniform vec4 uTint;
+uniform vec4 uFlat;  // colour, 1 to use it instead of the vertex colour
 uniform vec3 uEye;
 uniform vec4 uHaze;  // colour, distance where it starts
 uniform float uHazeLimit;  // the most it covers; 0 turns it off
@@ -57,7 +58,7 @@ void main() {
   vec3 n = normalize(vNormal);
   float sun = max(dot(n, SUN_DIRECTION), 0.0);
   vec3 fill = mix(GROUND_COLOR, SKY_COLOR, n.y * 0.5 + 0.5);
-  vec3 albedo = vColor * uTint.rgb;
+  vec3 albedo = mix(vColor, uFlat.rgb, uFlat.a) * uTint.rgb;
   vec3 lit = albedo * (fill * FILL_STRENGTH + SUN_COLOR * sun * SUN_STRENGTH);
   // Toy colours stay bright: a little wrap of the sun into the shade.
   lit += albedo * 0.1 * (1.0 - sun);
@@ -79,6 +80,7 @@ bool WorldPass::Init(std::string& error) {
   uModel = program.Uniform("uModel");
   uNormalMatrix = program.Uniform("uNormalMatrix");
   uTint = program.Uniform("uTint");
+  uFlat = program.Uniform("uFlat");
   uEye = program.Uniform("uEye");
   uHaze = program.Uniform("uHaze");
   uHazeLimit = program.Uniform("uHazeLimit");
@@ -100,6 +102,7 @@ void WorldPass::DrawItem(const Item& item, Winding& culling) {
   glUniformMatrix4fv(uModel, 1, GL_FALSE, glm::value_ptr(item.model));
   glUniformMatrix3fv(uNormalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
   glUniform4f(uTint, item.tint.r, item.tint.g, item.tint.b, item.tint.a);
+  glUniform4f(uFlat, item.flat.r, item.flat.g, item.flat.b, item.flat.a);
   glBindVertexArray(item.mesh->vertexArray);
   glDrawElements(GL_TRIANGLES, item.mesh->indexCount, GL_UNSIGNED_INT, nullptr);
 }
@@ -124,7 +127,11 @@ void WorldPass::Draw(const Camera& camera, int width, int height, bool haze) {
     Winding winding = mesh->frontWinding;
     if (winding != Winding::MIXED && glm::determinant(glm::mat3(model)) < 0.0f)
       winding = winding == Winding::CLOCKWISE ? Winding::COUNTER_CLOCKWISE : Winding::CLOCKWISE;
-    (renderer->tint.a < 1.0f ? blended : opaque).push_back({mesh, model, renderer->tint, depth, winding});
+    const Color flat = renderer->colorOverride ? Color{renderer->colorOverride->r, renderer->colorOverride->g,
+                                                       renderer->colorOverride->b, 1}
+                                               : Color{0, 0, 0, 0};
+    (renderer->tint.a < 1.0f ? blended : opaque)
+        .push_back({mesh, model, renderer->tint, flat, depth, winding});
   }
   // Solid shapes near to far, so the depth test spares the pixels behind them;
   // see-through ones far to near, so they blend over what lies behind.

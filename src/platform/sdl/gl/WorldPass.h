@@ -27,13 +27,14 @@ class WorldPass {
     const GpuMesh* mesh;
     glm::mat4 model;
     Color tint;
+    Color flat;  // replaces the vertex colours by its own where its alpha is 1
     float depth;
     Winding winding;  // as seen on screen: a mirroring transform turns it round
   };
   void DrawItem(const Item& item, Winding& culling);
 
   GlProgram program;
-  GLint uViewProjection = -1, uModel = -1, uNormalMatrix = -1, uTint = -1, uEye = -1, uHaze = -1,
+  GLint uViewProjection = -1, uModel = -1, uNormalMatrix = -1, uTint = -1, uFlat = -1, uEye = -1, uHaze = -1,
         uHazeLimit = -1;
   MeshCache meshes;
   std::vector<Item> opaque, blended;
