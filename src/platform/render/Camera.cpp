@@ -1,6 +1,9 @@
 #include "platform/render/Camera.h"
 
+#include <cmath>
+
 #include <glm/gtc/matrix_transform.hpp>
+#include <glm/matrix.hpp>
 
 #include "platform/SceneObject.h"
 #include "platform/World.h"
@@ -23,6 +26,16 @@ glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world, int screenWidth, in
   if (clip.w == 0.0f) return glm::vec3(0.0f);
   const glm::vec3 ndc = glm::vec3(clip) / clip.w;
   return {(ndc.x * 0.5f + 0.5f) * screenWidth, (ndc.y * 0.5f + 0.5f) * screenHeight, clip.w};
+}
+
+glm::vec3 Camera::ScreenToWorldPoint(const glm::vec3& screen, int screenWidth, int screenHeight) const {
+  if (screenWidth <= 0 || screenHeight <= 0) return GetTransform().Position();
+  const float aspect = static_cast<float>(screenWidth) / static_cast<float>(screenHeight);
+  const float ndcX = screen.x / static_cast<float>(screenWidth) * 2.0f - 1.0f;
+  const float ndcY = screen.y / static_cast<float>(screenHeight) * 2.0f - 1.0f;
+  const float halfHeight = std::tan(glm::radians(fieldOfView) * 0.5f) * screen.z;
+  const glm::vec4 view(ndcX * halfHeight * aspect, ndcY * halfHeight, screen.z, 1.0f);
+  return glm::vec3(glm::inverse(ViewMatrix()) * view);
 }
 
 Camera* Camera::Main() {

@@ -28,6 +28,8 @@ class Camera : public Component {
   // Pixels with the origin at the bottom-left of the screen; z is the depth
   // in front of the camera.
   glm::vec3 WorldToScreenPoint(const glm::vec3& world, int screenWidth, int screenHeight) const;
+  // The way back: the world point seen at a screen pixel, screen.z in front of the camera.
+  glm::vec3 ScreenToWorldPoint(const glm::vec3& screen, int screenWidth, int screenHeight) const;
 
   // The first live camera that draws the world, the one the renderer draws through.
   static Camera* Main();
