@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "MeshChecks.h"
+#include "art/models/BallModels.h"
 #include "art/models/Models.h"
 
 namespace vel::models {
@@ -53,6 +54,12 @@ std::vector<BuilderCase> AllBuilders() {
                              INGAME_OBJECT::DELIVERY_ITEM_DOGS}) {
     cases.push_back(
         {std::string(Name(item)), [item]() -> SceneObject& { return *BuildDeliveryItem(item).root; }});
+  }
+  for (INVENTORY_OBJECT ball :
+       {INVENTORY_OBJECT::BALL_COMMON_1, INVENTORY_OBJECT::BALL_COMMON_2, INVENTORY_OBJECT::BALL_RARE_1,
+        INVENTORY_OBJECT::BALL_RARE_2, INVENTORY_OBJECT::BALL_LEGENDARY_1}) {
+    cases.push_back({"ball_" + std::to_string(static_cast<int>(ball)),
+                     [ball]() -> SceneObject& { return BuildBall(ball, nullptr); }});
   }
   return cases;
 }
