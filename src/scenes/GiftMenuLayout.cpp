@@ -27,8 +27,9 @@ void Bind(Button& button, UIManager& ui, void (UIManager::*handler)()) {
   button.onClick = [&ui, handler] { (ui.*handler)(); };
 }
 
-// The gift is a model drawn over the canvas by a camera of its own, far from
-// the streets; both show only while the menu is open.
+// The gift is a model drawn over the canvas by the camera of the 3D objects,
+// far from the streets; the inventory's balls are drawn by the same camera.
+// The gift shows only while its menu is open, the camera while either screen is.
 void BuildGift(UIManager& ui) {
   const int layer = Layers::NameToLayer(UI_3D_LAYER);
   SceneObject& rig = SceneObject::Create("Ui3DObjects");
@@ -49,6 +50,7 @@ void BuildGift(UIManager& ui) {
   camera.layerMask = 1u << layer;
   cameraObject.SetActive(false);
   ui.ui3DObjectsCamera = &cameraObject;
+  ui.ui3DObjectsLayer = layer;
 }
 
 void BuildReward(UIManager& ui, SceneObject& menu) {

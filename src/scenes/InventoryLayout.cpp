@@ -16,6 +16,7 @@ using namespace ui_look;
 constexpr float CAROUSEL_HEIGHT = 420.0f;
 constexpr float CAROUSEL_CENTRE_Y = 60.0f;
 constexpr int BALLS_ON_SCREEN = 3;
+constexpr glm::vec2 LOCK_OFFSET{120, 120};
 
 // The carousel spans the canvas's width; a finger anywhere on it drags it.
 UIScrollView& BuildCarousel(SceneObject& menu, RectTransform& canvas) {
@@ -66,9 +67,10 @@ void BuildInventoryMenu(UIManager& ui, SceneObject& safeArea) {
   auto* canvasRect = safeArea.GetComponent<RectTransform>();
   ui.inventoryScrollView = &BuildCarousel(menu.Object(), *canvasRect);
 
-  // Over the middle of the carousel, where the focused ball stands.
-  RectTransform& lock =
-      MakeRect("LockIcon", menu.Object(), CENTRE, CENTRE, CENTRE, {70, CAROUSEL_CENTRE_Y - 60}, {110, 110});
+  // At the focused ball's upper right, clear of it: the balls are drawn over
+  // the canvas and would hide what they overlap.
+  RectTransform& lock = MakeRect("LockIcon", menu.Object(), CENTRE, CENTRE, CENTRE,
+                                 {LOCK_OFFSET.x, CAROUSEL_CENTRE_Y + LOCK_OFFSET.y}, {110, 110});
   // A drag that starts on the lock still drags the carousel under it.
   Image& badge = AddImage(lock, INK);
   badge.cornerRadius = 55;

@@ -120,15 +120,16 @@ class UIManager : public GenericSingleton<UIManager>, public GameplayView {
   SceneObject* fxConfetti = nullptr;
   // The OS share sheet's handle; without it the share button does nothing.
   NativeShare* nativeShare = nullptr;
-  // Inventory: the balls' carousel, drawn on the canvas; a locked ball is
-  // tinted with lockedItemTint and shows the lock icon.
+  // Inventory: the balls' carousel, the balls drawn over the canvas by
+  // ui3DObjectsCamera; a locked ball is all in lockedItemMaterial's one dark
+  // colour and shows the lock icon.
   SceneObject* inventoryMenu = nullptr;
   UIScrollView* inventoryScrollView = nullptr;
   Button* inventoryMenuSelectButton = nullptr;
   Text* inventoryMenuSelectButtonLabel = nullptr;
   Text* inventoryMenuSelectButtonIconLabel = nullptr;
   SceneObject* lockIcon = nullptr;
-  Color lockedItemTint{0.2f, 0.22f, 0.28f, 1};
+  Color lockedItemMaterial{0.2f, 0.22f, 0.28f, 1};
   UIScrollViewItem* focusedScrollViewItem = nullptr;
   InventoryCategory* focusedScrollViewInventoryCategory = nullptr;
   InventoryObject* focusedScrollViewInventoryObject = nullptr;
@@ -136,6 +137,8 @@ class UIManager : public GenericSingleton<UIManager>, public GameplayView {
   SceneObject* giftMenu = nullptr;
   SceneObject* giftMenu3dGift = nullptr;
   SceneObject* ui3DObjectsCamera = nullptr;
+  // The layer that camera draws and the world's camera leaves out.
+  int ui3DObjectsLayer = 0;
   SceneObject* giftMenuOpenGiftButton = nullptr;
   Text* giftMenuRewardLabel = nullptr;
   RectTransform* giftMenuRewardLabelTransform = nullptr;

@@ -1,5 +1,9 @@
+#include <optional>
+#include <vector>
+
 #include "framework/GameState.h"
 #include "platform/SceneObject.h"
+#include "platform/render/Mesh.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "pools/PoolManager.h"
@@ -22,12 +26,17 @@ void Show(SceneObject* object, bool on) {
   if (object) object->SetActive(on);
 }
 
-// The ball's pictures take the tint; its label and lock stay as they are.
-void Tint(SceneObject& ball, Color color) {
-  if (auto* image = ball.GetComponent<Image>()) image->color = color;
-  for (Transform* child : ball.transform.Children()) {
-    if (auto* image = child->Object().GetComponent<Image>()) image->color = color;
-  }
+// Every part of the model, so the camera that draws the layer sees all of it.
+void SetLayer(SceneObject& object, int layer) {
+  object.layer = layer;
+  for (Transform* child : object.transform.Children()) SetLayer(child->Object(), layer);
+}
+
+// A pooled ball may have been drawn locked before: none gives it back its own colours.
+void DrawWith(SceneObject& ball, std::optional<Color> material) {
+  std::vector<MeshRenderer*> renderers;
+  ball.GetComponentsInChildren(renderers, true);
+  for (MeshRenderer* renderer : renderers) renderer->colorOverride = material;
 }
 
 }  // namespace
@@ -71,12 +80,13 @@ void UIManager::ShowInventoryCategory(int categoryIndex) {
     item->itemInventoryType = static_cast<INVENTORY_OBJECT>(object.id);
     item->itemObject = &ball->transform;
     item->itemContainer->localScale = NEAR_ZERO;
-    Tint(*ball, object.unlocked ? Color{1, 1, 1, 1} : lockedItemTint);
+    DrawWith(*ball, object.unlocked ? std::nullopt : std::optional(lockedItemMaterial));
     if (item->itemButtonLabel) {
       item->itemButtonLabel->text =
           object.unlocked ? LocalizationManager::Instance().Get(object.title) : LOCKED_LABEL;
     }
     ball->SetParent(&item->itemContainer->Object(), false);
+    SetLayer(*ball, ui3DObjectsLayer);
     ball->transform.localPosition = glm::vec3(0.0f);
     ball->transform.localScale = glm::vec3(1.0f);
     ball->transform.SetLocalEulerAngles(object.defaultOrientation);
@@ -87,6 +97,7 @@ void UIManager::ShowInventoryCategory(int categoryIndex) {
   inventoryScrollView->initAutomatically = true;
   if (toFocus) inventoryScrollView->focusChild = toFocus;
   if (cleared) inventoryScrollView->Init(true, ORIENTATION::NONE);
+  Show(ui3DObjectsCamera, true);
 }
 
 void UIManager::OnScrollViewFocused(UIScrollViewItem& item) {
@@ -121,6 +132,7 @@ void UIManager::InventoryBackClicked() {
 
 void UIManager::HideInventoryMenu(bool /*animate*/) {
   Show(inventoryMenu, false);
+  Show(ui3DObjectsCamera, false);
   if (inventoryScrollView) inventoryScrollView->Clear();
   focusedScrollViewItem = nullptr;
   focusedScrollViewInventoryObject = nullptr;

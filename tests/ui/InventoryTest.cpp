@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "MenuFixture.h"
+#include "platform/Input.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Mesh.h"
 #include "pools/PoolManager.h"
 #include "ui/IconGlyphs.h"
 #include "ui/UIScrollView.h"
@@ -36,6 +42,18 @@ class InventoryTest : public MenuFixture {
     device.TouchUp(from.x + dx, from.y);
     Frames(1);
   }
+  // Every mesh of an item's ball.
+  static std::vector<MeshRenderer*> Parts(const UIScrollViewItem& item) {
+    std::vector<MeshRenderer*> parts;
+    item.itemObject->Object().GetComponentsInChildren(parts, true);
+    return parts;
+  }
+  static std::size_t IdleBalls() {
+    std::size_t idle = 0;
+    for (const InventoryObject& ball : PoolManager::Instance().GetInventoryCategoryById(0)->objects)
+      idle += ball.pool->Count();
+    return idle;
+  }
   int Ticks() {
     int ticks = 0;
     for (const AudioRecord& play : device.Audio()->Plays())
@@ -66,7 +84,6 @@ struct LockCase {
   bool unlocked;
   bool lockShown;
   const char* label;
-  bool tinted;
 };
 
 class InventoryLockTest : public InventoryTest, public ::testing::WithParamInterface<LockCase> {};
@@ -78,18 +95,149 @@ TEST_P(InventoryLockTest, TheStoredFlagGivesTheBallItsLookLabelAndLock) {
   const UIScrollViewItem& first = *Carousel().scrollviewItems.front();
   EXPECT_EQ(c.lockShown, Shows(Ui().lockIcon));
   EXPECT_EQ(c.label, first.itemButtonLabel->text);
-  const Image* picture = first.itemObject->Object().GetComponent<Image>();
-  ASSERT_TRUE(picture);
-  EXPECT_EQ(c.tinted, picture->color.r < 0.5f);
+  const std::vector<MeshRenderer*> parts = Parts(first);
+  ASSERT_FALSE(parts.empty()) << "the ball is a model";
+  for (const MeshRenderer* part : parts) {
+    EXPECT_EQ(c.unlocked ? std::nullopt : std::optional(Ui().lockedItemMaterial), part->colorOverride)
+        << part->Object().name;
+  }
   if (c.unlocked) {
     EXPECT_EQ(std::string(icons::ICON_PLAY), Ui().inventoryMenuSelectButtonIconLabel->text);
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(Flags, InventoryLockTest,
-                         ::testing::Values(LockCase{"Locked", false, true, "-", true},
-                                           LockCase{"Unlocked", true, false, "Classic", false}),
+                         ::testing::Values(LockCase{"Locked", false, true, "-"},
+                                           LockCase{"Unlocked", true, false, "Classic"}),
                          [](const auto& p) { return std::string(p.param.name); });
+
+// The pooled ball comes back from a locked showing with the locked colour on it.
+TEST_F(InventoryTest, ABallUnlockedSinceItShowedLockedHasItsOwnColoursAgain) {
+  ASSERT_TRUE(Open());
+  ASSERT_TRUE(Parts(*Carousel().scrollviewItems.front()).front()->colorOverride);
+  ASSERT_TRUE(Press("InventoryBackClicked"));
+  Ball(1).unlocked = true;
+  ASSERT_TRUE(Open());
+  for (const MeshRenderer* part : Parts(*Carousel().scrollviewItems.front())) {
+    EXPECT_FALSE(part->colorOverride) << part->Object().name;
+  }
+}
+
+TEST_F(InventoryTest, EveryPartOfEveryBallIsOnTheLayerOnlyTheCameraOverTheCanvasDraws) {
+  ASSERT_TRUE(Open());
+  const Camera* overUi = Camera::OverUi();
+  ASSERT_NE(nullptr, overUi);
+  ASSERT_NE(nullptr, Camera::Main());
+  for (const UIScrollViewItem* item : Carousel().scrollviewItems) {
+    for (const MeshRenderer* part : Parts(*item)) {
+      EXPECT_EQ(Ui().ui3DObjectsLayer, part->Object().layer) << item->itemId << " " << part->Object().name;
+      EXPECT_TRUE(overUi->DrawsLayer(part->Object().layer));
+      EXPECT_FALSE(Camera::Main()->DrawsLayer(part->Object().layer)) << "the street's camera leaves it out";
+    }
+  }
+}
+
+// One camera draws the gift and the balls over the canvas; each screen shows
+// it while it is open, and leaving either hides it.
+TEST_F(InventoryTest, TheCameraOverTheCanvasShowsOnlyWhileTheInventoryOrTheGiftMenuIsOpen) {
+  struct Step {
+    const char* what;
+    std::function<bool()> act;
+    bool cameraShown;
+  };
+  const Step steps[] = {
+      {"main menu", [] { return true; }, false},
+      {"inventory", [this] { return Open(); }, true},
+      {"back from the inventory", [this] { return Press("InventoryBackClicked"); }, false},
+      {"gift menu", [this] { return Press("MainMenuGiftClicked"); }, true},
+      {"back from the gift menu",
+       [this] {
+         Back();
+         Seconds(0.4);
+         Back();
+         return State() == GAMESTATE::MAIN_MENU;
+       },
+       false},
+      {"inventory after the gift menu", [this] { return Open(); }, true},
+      {"back again", [this] { return Press("InventoryBackClicked"); }, false},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    ASSERT_TRUE(step.act());
+    Seconds(0.5);
+    const Camera* overUi = Camera::OverUi();
+    EXPECT_EQ(step.cameraShown, overUi != nullptr);
+    if (overUi) {
+      EXPECT_EQ(Ui().ui3DObjectsCamera, &overUi->Object());
+    }
+  }
+}
+
+// Where the camera over the canvas draws each ball's middle, in pixels from
+// the screen's bottom left, with the carousel held still at a content
+// position: the balls stand on their cells' middles, 60 canvas units above
+// the screen's, one cell (a third of the canvas's 750 units) apart.
+struct LandingCase {
+  const char* name;
+  glm::ivec2 screen;
+  float contentX;  // canvas units
+  float ballsY;
+  std::vector<float> ballsX;
+  float radius;  // of a ball out of focus, in pixels; the focused one is twice as big
+};
+
+class InventoryLandingTest : public InventoryTest, public ::testing::WithParamInterface<LandingCase> {
+ protected:
+  void TearDown() override {
+    InventoryTest::TearDown();
+    // The screen size outlives the game; later tests expect the headless one.
+    Screen::width = 540;
+    Screen::height = 960;
+  }
+};
+
+TEST_P(InventoryLandingTest, EachBallIsDrawnOverItsCellAndTheFocusedOneTwiceAsBig) {
+  const LandingCase& c = GetParam();
+  device.Push({InputEvent::Kind::RESIZE, {}, c.screen.x, c.screen.y});
+  Frames(1);
+  ASSERT_TRUE(Open());
+  Carousel().dragging = true;  // no snapping back to a ball
+  Carousel().contentRect->anchoredPosition.x = c.contentX;
+  Seconds(1.5);
+  const Camera* camera = Camera::OverUi();
+  ASSERT_NE(nullptr, camera);
+  const UIScrollViewItem* focused = Carousel().GetFocusedItem();
+  ASSERT_EQ(c.ballsX.size(), Carousel().scrollviewItems.size());
+  for (const UIScrollViewItem* item : Carousel().scrollviewItems) {
+    SCOPED_TRACE(testing::Message() << "ball " << item->index);
+    const glm::vec3 middle = item->itemObject->Position();
+    const glm::vec3 drawn = camera->WorldToScreenPoint(middle, c.screen.x, c.screen.y);
+    EXPECT_NEAR(c.ballsX[static_cast<std::size_t>(item->index)], drawn.x, 0.5f);
+    EXPECT_NEAR(c.ballsY, drawn.y, 0.5f);
+    const glm::mat4 body = Parts(*item).front()->GetTransform().LocalToWorld();
+    const glm::vec3 edge = middle + camera->GetTransform().Right() * glm::length(glm::vec3(body[0]));
+    const float radius = camera->WorldToScreenPoint(edge, c.screen.x, c.screen.y).x - drawn.x;
+    EXPECT_NEAR(c.radius * (item == focused ? 2.0f : 1.0f), radius, c.radius * 0.03f);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, InventoryLandingTest,
+    ::testing::Values(
+        // 540 x 960: 0.72 pixels per canvas unit, cells 180 pixels apart.
+        LandingCase{"TallAtRest", {540, 960}, 0, 523.2f, {270, 450, 630, 810, 990}, 39.6f},
+        LandingCase{
+            "TallMidScroll", {540, 960}, -90, 523.2f, {205.2f, 385.2f, 565.2f, 745.2f, 925.2f}, 39.6f},
+        LandingCase{"TallOnTheSecond", {540, 960}, -250, 523.2f, {90, 270, 450, 630, 810}, 39.6f},
+        // 387 x 688, a small laptop's window: 0.516 pixels per unit, cells 129 pixels apart.
+        LandingCase{"SmallAtRest", {387, 688}, 0, 374.96f, {193.5f, 322.5f, 451.5f, 580.5f, 709.5f}, 28.38f},
+        LandingCase{"SmallMidScroll",
+                    {387, 688},
+                    -90,
+                    374.96f,
+                    {147.06f, 276.06f, 405.06f, 534.06f, 663.06f},
+                    28.38f}),
+    [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(InventoryTest, AFingerDragsTheCarouselOnAndItSnapsToTheBallThatStopsInTheMiddle) {
   ASSERT_TRUE(Open());
@@ -133,10 +281,20 @@ TEST_F(InventoryTest, TheArrowKeysStepOneBallAndStopAtTheEnds) {
 }
 
 TEST_F(InventoryTest, BackGivesTheBallsToThePoolsAndTheNextOpeningStartsAgain) {
+  const std::size_t idle = IdleBalls();
   ASSERT_TRUE(Open());
+  std::vector<const SceneObject*> balls;
+  for (const UIScrollViewItem* item : Carousel().scrollviewItems)
+    balls.push_back(&item->itemObject->Object());
+  EXPECT_EQ(idle - 5, IdleBalls());
   Drag(-250, 30);
   Seconds(2);
   ASSERT_TRUE(Press("InventoryBackClicked"));
+  EXPECT_EQ(idle, IdleBalls());
+  for (const SceneObject* ball : balls) {
+    EXPECT_FALSE(ball->ActiveSelf()) << ball->name;
+    EXPECT_EQ(nullptr, ball->transform.Parent()) << ball->name << " stays in no cell";
+  }
   EXPECT_EQ(GAMESTATE::MAIN_MENU, State());
   EXPECT_TRUE(Shows(Ui().mainMenu));
   EXPECT_FALSE(Shows(Ui().inventoryMenu));
