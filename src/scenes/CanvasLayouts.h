@@ -30,5 +30,8 @@ void BuildStartupCover(UIManager& ui, SceneObject& canvas);
 void BuildServiceWindows(UIManager& ui, SceneObject& canvas);
 // The caption under the main menu's games-service button, which reads "Sign in" or "Sign out".
 void BuildSignInLabel(UIManager& ui);
+// The card over the share picture, on a canvas of its own that only the
+// screenshot camera draws: the game's name, the score and the best score.
+void BuildShareCard(UIManager& ui, SceneObject& screenshotCamera);
 
 }  // namespace vel
