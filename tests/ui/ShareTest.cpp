@@ -18,6 +18,8 @@
 #include "platform/render/Camera.h"
 #include "services/ScreenshotCamera.h"
 #include "services/ScreenshotManager.h"
+#include "text/LocalizationManager.h"
+#include "text/Localize.h"
 
 namespace vel::test {
 namespace {
@@ -197,6 +199,78 @@ TEST_F(ShareTest, APictureThatCannotBeWrittenSharesNothingAndTheSpinnerGoesByIts
   Seconds(3);
   EXPECT_FALSE(Shows(Ui().messageOverlay));
   share.storagePath = kept;
+}
+
+struct CardCase {
+  const char* name;
+  int language;
+  std::int64_t storedBest;
+  int deliveries;
+  std::string bestLine;
+  std::string scoreCaption;
+};
+
+class ShareCardTest : public ShareTest, public ::testing::WithParamInterface<CardCase> {};
+
+// The card says what the game-end menu says, in the same words, and its own
+// captions follow the language the picture is taken in.
+TEST_P(ShareCardTest, TheCardCarriesTheGameEndMenusScoreAndBestInItsLanguage) {
+  const CardCase& c = GetParam();
+  LocalizationManager::Instance().SetActiveLanguage(c.language);
+  SetBest(c.storedBest);
+  StartRun();
+  for (int i = 0; i < c.deliveries; ++i) {
+    Session().PlayerHitPickupArea();
+    Session().PlayerHitDeliveryArea();
+    ASSERT_TRUE(RunUntil([] { return State() == GAMESTATE::PLAYING; }, 3));
+    Seconds(0.3);
+  }
+  SetCoins(0);
+  Crash();
+  ASSERT_TRUE(RunUntil([] { return State() == GAMESTATE::GAMEEND_MENU; }, 5));
+  EXPECT_EQ(c.bestLine, Ui().shareScreenshotBestScoreLabel->text);
+  EXPECT_EQ(Ui().gameEndMenuBestScoreLabel->text, Ui().shareScreenshotBestScoreLabel->text);
+  EXPECT_EQ(std::to_string(Session().score), Ui().shareScreenshotScoreLabel->text);
+  EXPECT_EQ(Ui().gameEndMenuScoreLabel->text, Ui().shareScreenshotScoreLabel->text);
+
+  Seconds(1);
+  ASSERT_TRUE(Press("GameEndMenuShareScoreClicked"));
+  Seconds(0.3);
+  ASSERT_TRUE(std::filesystem::exists(PicturePath()));
+  std::vector<Localize*> localized;
+  ScreenshotManager::Instance().screenshotCamera->Object().GetComponentsInChildren(localized, true);
+  std::vector<std::string> captions;
+  for (const Localize* caption : localized) {
+    if (caption->key == "SCORE") captions.push_back(caption->label->text);
+  }
+  EXPECT_EQ(std::vector<std::string>{c.scoreCaption}, captions);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cards, ShareCardTest,
+                         ::testing::Values(CardCase{"English", 0, 5, 0, "Best: 5", "Score"},
+                                           CardCase{"German", 1, 5, 0, "Rekord: 5", "Punkte"},
+                                           CardCase{"GermanNewBest", 1, 0, 1, "Neuer Rekord!", "Punkte"}),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+// Only the screenshot camera draws the card: the canvas is bound to it, on a
+// layer the main camera leaves out.
+TEST_F(ShareTest, TheCardIsDrawnOnlyByTheScreenshotCamera) {
+  const ScreenshotManager& screenshots = ScreenshotManager::Instance();
+  ASSERT_NE(nullptr, screenshots.mainCamera);
+  ASSERT_NE(nullptr, screenshots.screenshotCamera);
+  EXPECT_EQ(screenshots.mainCamera, Camera::Main());
+  EXPECT_TRUE(screenshots.screenshotCamera->rendersOffscreen);
+  std::vector<Canvas*> canvases;
+  screenshots.screenshotCamera->Object().GetComponentsInChildren(canvases, true);
+  ASSERT_EQ(1u, canvases.size());
+  const Canvas* card = canvases[0];
+  EXPECT_EQ(screenshots.screenshotCamera, card->camera);
+  EXPECT_EQ(screenshots.screenshotLayer, card->Object().layer);
+  EXPECT_TRUE(screenshots.screenshotCamera->DrawsLayer(screenshots.screenshotLayer));
+  EXPECT_FALSE(screenshots.mainCamera->DrawsLayer(screenshots.screenshotLayer));
+  EXPECT_EQ(screenshots.mainCamera->layerMask | 1u << screenshots.screenshotLayer,
+            screenshots.screenshotCamera->layerMask)
+      << "the rest as the main camera sees it";
 }
 
 struct FolderCase {
