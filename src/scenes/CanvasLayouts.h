@@ -22,7 +22,8 @@ void BuildExitQuestion(UIManager& ui, SceneObject& canvas);
 // The settings window with its main, language and credits pages.
 void BuildSettingsMenu(UIManager& ui, SceneObject& canvas);
 void BuildContinueMenu(UIManager& ui, SceneObject& canvas);
-void BuildGameEndMenu(UIManager& ui, SceneObject& canvas);
+// Under the coin counter; its dimmer reaches over the screen's insets.
+void BuildGameEndMenu(UIManager& ui, SceneObject& safeArea);
 void BuildTransition(UIManager& ui, SceneObject& canvas);
 void BuildMessageOverlay(UIManager& ui, SceneObject& canvas);
 void BuildStartupCover(UIManager& ui, SceneObject& canvas);

@@ -192,8 +192,9 @@ void BuildMainCanvas(MainSceneRefs& refs) {
   BuildSignInLabel(ui);
   BuildInventoryMenu(ui, safeArea.Object());
   BuildGiftMenu(ui, safeArea.Object());
+  // The coin counter stays in reach over the game-end menu: it opens the inventory from there.
+  BuildGameEndMenu(ui, safeArea.Object());
   BuildCoinCounter(ui, safeArea.Object());
-  BuildGameEndMenu(ui, canvas);
   BuildContinueMenu(ui, canvas);
   BuildPauseMenu(ui, canvas);
   BuildExitQuestion(ui, canvas);
