@@ -39,10 +39,13 @@ void BuildTitle(SceneObject& canvas) {
   name.bold = true;
   name.shadowColor = SHADOW;
   name.shadowOffset = {6, -9};
-  RectTransform& tagline = MakeRect("Tagline", canvas, TOP, TOP, {0.5f, 1}, {0, -265}, {700, 60});
+  RectTransform& tagline = MakeRect("Tagline", canvas, TOP, TOP, {0.5f, 1}, {0, -265}, {640, 60});
   Text& line = AddLocalizedText(tagline, text_keys::TAGLINE, 44, WHITE);
   line.shadowColor = SHADOW;
   line.raycastTarget = false;
+  // One line, smaller for a long translation, so the street stays in view.
+  line.wrap = false;
+  line.shrinkToFit = true;
 }
 
 void BuildScores(UIManager& ui, SceneObject& canvas) {
