@@ -22,7 +22,8 @@ void BuildExitQuestion(UIManager& ui, SceneObject& canvas);
 // The settings window with its main, language and credits pages.
 void BuildSettingsMenu(UIManager& ui, SceneObject& canvas);
 void BuildContinueMenu(UIManager& ui, SceneObject& canvas);
-void BuildGameEndMenu(UIManager& ui, SceneObject& canvas);
+// Under the coin counter; its dimmer reaches over the screen's insets.
+void BuildGameEndMenu(UIManager& ui, SceneObject& safeArea);
 void BuildTransition(UIManager& ui, SceneObject& canvas);
 void BuildMessageOverlay(UIManager& ui, SceneObject& canvas);
 void BuildStartupCover(UIManager& ui, SceneObject& canvas);
@@ -30,5 +31,8 @@ void BuildStartupCover(UIManager& ui, SceneObject& canvas);
 void BuildServiceWindows(UIManager& ui, SceneObject& canvas);
 // The caption under the main menu's games-service button, which reads "Sign in" or "Sign out".
 void BuildSignInLabel(UIManager& ui);
+// The card over the share picture, on a canvas of its own that only the
+// screenshot camera draws: the game's name, the score and the best score.
+void BuildShareCard(UIManager& ui, SceneObject& screenshotCamera);
 
 }  // namespace vel

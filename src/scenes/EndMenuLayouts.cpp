@@ -4,6 +4,7 @@
 #include "text/TextKeys.h"
 #include "ui/Confetti.h"
 #include "ui/IconGlyphs.h"
+#include "ui/IgnoreSafeArea.h"
 #include "ui/Popup.h"
 #include "ui/UIManager.h"
 #include "ui/UiBuild.h"
@@ -88,11 +89,14 @@ void BuildContinueMenu(UIManager& ui, SceneObject& canvas) {
   ui.continueGameMenu = &popup;
 }
 
-void BuildGameEndMenu(UIManager& ui, SceneObject& canvas) {
+void BuildGameEndMenu(UIManager& ui, SceneObject& safeArea) {
   using namespace ui_build;
-  RectTransform& menu = MakeFullRect("GameEndMenu", canvas);
+  RectTransform& menu = MakeFullRect("GameEndMenu", safeArea);
   ui.gameEndMenu = &menu.Object();
-  MakeDimmer("Background", menu.Object());
+  Image& dimmer = MakeDimmer("Background", menu.Object());
+  auto& wholeScreen = dimmer.Object().AddComponent<IgnoreSafeArea>();
+  wholeScreen.parentCanvas = ui.canvasMainConfig;
+  wholeScreen.rect = dimmer.Object().GetComponent<RectTransform>();
   BuildConfetti(ui, menu.Object());
 
   RectTransform& window = MakeWindow("Window", menu.Object(), {640, 820}, text_keys::GAME_OVER);

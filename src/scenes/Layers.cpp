@@ -5,8 +5,8 @@
 namespace vel {
 
 void RegisterLayers() {
-  for (const char* name :
-       {"Danger", "Collectible", "FallCollider", "PickupArea", "DeliveryArea", "Screenshot", UI_3D_LAYER}) {
+  for (const char* name : {"Danger", "Collectible", "FallCollider", "PickupArea", "DeliveryArea",
+                           SCREENSHOT_LAYER, UI_3D_LAYER}) {
     Layers::Register(name);
   }
 }

@@ -22,6 +22,8 @@
 #include "scenes/Palette.h"
 #include "scenes/PoolTemplates.h"
 #include "scenes/Scenes.h"
+#include "services/ScreenshotCamera.h"
+#include "services/ScreenshotManager.h"
 #include "ui/CanvasConfig.h"
 #include "ui/UIManager.h"
 #include "ui/UiBuild.h"
@@ -43,6 +45,7 @@ constexpr Color SKY{0.56f, 0.82f, 0.95f, 1};
 
 struct MainSceneRefs {
   Manager* manager = nullptr;
+  SceneObject* screenshotCamera = nullptr;
 };
 
 void BuildLocalManagers(MainSceneRefs& refs) {
@@ -53,10 +56,31 @@ void BuildLocalManagers(MainSceneRefs& refs) {
   refs.manager = &manager;
 }
 
+std::uint32_t LayerBit(const char* name) { return 1u << Layers::NameToLayer(name); }
+
+// The share picture's camera sits on the main one and sees the street as it
+// does, and the share card on its own layer besides; it draws offscreen, only
+// in the frame a picture is taken in.
+SceneObject& BuildScreenshotCamera(ScreenshotManager& screenshots, Camera& main) {
+  SceneObject& object = SceneObject::Create("ScreenshotCamera", &main.GetTransform());
+  auto& camera = object.AddComponent<Camera>();
+  camera.fieldOfView = main.fieldOfView;
+  camera.nearClip = main.nearClip;
+  camera.farClip = main.farClip;
+  camera.clearColor = main.clearColor;
+  camera.layerMask = main.layerMask | LayerBit(SCREENSHOT_LAYER);
+  camera.rendersOffscreen = true;
+  object.AddComponent<ScreenshotCamera>();
+  object.SetActive(false);
+  screenshots.mainCamera = &main;
+  screenshots.screenshotCamera = &camera;
+  return object;
+}
+
 // The gameplay camera rides on a rig that follows the courier along the
 // street; it looks down the street towards +z, so the rows run across the
 // portrait screen, the cars drive sideways and the courier runs up and down.
-void BuildCamera(GameManager& game, Transform& player) {
+Camera& BuildCamera(GameManager& game, Transform& player) {
   SceneObject& rig = SceneObject::Create("CameraRig");
   auto& follow = rig.AddComponent<PlayerCameraRig>();
   follow.target = &player;
@@ -67,8 +91,9 @@ void BuildCamera(GameManager& game, Transform& player) {
   auto& camera = cameraObject.AddComponent<Camera>();
   camera.fieldOfView = CAMERA_FIELD_OF_VIEW;
   camera.clearColor = SKY;
-  camera.layerMask = ~(1u << Layers::NameToLayer(UI_3D_LAYER));
+  camera.layerMask = ~(LayerBit(UI_3D_LAYER) | LayerBit(SCREENSHOT_LAYER));
   game.playerCameraShake = &cameraObject.AddComponent<CameraShake>();
+  return camera;
 }
 
 SceneObject& BuildEffect(const char* name, models::BurstModel (*build)(Transform*)) {
@@ -82,7 +107,7 @@ SceneObject& BuildEffect(const char* name, models::BurstModel (*build)(Transform
   return fx;
 }
 
-void BuildPlayer(GameManager& game) {
+Camera& BuildPlayer(GameManager& game) {
   SceneObject& root = SceneObject::Create("Player");
   root.transform.localPosition = {0, 0, GameManager::PLAYER_START_POSITION};
   root.AddComponent<Rigidbody>();
@@ -118,7 +143,7 @@ void BuildPlayer(GameManager& game) {
   game.playerTransform = &root.transform;
   game.fxSmoke = &BuildEffect("FxSmoke", models::BuildSmoke).transform;
   game.fxSplash = &BuildEffect("FxSplash", models::BuildSplash).transform;
-  BuildCamera(game, root.transform);
+  return BuildCamera(game, root.transform);
 }
 
 // The coin's picture, its flying symbol and the tag that puts it in a label;
@@ -139,7 +164,8 @@ void BuildWorld(MainSceneRefs& refs) {
   ConfigureCoinCurrency();
   GameManager& game = *refs.manager->gameManager;
   game.streetGroup = &SceneObject::Create("Street").transform;
-  BuildPlayer(game);
+  Camera& camera = BuildPlayer(game);
+  refs.screenshotCamera = &BuildScreenshotCamera(*refs.manager->screenshotManager, camera);
   BuildPoolTemplates(*refs.manager->poolManager);
 }
 
@@ -166,8 +192,9 @@ void BuildMainCanvas(MainSceneRefs& refs) {
   BuildSignInLabel(ui);
   BuildInventoryMenu(ui, safeArea.Object());
   BuildGiftMenu(ui, safeArea.Object());
+  // The coin counter stays in reach over the game-end menu: it opens the inventory from there.
+  BuildGameEndMenu(ui, safeArea.Object());
   BuildCoinCounter(ui, safeArea.Object());
-  BuildGameEndMenu(ui, canvas);
   BuildContinueMenu(ui, canvas);
   BuildPauseMenu(ui, canvas);
   BuildExitQuestion(ui, canvas);
@@ -177,6 +204,7 @@ void BuildMainCanvas(MainSceneRefs& refs) {
   BuildTransition(ui, canvas);
   BuildMessageOverlay(ui, canvas);
   BuildStartupCover(ui, canvas);
+  BuildShareCard(ui, *refs.screenshotCamera);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "services/ScreenshotManager.h"
 
+#include "platform/SceneObject.h"
+#include "platform/render/Camera.h"
 #include "services/AudioManager.h"
 
 namespace vel {
@@ -11,12 +13,12 @@ Routine ScreenshotManager::WaitAndTakeScreenshot(float delay) {
   AudioManager::Instance().PlaySound(SOUND::CAMERA);
   co_await WaitSeconds{delay};
   screenShot.reset();
-  OnScreenshotCapturing.Raise(true);
-  ScreenCapture::Request();
-  // The device answers once it has drawn the frame.
+  if (!screenshotCamera) co_return;
+  if (mainCamera) screenshotCamera->clearColor = mainCamera->clearColor;
+  screenshotCamera->Object().SetActive(true);
+  // The camera renders this frame, and its ScreenshotCamera keeps the picture.
   co_await NextFrame{};
-  screenShot = ScreenCapture::Take();
-  OnScreenshotCapturing.Raise(false);
+  screenshotCamera->Object().SetActive(false);
   if (screenShot) OnScreenshotAvailable.Raise();
 }
 

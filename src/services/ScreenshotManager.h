@@ -9,18 +9,21 @@
 
 namespace vel {
 
-// Captures the share picture: the screen as the device draws it, taken a
-// frame and a short wait after it is asked for, with the camera's click.
+class Camera;
+
+// Takes the share picture with a camera of its own, a frame and a short wait
+// after it is asked for, with the camera's click.
 class ScreenshotManager : public GenericSingleton<ScreenshotManager> {
  public:
+  Camera* mainCamera = nullptr;
+  // Renders the share picture offscreen; its object is inactive except for
+  // the one frame a picture is taken in.
+  Camera* screenshotCamera = nullptr;
   int screenshotLayer = -1;
   // The last picture taken; none before the first and while one is taken.
   std::optional<ScreenPicture> screenShot;
 
   static inline Event<> OnScreenshotAvailable;
-  // True just before the frame the picture is read from, false once it has
-  // been read: what must stay out of the picture hides in between.
-  static inline Event<bool> OnScreenshotCapturing;
 
   void TakeScreenshot(float delay);
 

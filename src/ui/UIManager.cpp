@@ -81,8 +81,6 @@ void UIManager::OnEnable() {
   });
   NotificationManager::OnNotificationsEnabled.Add(this, [this](bool on) { OnNotificationsEnabled(on); });
   ScreenshotManager::OnScreenshotAvailable.Add(this, [this] { GameEndShareScreenshot(); });
-  ScreenshotManager::OnScreenshotCapturing.Add(this,
-                                               [this](bool capturing) { OnScreenshotCapturing(capturing); });
   UIScrollView::OnScrollViewFocused.Add(
       this, [this](UIScrollView&, UIScrollViewItem& item) { OnScrollViewFocused(item); });
   AddServiceListeners();
@@ -102,7 +100,6 @@ void UIManager::OnDisable() {
   DataManager::OnCurrencyAmountUpdated.Remove(this);
   NotificationManager::OnNotificationsEnabled.Remove(this);
   ScreenshotManager::OnScreenshotAvailable.Remove(this);
-  ScreenshotManager::OnScreenshotCapturing.Remove(this);
   UIScrollView::OnScrollViewFocused.Remove(this);
   RemoveServiceListeners();
 }

@@ -161,7 +161,6 @@ class UIManager : public GenericSingleton<UIManager>, public GameplayView {
   int giftReward = 0;
   bool continueGameMenuTimerActive = false;
   bool takingScreenshot = false;
-  bool overlayHiddenForPicture = false;
   std::string shareText;
   RoutineHandle coroutineCurrencyCounter;
   bool coroutineCurrencyCounterActive = false;
@@ -316,7 +315,6 @@ class UIManager : public GenericSingleton<UIManager>, public GameplayView {
   // The windows of the services take the back button first; true when one did.
   bool ServiceWindowTookBackButton();
   void OnScrollViewFocused(UIScrollViewItem& item);
-  void OnScreenshotCapturing(bool capturing);
   void SetCurrencyAmountText(int amount, const std::string& tag);
   void GiftShrunk();
   void FlyCoin(std::size_t slot);

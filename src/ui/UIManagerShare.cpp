@@ -36,18 +36,6 @@ void UIManager::GameEndMenuShareScoreClicked() {
   ScreenshotManager::Instance().TakeScreenshot(SCREENSHOT_DELAY);
 }
 
-// The spinner shown since the press stays out of the picture.
-void UIManager::OnScreenshotCapturing(bool capturing) {
-  if (!messageOverlay || !takingScreenshot) return;
-  if (capturing) {
-    overlayHiddenForPicture = messageOverlay->ActiveSelf();
-    if (overlayHiddenForPicture) messageOverlay->SetActive(false);
-  } else if (overlayHiddenForPicture) {
-    overlayHiddenForPicture = false;
-    messageOverlay->SetActive(true);
-  }
-}
-
 // The desktop's share sheet: the picture in the data folder, the text on the
 // clipboard, a word on where the picture is, and the folder opened.
 void UIManager::GameEndShareScreenshot() {

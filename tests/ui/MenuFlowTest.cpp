@@ -50,6 +50,7 @@ class MenuMoveTest : public MenuFixture, public ::testing::WithParamInterface<Mo
     if (name == "continueGameMenu") return &ui.continueGameMenu->Object();
     if (name == "gameEndMenu") return ui.gameEndMenu;
     if (name == "transition") return ui.transition;
+    if (name == "inventoryMenu") return ui.inventoryMenu;
     return nullptr;
   }
 };
@@ -275,6 +276,16 @@ INSTANTIATE_TEST_SUITE_P(
                  "gameEndMenu",
                  {BACK_CLICK},
                  {"Main_Menu"}},
+        MoveCase{"R29_TheCoinCounterOverTheGameEndMenuOpensTheInventory",
+                 ToGameEnd,
+                 [](MenuFixture& f) {
+                   Press(f, "CurrencyAmountClicked");
+                   Wait(f, 0.5);
+                 },
+                 GAMESTATE::LOADING_INVENTORY_MENU,
+                 "inventoryMenu",
+                 "gameEndMenu",
+                 {CLICK}},
         MoveCase{"R25_PlayAgainStartsTheTransition",
                  ToGameEnd,
                  PressPlayAgain,

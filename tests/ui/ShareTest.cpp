@@ -15,7 +15,11 @@
 #include "platform/Share.h"
 #include "platform/os/Clipboard.h"
 #include "platform/os/Links.h"
+#include "platform/render/Camera.h"
+#include "services/ScreenshotCamera.h"
 #include "services/ScreenshotManager.h"
+#include "text/LocalizationManager.h"
+#include "text/Localize.h"
 
 namespace vel::test {
 namespace {
@@ -104,17 +108,69 @@ TEST_F(ShareTest, ThePictureIsTakenATenthOfASecondAfterTheFrameThatFollowsThePre
   EXPECT_EQ(1u, opened.size());
 }
 
-TEST_F(ShareTest, TheSpinnerIsHiddenForTheFrameThePictureIsReadFrom) {
+// Frame by frame from the press: the camera renders once, a frame and a tenth
+// of a second later; the file is replaced and shared the frame after.
+TEST_F(ShareTest, TheScreenshotCameraRendersOnceAndThePictureIsSharedTheFrameAfter) {
   EndRun();
+  Camera& camera = *ScreenshotManager::Instance().screenshotCamera;
+  ASSERT_FALSE(camera.Object().ActiveSelf()) << "off until a picture is taken";
+  std::filesystem::remove(PicturePath());
+  std::vector<int> renderedAt;
+  int frame = 0;
+  camera.OnRendered.Add(this, [&](const ScreenPicture&) { renderedAt.push_back(frame); });
+  ASSERT_TRUE(Press("GameEndMenuShareScoreClicked"));
+  int writtenAt = -1, sharedAt = -1;
+  for (frame = 1; frame <= 30; ++frame) {
+    Frames(1);
+    if (writtenAt < 0 && std::filesystem::exists(PicturePath())) writtenAt = frame;
+    if (sharedAt < 0 && !opened.empty()) sharedAt = frame;
+    EXPECT_FALSE(camera.Object().ActiveSelf()) << "frame " << frame;
+  }
+  camera.OnRendered.Remove(this);
+  ASSERT_EQ(1u, renderedAt.size());
+  // One frame for the click's sound, then 0.1 s: six or seven frames of 1/60 s.
+  EXPECT_GE(renderedAt[0], 7);
+  EXPECT_LE(renderedAt[0], 8);
+  EXPECT_EQ(renderedAt[0] + 1, writtenAt);
+  EXPECT_EQ(writtenAt, sharedAt);
+}
+
+TEST_F(ShareTest, TheSpinnerStaysOnScreenWhileTheCameraTakesThePictureOffscreen) {
+  EndRun();
+  Camera& camera = *ScreenshotManager::Instance().screenshotCamera;
   std::vector<bool> spinnerShown;
-  ScreenshotManager::OnScreenshotCapturing.Add(
-      this, [&](bool capturing) { spinnerShown.push_back(capturing && Shows(Ui().messageOverlay)); });
+  camera.OnRendered.Add(this,
+                        [&](const ScreenPicture&) { spinnerShown.push_back(Shows(Ui().messageOverlay)); });
   ASSERT_TRUE(Press("GameEndMenuShareScoreClicked"));
   ASSERT_TRUE(Shows(Ui().messageOverlay));
   Seconds(0.3);
-  ScreenshotManager::OnScreenshotCapturing.Remove(this);
-  EXPECT_EQ((std::vector<bool>{false, false}), spinnerShown);
-  EXPECT_TRUE(Shows(Ui().messageOverlay)) << "back, saying where the picture is";
+  camera.OnRendered.Remove(this);
+  EXPECT_EQ(std::vector<bool>{true}, spinnerShown);
+  EXPECT_TRUE(Shows(Ui().messageOverlay)) << "saying where the picture is";
+}
+
+// A camera that renders nothing in its frame: the picture never comes.
+TEST_F(ShareTest, WithoutAPictureInTheCamerasFrameNothingIsSharedAndTheSpinnerGoesByItself) {
+  EndRun();
+  ScreenshotManager& screenshots = ScreenshotManager::Instance();
+  SceneObject& cameraObject = screenshots.screenshotCamera->Object();
+  cameraObject.GetComponent<ScreenshotCamera>()->SetEnabled(false);
+  std::filesystem::remove(PicturePath());
+  int available = 0;
+  ScreenshotManager::OnScreenshotAvailable.Add(this, [&] { ++available; });
+  ASSERT_TRUE(Press("GameEndMenuShareScoreClicked"));
+  Seconds(0.5);
+  ScreenshotManager::OnScreenshotAvailable.Remove(this);
+  EXPECT_EQ(0, available);
+  EXPECT_FALSE(screenshots.screenShot.has_value());
+  EXPECT_FALSE(cameraObject.ActiveSelf()) << "switched off again after its frame";
+  EXPECT_FALSE(std::filesystem::exists(PicturePath()));
+  EXPECT_TRUE(opened.empty());
+  EXPECT_EQ(0, analytics->Count("GameEnd_Share"));
+  EXPECT_TRUE(Shows(Ui().messageOverlay));
+  Seconds(3);
+  EXPECT_FALSE(Shows(Ui().messageOverlay));
+  cameraObject.GetComponent<ScreenshotCamera>()->SetEnabled(true);
 }
 
 TEST_F(ShareTest, WithoutAShareComponentThePressDoesNothing) {
@@ -143,6 +199,78 @@ TEST_F(ShareTest, APictureThatCannotBeWrittenSharesNothingAndTheSpinnerGoesByIts
   Seconds(3);
   EXPECT_FALSE(Shows(Ui().messageOverlay));
   share.storagePath = kept;
+}
+
+struct CardCase {
+  const char* name;
+  int language;
+  std::int64_t storedBest;
+  int deliveries;
+  std::string bestLine;
+  std::string scoreCaption;
+};
+
+class ShareCardTest : public ShareTest, public ::testing::WithParamInterface<CardCase> {};
+
+// The card says what the game-end menu says, in the same words, and its own
+// captions follow the language the picture is taken in.
+TEST_P(ShareCardTest, TheCardCarriesTheGameEndMenusScoreAndBestInItsLanguage) {
+  const CardCase& c = GetParam();
+  LocalizationManager::Instance().SetActiveLanguage(c.language);
+  SetBest(c.storedBest);
+  StartRun();
+  for (int i = 0; i < c.deliveries; ++i) {
+    Session().PlayerHitPickupArea();
+    Session().PlayerHitDeliveryArea();
+    ASSERT_TRUE(RunUntil([] { return State() == GAMESTATE::PLAYING; }, 3));
+    Seconds(0.3);
+  }
+  SetCoins(0);
+  Crash();
+  ASSERT_TRUE(RunUntil([] { return State() == GAMESTATE::GAMEEND_MENU; }, 5));
+  EXPECT_EQ(c.bestLine, Ui().shareScreenshotBestScoreLabel->text);
+  EXPECT_EQ(Ui().gameEndMenuBestScoreLabel->text, Ui().shareScreenshotBestScoreLabel->text);
+  EXPECT_EQ(std::to_string(Session().score), Ui().shareScreenshotScoreLabel->text);
+  EXPECT_EQ(Ui().gameEndMenuScoreLabel->text, Ui().shareScreenshotScoreLabel->text);
+
+  Seconds(1);
+  ASSERT_TRUE(Press("GameEndMenuShareScoreClicked"));
+  Seconds(0.3);
+  ASSERT_TRUE(std::filesystem::exists(PicturePath()));
+  std::vector<Localize*> localized;
+  ScreenshotManager::Instance().screenshotCamera->Object().GetComponentsInChildren(localized, true);
+  std::vector<std::string> captions;
+  for (const Localize* caption : localized) {
+    if (caption->key == "SCORE") captions.push_back(caption->label->text);
+  }
+  EXPECT_EQ(std::vector<std::string>{c.scoreCaption}, captions);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cards, ShareCardTest,
+                         ::testing::Values(CardCase{"English", 0, 5, 0, "Best: 5", "Score"},
+                                           CardCase{"German", 1, 5, 0, "Rekord: 5", "Punkte"},
+                                           CardCase{"GermanNewBest", 1, 0, 1, "Neuer Rekord!", "Punkte"}),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+// Only the screenshot camera draws the card: the canvas is bound to it, on a
+// layer the main camera leaves out.
+TEST_F(ShareTest, TheCardIsDrawnOnlyByTheScreenshotCamera) {
+  const ScreenshotManager& screenshots = ScreenshotManager::Instance();
+  ASSERT_NE(nullptr, screenshots.mainCamera);
+  ASSERT_NE(nullptr, screenshots.screenshotCamera);
+  EXPECT_EQ(screenshots.mainCamera, Camera::Main());
+  EXPECT_TRUE(screenshots.screenshotCamera->rendersOffscreen);
+  std::vector<Canvas*> canvases;
+  screenshots.screenshotCamera->Object().GetComponentsInChildren(canvases, true);
+  ASSERT_EQ(1u, canvases.size());
+  const Canvas* card = canvases[0];
+  EXPECT_EQ(screenshots.screenshotCamera, card->camera);
+  EXPECT_EQ(screenshots.screenshotLayer, card->Object().layer);
+  EXPECT_TRUE(screenshots.screenshotCamera->DrawsLayer(screenshots.screenshotLayer));
+  EXPECT_FALSE(screenshots.mainCamera->DrawsLayer(screenshots.screenshotLayer));
+  EXPECT_EQ(screenshots.mainCamera->layerMask | 1u << screenshots.screenshotLayer,
+            screenshots.screenshotCamera->layerMask)
+      << "the rest as the main camera sees it";
 }
 
 struct FolderCase {

@@ -2,7 +2,7 @@
 
 #include "platform/Clock.h"
 #include "platform/Input.h"
-#include "platform/ScreenCapture.h"
+#include "platform/render/Camera.h"
 
 namespace vel {
 
@@ -22,12 +22,9 @@ void HeadlessDevice::PollEvents(std::vector<InputEvent>& out) {
 }
 
 void HeadlessDevice::Render() {
-  if (!ScreenCapture::Requested()) return;
-  ScreenPicture blank;
-  blank.width = Screen::width;
-  blank.height = Screen::height;
-  blank.rgb.assign(static_cast<std::size_t>(blank.width) * static_cast<std::size_t>(blank.height) * 3, 0);
-  ScreenCapture::Deliver(std::move(blank));
+  for (Camera* camera : Camera::OffscreenWithListeners()) {
+    camera->OnRendered.Raise(ScreenPicture::Blank(Screen::width, Screen::height));
+  }
 }
 
 }  // namespace vel

@@ -18,7 +18,8 @@ class HeadlessDevice : public Device {
 
   void PollEvents(std::vector<InputEvent>& out) override;
   double FrameSeconds() override { return step; }
-  // Draws nothing: a picture of the screen asked for is blank, of the screen's size.
+  // Draws nothing: an offscreen camera someone listens to renders a blank
+  // picture of the screen's size.
   void Render() override;
   bool IsHeadless() const override { return true; }
   // Records every sound the game asks for.

@@ -1,5 +1,6 @@
 #include "platform/render/Camera.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -39,12 +40,28 @@ glm::vec3 Camera::ScreenToWorldPoint(const glm::vec3& screen, int screenWidth, i
 }
 
 Camera* Camera::Main() {
-  return World::FindObjectOfType<Camera>([](const Camera& camera) { return !camera.drawsOverUi; });
+  return World::FindObjectOfType<Camera>(
+      [](const Camera& camera) { return !camera.drawsOverUi && !camera.rendersOffscreen; });
 }
 
 Camera* Camera::OverUi() {
-  return World::FindObjectOfType<Camera>(
-      [](const Camera& camera) { return camera.drawsOverUi && camera.IsActiveAndEnabled(); });
+  return World::FindObjectOfType<Camera>([](const Camera& camera) {
+    return camera.drawsOverUi && !camera.rendersOffscreen && camera.IsActiveAndEnabled();
+  });
 }
+
+const std::vector<Camera*>& Camera::OffscreenWithListeners() {
+  static std::vector<Camera*> listened;
+  listened.clear();
+  for (Camera* camera : liveCameras) {
+    if (camera->rendersOffscreen && camera->OnRendered.Count() > 0) listened.push_back(camera);
+  }
+  return listened;
+}
+
+Camera::~Camera() { std::erase(liveCameras, this); }
+
+void Camera::OnEnable() { liveCameras.push_back(this); }
+void Camera::OnDisable() { std::erase(liveCameras, this); }
 
 }  // namespace vel

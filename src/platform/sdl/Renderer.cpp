@@ -5,6 +5,7 @@
 
 #include "platform/render/Camera.h"
 #include "platform/render/QualitySettings.h"
+#include "platform/sdl/gl/OffscreenBuffer.h"
 #include "platform/sdl/gl/SceneTarget.h"
 #include "platform/sdl/gl/UiPass.h"
 #include "platform/sdl/gl/WorldPass.h"
@@ -24,7 +25,35 @@ struct Renderer::Impl {
   WorldPass world;
   UiPass ui;
   SceneTarget scene;
+  OffscreenBuffer offscreen;
   PixelSize worldSize;
+
+  // Each camera in turn through the one buffer; the pictures are handed out
+  // after the last, so a listener switching things off changes no drawing.
+  void DrawOffscreenCameras(const WindowRect& area, bool haze) {
+    const std::vector<Camera*>& cameras = Camera::OffscreenWithListeners();
+    if (cameras.empty()) return;
+    GLint viewport[4];
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    const bool scissor = glIsEnabled(GL_SCISSOR_TEST) == GL_TRUE;
+    glDisable(GL_SCISSOR_TEST);
+    std::vector<ScreenPicture> pictures;
+    pictures.reserve(cameras.size());
+    for (const Camera* camera : cameras) {
+      offscreen.Begin(area.width, area.height);
+      const Color clear = camera->clearColor;
+      glDepthMask(GL_TRUE);
+      glClearColor(clear.r, clear.g, clear.b, 1);
+      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+      world.Draw(*camera, area.width, area.height, haze);
+      ui.Draw(area.width, area.height, camera);
+      pictures.push_back(offscreen.Read());
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+    if (scissor) glEnable(GL_SCISSOR_TEST);
+    for (std::size_t i = 0; i < cameras.size(); ++i) cameras[i]->OnRendered.Raise(pictures[i]);
+  }
 };
 
 namespace {
@@ -58,6 +87,7 @@ Renderer::~Renderer() = default;
 
 bool Renderer::Init(std::string& error) {
   if (!impl->world.Init(error) || !impl->scene.Init(error)) return false;
+  impl->offscreen.Init();
   return impl->ui.Init(FontFiles::System(), error);
 }
 
@@ -95,12 +125,13 @@ void Renderer::Draw(int width, int height, const WindowRect& area) {
   }
   if (camera) impl->world.Draw(*camera, impl->worldSize.width, impl->worldSize.height, level > 0);
   if (scaled) impl->scene.End();
-  impl->ui.Draw(area.width, area.height);
+  impl->ui.Draw(area.width, area.height, nullptr);
   if (Camera* overUi = Camera::OverUi()) {
     glClear(GL_DEPTH_BUFFER_BIT);
     impl->world.Draw(*overUi, area.width, area.height, false);
   }
   if (hasSides) glDisable(GL_SCISSOR_TEST);
+  impl->DrawOffscreenCameras(area, level > 0);
 }
 
 PixelSize Renderer::WorldSize() const { return impl->worldSize; }

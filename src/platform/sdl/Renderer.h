@@ -12,7 +12,9 @@ struct PixelSize {
 };
 
 // Draws the world through the main camera, lit, and the UI canvases on top,
-// with OpenGL 3.3 core. Needs a current GL context.
+// with OpenGL 3.3 core; then each offscreen camera someone listens to, at the
+// game's area size, which gets its picture once all is drawn. Needs a current
+// GL context.
 class Renderer {
  public:
   Renderer();

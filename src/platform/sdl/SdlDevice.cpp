@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/ScreenCapture.h"
 #include "platform/audio/RecordingAudioBackend.h"
 #include "platform/os/Clipboard.h"
 #include "platform/sdl/OpenAlAudioBackend.h"
@@ -314,31 +313,9 @@ AudioBackend* SdlDevice::Audio() {
 }
 
 PixelSize SdlDevice::WorldSize() const { return impl->renderer.WorldSize(); }
-// The window as drawn, without the frame buffer's alpha, rows from the top.
-ScreenPicture SdlDevice::ReadScreen() {
-  Impl& d = *impl;
-  std::vector<unsigned char> rgba;
-  d.renderer.ReadPixels(d.width, d.height, rgba);
-  ScreenPicture picture;
-  picture.width = d.width;
-  picture.height = d.height;
-  picture.rgb.resize(static_cast<std::size_t>(d.width) * static_cast<std::size_t>(d.height) * 3);
-  for (int row = 0; row < d.height; ++row) {
-    const unsigned char* from = &rgba[static_cast<std::size_t>(d.height - 1 - row) * d.width * 4];
-    std::uint8_t* to = &picture.rgb[static_cast<std::size_t>(row) * d.width * 3];
-    for (int column = 0; column < d.width; ++column) {
-      to[column * 3] = from[column * 4];
-      to[column * 3 + 1] = from[column * 4 + 1];
-      to[column * 3 + 2] = from[column * 4 + 2];
-    }
-  }
-  return picture;
-}
-
 void SdlDevice::Render() {
   Impl& d = *impl;
   d.renderer.Draw(d.width, d.height, d.area);
-  if (ScreenCapture::Requested()) ScreenCapture::Deliver(ReadScreen());
   if (!capturePath.empty()) {
     std::vector<unsigned char> pixels;
     d.renderer.ReadPixels(d.width, d.height, pixels);

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "platform/Device.h"
-#include "platform/ScreenCapture.h"
 #include "platform/sdl/Renderer.h"
 
 namespace vel {
@@ -56,7 +55,6 @@ class SdlDevice : public Device {
   struct Impl;
   std::unique_ptr<Impl> impl;
   std::unique_ptr<AudioBackend> audio;
-  ScreenPicture ReadScreen();
   std::string capturePath;
   bool captureOk = false;
   bool quitPending = false;

@@ -11,6 +11,8 @@
 
 namespace vel {
 
+class Camera;
+
 struct CanvasRect {
   float x = 0, y = 0, width = 0, height = 0;  // canvas units, origin bottom-left
 };
@@ -22,6 +24,9 @@ class Canvas : public Component {
   ~Canvas() override;
   int sortingOrder = 0;
   float scaleFactor = 1.0f;
+  // Null: drawn over the window. Otherwise drawn only by that camera, over
+  // its world, into what it renders, while it draws the canvas's layer.
+  const Camera* camera = nullptr;
   CanvasRect Rect() const;
 
   // Enabled canvases on objects active in a loaded scene, in the order they

@@ -1,6 +1,5 @@
 #include "platform/sdl/gl/SceneTarget.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace vel {
@@ -27,9 +26,6 @@ void main() { outColor = vec4(texture(uScene, vUv).rgb, 1.0); }
 }  // namespace
 
 SceneTarget::~SceneTarget() {
-  if (depth) glDeleteRenderbuffers(1, &depth);
-  if (colour) glDeleteTextures(1, &colour);
-  if (framebuffer) glDeleteFramebuffers(1, &framebuffer);
   if (vertexArray) glDeleteVertexArrays(1, &vertexArray);
 }
 
@@ -38,30 +34,8 @@ bool SceneTarget::Init(std::string& error) {
   program.Use();
   glUniform1i(program.Uniform("uScene"), 0);
   glGenVertexArrays(1, &vertexArray);
-  glGenFramebuffers(1, &framebuffer);
-  glGenTextures(1, &colour);
-  glGenRenderbuffers(1, &depth);
-  glBindTexture(GL_TEXTURE_2D, colour);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  glBindTexture(GL_TEXTURE_2D, 0);
+  buffer.Init();
   return true;
-}
-
-void SceneTarget::Resize(int newWidth, int newHeight) {
-  width = newWidth;
-  height = newHeight;
-  glBindTexture(GL_TEXTURE_2D, colour);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-  glBindTexture(GL_TEXTURE_2D, 0);
-  glBindRenderbuffer(GL_RENDERBUFFER, depth);
-  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
-  glBindRenderbuffer(GL_RENDERBUFFER, 0);
-  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colour, 0);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
 }
 
 void SceneTarget::Begin(float scale) {
@@ -69,14 +43,8 @@ void SceneTarget::Begin(float scale) {
   // A scissor keeping the window's sides would cut the smaller buffer.
   windowScissor = glIsEnabled(GL_SCISSOR_TEST) == GL_TRUE;
   glDisable(GL_SCISSOR_TEST);
-  auto scaled = [scale](GLint size) { return std::max(1, static_cast<int>(std::lround(size * scale))); };
-  const int wanted = scaled(windowViewport[2]), wantedHeight = scaled(windowViewport[3]);
-  if (wanted != width || wantedHeight != height) {
-    Resize(wanted, wantedHeight);  // leaves the buffer bound
-  } else {
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-  }
-  glViewport(0, 0, width, height);
+  auto scaled = [scale](GLint size) { return static_cast<int>(std::lround(size * scale)); };
+  buffer.Begin(scaled(windowViewport[2]), scaled(windowViewport[3]));
 }
 
 void SceneTarget::End() {
@@ -87,7 +55,7 @@ void SceneTarget::End() {
   glDisable(GL_BLEND);
   glDisable(GL_CULL_FACE);
   program.Use();
-  glBindTexture(GL_TEXTURE_2D, colour);
+  glBindTexture(GL_TEXTURE_2D, buffer.ColourTexture());
   glBindVertexArray(vertexArray);
   glDrawArrays(GL_TRIANGLES, 0, 3);
   glBindVertexArray(0);

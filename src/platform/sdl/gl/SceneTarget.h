@@ -2,6 +2,7 @@
 #include <string>
 
 #include "platform/sdl/gl/GlProgram.h"
+#include "platform/sdl/gl/OffscreenBuffer.h"
 
 namespace vel {
 
@@ -24,15 +25,13 @@ class SceneTarget {
   // window's framebuffer, viewport and scissor are back as they were.
   void End();
   // The offscreen buffer's size in pixels; zero before the first Begin.
-  int Width() const { return width; }
-  int Height() const { return height; }
+  int Width() const { return buffer.Width(); }
+  int Height() const { return buffer.Height(); }
 
  private:
-  void Resize(int newWidth, int newHeight);
-
   GlProgram program;
-  GLuint vertexArray = 0, framebuffer = 0, colour = 0, depth = 0;
-  int width = 0, height = 0;
+  OffscreenBuffer buffer;
+  GLuint vertexArray = 0;
   GLint windowViewport[4] = {0, 0, 0, 0};
   bool windowScissor = false;
 };

@@ -3,6 +3,9 @@
 #include <cstddef>
 #include <iostream>
 
+#include "platform/SceneObject.h"
+#include "platform/render/Camera.h"
+
 namespace vel {
 
 namespace {
@@ -209,8 +212,13 @@ void UiPass::UploadVertices() {
   }
 }
 
-void UiPass::Draw(int width, int height) {
-  batch.Build(Canvas::Live(), atlas.get());
+void UiPass::Draw(int width, int height, const Camera* camera) {
+  drawn.clear();
+  for (Canvas* canvas : Canvas::Live()) {
+    if (canvas->camera == camera && (!camera || camera->DrawsLayer(canvas->Object().layer)))
+      drawn.push_back(canvas);
+  }
+  batch.Build(drawn, atlas.get());
   if (batch.QuadCount() == 0) return;
   UploadGlyphPage();
   glBindVertexArray(vertexArray);

@@ -11,6 +11,8 @@
 
 namespace vel {
 
+class Camera;
+
 // Draws the live canvases over the frame from one dynamic vertex buffer:
 // rounded rectangles and fills shaped in the fragment shader, text from the
 // glyph page. Needs a current GL context for its whole life.
@@ -22,7 +24,8 @@ class UiPass {
   UiPass& operator=(const UiPass&) = delete;
 
   bool Init(const FontFiles& fonts, std::string& error);
-  void Draw(int width, int height);
+  // The canvases bound to this camera; null: those drawn over the window.
+  void Draw(int width, int height, const Camera* camera);
 
  private:
   void UploadVertices();
@@ -44,6 +47,7 @@ class UiPass {
   int glyphWidth = 0, glyphHeight = 0;
   std::unique_ptr<FontAtlas> atlas;
   UiBatch batch;
+  std::vector<Canvas*> drawn;
   std::vector<std::uint32_t> quadIndices;
 };
 
