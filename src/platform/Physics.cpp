@@ -139,21 +139,10 @@ void BoxCollider::OnTransformParentChanged() {
   if (IsActiveAndEnabled()) Physics::Refile(this);
 }
 
-namespace {
-
-Region* RegionAbove(const BoxCollider& c) {
-  for (const Transform* t = &c.GetTransform(); t; t = t->Parent()) {
-    if (Region* r = t->Object().GetComponent<Region>(); r && r->IsActiveAndEnabled()) return r;
-  }
-  return nullptr;
-}
-
-}  // namespace
-
 // Lists are unordered: contacts are put in order when a step finds them,
 // so a collider leaves its list by taking the last one's place.
 void Physics::List(BoxCollider* c) {
-  c->region = RegionAbove(*c);
+  c->region = Region::Above(c->GetTransform());
   std::vector<BoxCollider*>& list = c->region ? c->region->colliders : freeColliders;
   c->physicsIndex = list.size();
   list.push_back(c);
@@ -181,7 +170,7 @@ void Physics::Remove(BoxCollider* c) {
 
 // Moving keeps its contacts and its place in the order.
 void Physics::Refile(BoxCollider* c) {
-  if (RegionAbove(*c) == c->region) return;
+  if (Region::Above(c->GetTransform()) == c->region) return;
   Unlist(c);
   List(c);
 }

@@ -21,14 +21,16 @@ class Region : public Component {
   glm::vec3 size{1.0f};
   std::function<void()> onLook;
 
-  void Look() const {
-    if (onLook) onLook();
-  }
+  void Look() const;
+  // Looked at in this frame or the one before.
+  bool LookedAtLately() const;
   // The owner decides: only it knows when its contents can be left alone.
   void SetSleeping(bool sleep) { sleeping = sleep; }
   bool Sleeping() const { return sleeping; }
   BoxCollider::Bounds WorldBounds() const;
 
+  // The nearest live region at or above t, if any.
+  static Region* Above(const Transform& t);
   // Every region whose object is live, in no particular order.
   static const std::vector<Region*>& Live();
 
@@ -39,6 +41,7 @@ class Region : public Component {
  private:
   friend class Physics;
   bool sleeping = false;
+  mutable long lookedAtFrame = -2;
   std::size_t liveIndex = 0;
   std::vector<BoxCollider*> colliders;  // enabled, in no particular order
 };

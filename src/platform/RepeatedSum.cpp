@@ -38,6 +38,7 @@ std::int64_t StepsInBinade(double units, double exact, double move) {
 float AddRepeatedly(float x, float step, std::int64_t count) {
   // Zero steps change x once at most (the sign of a zero), infinities stay.
   if (step == 0.0f || !std::isfinite(x) || !std::isfinite(step)) return count > 0 ? x + step : x;
+  if (count == 1) return x + step;  // the common case: a frame behind
   while (count > 0) {
     const float magnitude = std::fabs(x);
     // Near zero, below the normal range or for a step larger than x itself,
