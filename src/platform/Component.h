@@ -55,7 +55,7 @@ class Component {
   bool enabledSelf = true;
   bool awoken = false;
   bool started = false;
-  bool live = false;            // OnEnable has run and OnDisable has not
+  bool live = false;  // OnEnable has run and OnDisable has not
   bool noUpdate = false;
   bool noLateUpdate = false;
   std::size_t updateIndex = 0;  // slot in the world's update list while live and doing something each frame

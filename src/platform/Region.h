@@ -28,6 +28,8 @@ class Region : public Component {
   void SetSleeping(bool sleep) { sleeping = sleep; }
   bool Sleeping() const { return sleeping; }
   BoxCollider::Bounds WorldBounds() const;
+  // Room for count colliders, so that a region whose contents come and go in play allocates nothing.
+  void ReserveColliders(std::size_t count) { colliders.reserve(count); }
 
   // The nearest live region at or above t, if any.
   static Region* Above(const Transform& t);

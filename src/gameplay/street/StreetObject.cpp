@@ -3,8 +3,8 @@
 #include "config/GameConfig.h"
 #include "framework/GameState.h"
 #include "gameplay/GameManager.h"
-#include "gameplay/street/CarObject.h"
 #include "gameplay/player/PlayerObject.h"
+#include "gameplay/street/CarObject.h"
 #include "gameplay/street/CollectibleObject.h"
 #include "platform/Physics.h"
 #include "platform/Random.h"
@@ -68,6 +68,8 @@ bool Advance(Transform& t, float distance, bool rightToLeft, const glm::mat4& gr
 constexpr float NEAR_DISTANCE = GameManager::ROAD_DEPTH;
 // The lag holds a run per change of frame time; past this many the lane catches up at once.
 constexpr std::size_t LAG_RUNS_MAX = 64;
+// Triggers a row has of its own, beyond those of its cars and pickups.
+constexpr std::size_t STATIC_COLLIDER_ROOM = 8;
 
 // The courier's extent along the street this frame; unknown without a courier.
 struct CourierSpan {
@@ -153,6 +155,8 @@ void StreetObject::Init(INGAME_OBJECT deliveryObjectType) {
     // each car that leaves: the lists never outgrow this while it runs.
     collectibleObjects.reserve(cars.size() + 1);
     if (carGroup) carGroup->ReserveChildren(carGroup->Children().size() + cars.size() + 1);
+    // Each car and pickup brings a trigger into the row's part of the world.
+    if (region) region->ReserveColliders(2 * (cars.size() + 1) + STATIC_COLLIDER_ROOM);
   }
 
   initialized = true;

@@ -8,8 +8,8 @@
 
 #include "config/Enums.h"
 #include "platform/Component.h"
-#include "pools/IngamePoolObject.h"
 #include "platform/Routine.h"
+#include "pools/IngamePoolObject.h"
 
 namespace vel {
 
