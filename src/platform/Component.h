@@ -36,12 +36,16 @@ class Component {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
+  // Components that do nothing each frame leave the frame's list: these two
+  // note it when they run as they are.
+  virtual void Update() { noUpdate = true; }
+  virtual void LateUpdate() { noLateUpdate = true; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnTriggerEnter(BoxCollider& /*other*/) {}
   virtual void OnTriggerExit(BoxCollider& /*other*/) {}
+  // After the object or one above it has moved to another parent.
+  virtual void OnTransformParentChanged() {}
 
  private:
   friend class SceneObject;
@@ -51,8 +55,10 @@ class Component {
   bool enabledSelf = true;
   bool awoken = false;
   bool started = false;
-  bool live = false;            // OnEnable has run and OnDisable has not
-  std::size_t updateIndex = 0;  // slot in the world's update list while live
+  bool live = false;  // OnEnable has run and OnDisable has not
+  bool noUpdate = false;
+  bool noLateUpdate = false;
+  std::size_t updateIndex = 0;  // slot in the world's update list while live and doing something each frame
 };
 
 }  // namespace vel

@@ -4,6 +4,7 @@
 
 #include <glm/common.hpp>
 
+#include "platform/Region.h"
 #include "platform/SceneObject.h"
 #include "platform/WorldMatrixCache.h"
 
@@ -11,7 +12,11 @@ namespace vel {
 
 namespace {
 std::vector<std::string> layerNames{"Default"};
-std::vector<BoxCollider*> colliders;
+// Enabled colliders under no region; those under one are in its list.
+std::vector<BoxCollider*> freeColliders;
+std::vector<Region*> regions;
+std::vector<BoxCollider*> regionScan;
+std::uint64_t nextOrder = 1;
 std::vector<const Rigidbody*> bodies;
 using Contact = std::pair<BoxCollider*, BoxCollider*>;
 // Sorted, so that a contact is found by halving.
@@ -106,7 +111,9 @@ void Layers::Reset() { layerNames = {"Default"}; }
 
 BoxCollider::Bounds BoxCollider::WorldBounds() const { return BoundsIn(GetTransform().LocalToWorld()); }
 
-BoxCollider::Bounds BoxCollider::BoundsIn(const glm::mat4& m) const {
+BoxCollider::Bounds BoxCollider::BoundsIn(const glm::mat4& m) const { return Bounds::Of(center, size, m); }
+
+BoxCollider::Bounds BoxCollider::Bounds::Of(glm::vec3 center, glm::vec3 size, const glm::mat4& m) {
   // Each corner is m * (corner, 1), summed in the order the matrix product
   // sums it, (x + y) + (z + w); the column products are shared between corners.
   const glm::vec3 half = size * 0.5f;
@@ -128,29 +135,68 @@ BoxCollider::Bounds BoxCollider::BoundsIn(const glm::mat4& m) const {
 
 void BoxCollider::OnEnable() { Physics::Add(this); }
 void BoxCollider::OnDisable() { Physics::Remove(this); }
-
-void Physics::Add(BoxCollider* c) {
-  c->physicsIndex = colliders.size();
-  colliders.push_back(c);
+void BoxCollider::OnTransformParentChanged() {
+  if (IsActiveAndEnabled()) Physics::Refile(this);
 }
 
-// Removal leaves an empty slot, so that returning a long street to its pools
-// stays linear; Step closes the gaps.
+// Lists are unordered: contacts are put in order when a step finds them,
+// so a collider leaves its list by taking the last one's place.
+void Physics::List(BoxCollider* c) {
+  c->region = Region::Above(c->GetTransform());
+  std::vector<BoxCollider*>& list = c->region ? c->region->colliders : freeColliders;
+  c->physicsIndex = list.size();
+  list.push_back(c);
+}
+
+void Physics::Unlist(BoxCollider* c) {
+  std::vector<BoxCollider*>& list = c->region ? c->region->colliders : freeColliders;
+  if (c->physicsIndex < list.size() && list[c->physicsIndex] == c) {
+    list[c->physicsIndex] = list.back();
+    list[c->physicsIndex]->physicsIndex = c->physicsIndex;
+    list.pop_back();
+  }
+  c->region = nullptr;
+}
+
+void Physics::Add(BoxCollider* c) {
+  c->order = nextOrder++;
+  List(c);
+}
+
 void Physics::Remove(BoxCollider* c) {
-  if (c->physicsIndex < colliders.size() && colliders[c->physicsIndex] == c)
-    colliders[c->physicsIndex] = nullptr;
+  Unlist(c);
   std::erase_if(contacts, [c](const auto& p) { return p.first == c || p.second == c; });
 }
 
-void Physics::CompactColliders() {
-  std::size_t kept = 0;
-  for (BoxCollider* c : colliders) {
-    if (!c) continue;
-    c->physicsIndex = kept;
-    colliders[kept++] = c;
-  }
-  colliders.resize(kept);
+// Moving keeps its contacts and its place in the order.
+void Physics::Refile(BoxCollider* c) {
+  if (Region::Above(c->GetTransform()) == c->region) return;
+  Unlist(c);
+  List(c);
 }
+
+void Physics::AddRegion(Region* region) {
+  region->liveIndex = regions.size();
+  regions.push_back(region);
+  // Colliders already live below it join its list.
+  regionScan.clear();
+  region->Object().GetComponentsInChildren(regionScan);
+  for (BoxCollider* c : regionScan) {
+    if (c->IsActiveAndEnabled()) Refile(c);
+  }
+}
+
+void Physics::RemoveRegion(Region* region) {
+  if (region->liveIndex < regions.size() && regions[region->liveIndex] == region) {
+    regions[region->liveIndex] = regions.back();
+    regions[region->liveIndex]->liveIndex = region->liveIndex;
+    regions.pop_back();
+  }
+  // Its colliders go to the region above it, or to the free list.
+  while (!region->colliders.empty()) Refile(region->colliders.back());
+}
+
+const std::vector<Region*>& Region::Live() { return regions; }
 
 // The collider's own object hears the contact, and so does the body it
 // belongs to when that sits higher up.
@@ -183,14 +229,21 @@ void Physics::Step() {
     for (auto* list : {&movers, &nearby}) list->reserve(STEP_LIST_ROOM);
     listeners.reserve(STEP_LIST_ROOM);
   }
-  CompactColliders();
   worldMatrices.Clear(MarkBody);
   movers.clear();
   nearby.clear();
-  for (BoxCollider* c : colliders) {
+  // Every collider that takes part: the free ones and those of the regions awake.
+  auto ForEachAwake = [](auto visit) {
+    for (BoxCollider* c : freeColliders) visit(c);
+    for (const Region* region : regions) {
+      if (region->Sleeping()) continue;
+      for (BoxCollider* c : region->colliders) visit(c);
+    }
+  };
+  ForEachAwake([](BoxCollider* c) {
     if (const Rigidbody* body = BodyOf(*c))
       movers.push_back({c, body, c->BoundsIn(LocalToWorld(c->GetTransform()))});
-  }
+  });
   // Broad phase: only colliders that may reach the box around every mover are looked at closely.
   if (!movers.empty()) {
     BoxCollider::Bounds area = movers.front().bounds;
@@ -198,10 +251,14 @@ void Physics::Step() {
       area.min = glm::min(area.min, m.bounds.min);
       area.max = glm::max(area.max, m.bounds.max);
     }
-    for (BoxCollider* c : colliders) {
+    ForEachAwake([&area](BoxCollider* c) {
       if (MayReach(*c, area)) nearby.push_back({c, BodyOf(*c), c->BoundsIn(LocalToWorld(c->GetTransform()))});
-    }
+    });
   }
+  // Pairs are tested, and their contacts reported, in the order the colliders were enabled.
+  auto earlierEnabled = [](const Seen& a, const Seen& b) { return a.collider->order < b.collider->order; };
+  std::sort(movers.begin(), movers.end(), earlierEnabled);
+  std::sort(nearby.begin(), nearby.end(), earlierEnabled);
   began.clear();
   touching.clear();
   for (const Seen& mover : movers) {
@@ -236,7 +293,8 @@ void Physics::Step() {
 }
 
 void Physics::Reset() {
-  colliders.clear();
+  freeColliders.clear();
+  regions.clear();
   contacts.clear();
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -9,6 +10,8 @@
 #include "platform/Component.h"
 
 namespace vel {
+
+class Region;
 
 // Named physics layers, numbered in the order they are first registered
 // (0 is "Default").
@@ -38,6 +41,8 @@ class BoxCollider : public Component {
       return min.x <= other.max.x && max.x >= other.min.x && min.y <= other.max.y && max.y >= other.min.y &&
              min.z <= other.max.z && max.z >= other.min.z;
     }
+    // A box of the given centre and size in a space, seen through that space's local-to-world matrix.
+    static Bounds Of(glm::vec3 center, glm::vec3 size, const glm::mat4& localToWorld);
   };
   Bounds WorldBounds() const;
   // The box's bounds under a given local-to-world matrix of its object.
@@ -46,10 +51,13 @@ class BoxCollider : public Component {
  protected:
   void OnEnable() override;
   void OnDisable() override;
+  void OnTransformParentChanged() override;
 
  private:
   friend class Physics;
-  std::size_t physicsIndex = 0;  // slot in the collider list while enabled
+  Region* region = nullptr;      // the nearest live region above, whose list holds it
+  std::size_t physicsIndex = 0;  // slot in that list, or in the free colliders' list
+  std::uint64_t order = 0;       // when it was enabled: contacts are reported in this order
 };
 
 // Marks an object whose colliders look for contacts with every other collider.
@@ -63,15 +71,22 @@ class Rigidbody : public Component {
 
 class Physics {
  public:
-  // Finds contacts that began this frame and reports them.
+  // Finds contacts that began this frame and reports them. Colliders in a
+  // sleeping region are left out.
   static void Step();
   static void Reset();
 
  private:
   friend class BoxCollider;
+  friend class Region;
   static void Add(BoxCollider* collider);
   static void Remove(BoxCollider* collider);
-  static void CompactColliders();
+  static void List(BoxCollider* collider);
+  static void Unlist(BoxCollider* collider);
+  static void AddRegion(Region* region);
+  static void RemoveRegion(Region* region);
+  // Into the list of the region now above it, when that changed.
+  static void Refile(BoxCollider* collider);
   static void Report(BoxCollider& self, BoxCollider& other, bool enter);
 };
 

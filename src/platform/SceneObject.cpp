@@ -63,6 +63,14 @@ void SceneObject::HierarchyChanged(bool wasLive, Scene* oldScene) {
   const bool nowLive = World::IsLive(*this);
   if (wasLive && !nowLive) World::DisableTree(*this);
   if (!wasLive && nowLive) World::EnableTree(*this);
+  TellParentChanged();
+}
+
+void SceneObject::TellParentChanged() {
+  // Index loops: a callback may add components or children.
+  for (std::size_t i = 0; i < components.size(); ++i) components[i]->OnTransformParentChanged();
+  const std::vector<Transform*>& children = transform.Children();
+  for (std::size_t i = 0; i < children.size(); ++i) children[i]->Object().TellParentChanged();
 }
 
 }  // namespace vel

@@ -91,6 +91,7 @@ class SceneObject {
   // Called after the parent changed: runs enable/disable callbacks when the
   // object's effective activity changed with the move.
   void HierarchyChanged(bool wasLive, Scene* oldScene);
+  void TellParentChanged();
 
   std::vector<std::unique_ptr<Component>> components;
   Scene* scene = nullptr;     // set on roots; children follow their root

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/Region.h"
 #include "platform/SceneObject.h"
 #include "platform/World.h"
 #include "platform/render/Mesh.h"
@@ -39,6 +40,7 @@ struct TweenRunner : TweenDesc {
   enum class Loop { NONE, PING_PONG, REPEAT } loop = Loop::NONE;
   int loopsLeft = 0;  // <= 0 with a loop set: for ever
   bool ignoreTimeScale = false;
+  bool onlyLooks = false;
   bool paused = false;
   bool started = false;
   bool backwards = false;
@@ -46,6 +48,7 @@ struct TweenRunner : TweenDesc {
   double passed = 0;  // seconds into the current run
   Target target = Target::NONE;
   Transform* transform = nullptr;
+  const Region* within = nullptr;  // the region the moved object is in, when it is in one
   Color* color = nullptr;
   int axis = 0;
   // Floats use x; Euler angles, positions and scales all three.
@@ -68,6 +71,7 @@ std::vector<std::unique_ptr<TweenRunner>> spare;
 constexpr std::size_t RUNNER_BATCH = 256;
 int nextId = 1;
 int tickDepth = 0;
+bool anyDead = false;  // the list has finished runners to put away
 bool hookedDestroy = false;
 
 TweenRunner& Self(TweenDesc& d) { return static_cast<TweenRunner&>(d); }
@@ -101,7 +105,8 @@ V Mix(const V& a, const V& b, float k) {
 }
 
 void Compact() {
-  if (tickDepth != 0) return;
+  if (tickDepth != 0 || !anyDead) return;
+  anyDead = false;
   std::size_t kept = 0;
   for (auto& t : tweens) {
     if (t->dead) {
@@ -114,9 +119,17 @@ void Compact() {
   tweens.resize(kept);
 }
 
+// An object in a sleeping region that nothing has looked at lately is not
+// seen: the tweens that only change how it looks keep time and end on time,
+// but show only their ends.
+bool Unseen(const TweenRunner& t) {
+  return t.onlyLooks && t.within && !t.onUpdate && t.within->Sleeping() && !t.within->LookedAtLately();
+}
+
 // Takes the start values of what the tween moves.
 void Begin(TweenRunner& t) {
   Transform* tr = t.transform;
+  t.within = tr ? Region::Above(*tr) : nullptr;
   switch (t.target) {
     case Target::POSITION:
       t.fromVector = tr->Position();
@@ -194,6 +207,7 @@ void Apply(TweenRunner& t, float k) {
 void Finish(TweenRunner& t, bool callOnComplete) {
   if (t.dead) return;
   t.dead = true;
+  anyDead = true;
   if (callOnComplete && t.onComplete) {
     auto callback = std::move(t.onComplete);
     callback();
@@ -222,6 +236,7 @@ bool ApplyRun(TweenRunner& t) {
   // Frame times rarely add up exactly; a run within a hair of its end is over.
   const bool runOver = t.duration - t.passed <= 1e-6;
   const float progress = runOver ? 1.0f : static_cast<float>(t.passed / t.duration);
+  if (!runOver && Unseen(t)) return false;
   const float eased = Evaluate(t.ease, t.backwards ? 1.0f - progress : progress);
   Apply(t, eased);
   if (t.onUpdate) t.onUpdate(eased);
@@ -280,6 +295,10 @@ TweenDesc& TweenDesc::SetLoopPingPong(int count) {
 TweenDesc& TweenDesc::SetRepeat(int count) {
   Self(*this).loop = TweenRunner::Loop::REPEAT;
   Self(*this).loopsLeft = count;
+  return *this;
+}
+TweenDesc& TweenDesc::SetOnlyLooks() {
+  Self(*this).onlyLooks = true;
   return *this;
 }
 TweenDesc& TweenDesc::SetIgnoreTimeScale(bool ignore) {
@@ -431,6 +450,7 @@ void Tweens::Reset() {
   tweens.clear();
   spare.clear();
   tickDepth = 0;
+  anyDead = false;
 }
 
 }  // namespace vel

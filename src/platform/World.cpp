@@ -1,6 +1,7 @@
 #include "platform/World.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "platform/Routine.h"
 
@@ -58,8 +59,12 @@ void World::EnableComponent(Component& c) {
     if (!c.enabledSelf || !IsLive(*c.owner)) return;
   }
   c.live = true;
-  c.updateIndex = updateList.size();
-  updateList.push_back(&c);
+  if (c.noUpdate && c.noLateUpdate) {
+    c.updateIndex = SIZE_MAX;
+  } else {
+    c.updateIndex = updateList.size();
+    updateList.push_back(&c);
+  }
   c.OnEnable();
 }
 
@@ -152,7 +157,13 @@ void World::RunLateUpdate() {
   const std::size_t count = updateList.size();
   for (std::size_t i = 0; i < count; ++i) {
     Component* c = updateList[i];
-    if (c && c->started) c->LateUpdate();
+    if (!c || !c->started) continue;
+    c->LateUpdate();
+    if (c->noUpdate && c->noLateUpdate && updateList[i] == c) {
+      updateList[i] = nullptr;
+      c->updateIndex = SIZE_MAX;
+      updateListHasGaps = true;
+    }
   }
   --iterationDepth;
   if (iterationDepth == 0) CompactUpdateList();

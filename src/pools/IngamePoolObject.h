@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "config/Enums.h"
 #include "platform/Component.h"
 
@@ -13,6 +15,9 @@ class IngamePoolObject : public Component {
   INGAME_OBJECT ingameObject = INGAME_OBJECT::NONE;
   // False once it is no longer in play; its owner then drops it.
   bool active = false;
+  // How many of its lane's steps it has made: a lane far from the courier
+  // moves only the objects it must look at, and the rest catch up later.
+  std::int64_t trafficStep = 0;
 
  protected:
   // Marks it out of play, detaches root, hands it to the pool of its kind and hides it.

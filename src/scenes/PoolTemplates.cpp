@@ -3,11 +3,13 @@
 #include <string>
 
 #include "art/models/Models.h"
+#include "gameplay/GameManager.h"
 #include "gameplay/items/DeliveryItemObject.h"
 #include "gameplay/street/CarObject.h"
 #include "gameplay/street/CollectibleObject.h"
 #include "gameplay/street/StreetObject.h"
 #include "platform/Physics.h"
+#include "platform/Region.h"
 #include "pools/PoolManager.h"
 #include "ui/UiTemplates.h"
 
@@ -43,10 +45,17 @@ BoxCollider& AddTrigger(SceneObject& parent, const char* layer, glm::vec3 center
   return trigger.AddComponent<BoxCollider>(center, size);
 }
 
+// A row's part of the world: its own depth and a row's more on each side,
+// as wide as any queue of cars can grow and as high as anything on it.
+const glm::vec3 ROW_REGION_CENTER{0, 0, -GameManager::ROAD_DEPTH_HALF};
+const glm::vec3 ROW_REGION_SIZE{1e5f, 100.0f, 3 * GameManager::ROAD_DEPTH};
+
 StreetObject& AddStreet(SceneObject& root, K kind, const std::vector<SceneObject*>& props) {
   StreetObject& street = root.AddComponent<StreetObject>();
   street.ingameObject = kind;
   street.props = props;
+  street.region = &root.AddComponent<Region>(ROW_REGION_CENTER, ROW_REGION_SIZE);
+  street.region->onLook = [&street] { street.Look(); };
   return street;
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "FrameFixture.h"
+#include "platform/Region.h"
 #include "platform/SceneObject.h"
 
 namespace vel {
@@ -260,6 +261,87 @@ TEST_F(PhysicsTest, ContactsOfAStepComeInTheOrderCollidersWereSwitchedOn) {
   Step();
   EXPECT_THAT(Take(), ElementsAre("Player enters Coin", "First enters Player", "Player enters Car",
                                   "Second enters Player", "Player enters Coin", "Third enters Player"));
+}
+
+}  // namespace
+}  // namespace vel
+
+namespace vel {
+namespace {
+
+// A row of the street as the physics sees it: a region, with colliders inside.
+class RegionPhysicsTest : public PhysicsTest {
+ protected:
+  SceneObject& MakeRow(glm::vec3 position) {
+    SceneObject& row = SceneObject::Create("Row");
+    row.transform.localPosition = position;
+    row.AddComponent<Region>(glm::vec3(0), glm::vec3(100, 10, 4));
+    return row;
+  }
+  SceneObject& MakeIn(SceneObject& row, const std::string& name, int layer, glm::vec3 local) {
+    SceneObject& object = Make(name, layer, {0, 0, 0});
+    object.transform.SetParent(&row.transform, false);
+    object.transform.localPosition = local;
+    return object;
+  }
+};
+
+TEST_F(RegionPhysicsTest, ASleepingRegionsCollidersTouchNothingUntilItWakes) {
+  SceneObject& row = MakeRow({0, 0, 0});
+  MakeIn(row, "Car", carLayer, {0.2f, 0, 0});
+  Region& region = *row.GetComponent<Region>();
+  region.SetSleeping(true);
+  Step();
+  EXPECT_THAT(Take(), IsEmpty());
+  region.SetSleeping(false);
+  Step();
+  EXPECT_THAT(Take(), ElementsAre("Player enters Car", "Car enters Player"));
+}
+
+// Pooled cars are switched on under their pool and then moved into a row: the
+// move files them with the row, and a move back out frees them from its sleep.
+TEST_F(RegionPhysicsTest, AColliderMovedIntoOrOutOfARegionFollowsItsSleep) {
+  SceneObject& row = MakeRow({0, 0, 0});
+  row.GetComponent<Region>()->SetSleeping(true);
+  SceneObject& car = Make("Car", carLayer, {0.2f, 0, 0});
+  car.transform.SetParent(&row.transform, true);
+  Step();
+  EXPECT_THAT(Take(), IsEmpty());
+  car.transform.SetParent(nullptr, true);
+  Step();
+  EXPECT_THAT(Take(), ElementsAre("Player enters Car", "Car enters Player"));
+}
+
+// A region switched off hands its colliders on; one switched on takes in those already live below it.
+TEST_F(RegionPhysicsTest, SwitchingARegionOffAndOnRefilesWhatIsBelowIt) {
+  SceneObject& row = MakeRow({0, 0, 0});
+  MakeIn(row, "Car", carLayer, {0.2f, 0, 0});
+  Region& region = *row.GetComponent<Region>();
+  region.SetSleeping(true);
+  region.SetEnabled(false);
+  Step();
+  EXPECT_THAT(Take(), ElementsAre("Player enters Car", "Car enters Player"));
+  player->transform.localPosition.x = 50;
+  Step();
+  Take();
+  region.SetEnabled(true);
+  player->transform.localPosition.x = 0;
+  Step();
+  EXPECT_THAT(Take(), IsEmpty()) << "the region took its car back, asleep";
+}
+
+// Contacts come in the order the colliders were switched on, whichever lists hold them.
+TEST_F(RegionPhysicsTest, ContactsKeepTheOrderCollidersWereSwitchedOnAcrossRegions) {
+  SceneObject& near = MakeRow({0, 0, 0});
+  Make("First", coinLayer, {0, 0, 0.2f});
+  MakeIn(near, "Second", carLayer, {0.3f, 0, 0});
+  SceneObject& other = MakeRow({0, 0, 0.5f});
+  Make("Third", coinLayer, {-0.3f, 0, 0});
+  MakeIn(other, "Fourth", carLayer, {0, 0, -0.4f});
+  Step();
+  EXPECT_THAT(Take(), ElementsAre("Player enters Coin", "First enters Player", "Player enters Car",
+                                  "Second enters Player", "Player enters Coin", "Third enters Player",
+                                  "Player enters Car", "Fourth enters Player"));
 }
 
 }  // namespace

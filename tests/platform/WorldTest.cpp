@@ -306,3 +306,65 @@ TEST_F(DontDestroyOnLoadTest, ObjectMarkedWhileItsSceneIsBuiltWakesWithTheLoad) 
 
 }  // namespace
 }  // namespace vel
+
+namespace vel {
+namespace {
+
+// Components that do nothing each frame leave the frame's list; what does
+// something in only one of the two passes keeps that pass.
+class OnlyLate : public Component {
+ public:
+  explicit OnlyLate(int& calls) : calls(calls) {}
+
+ protected:
+  void LateUpdate() override { ++calls; }
+
+ private:
+  int& calls;
+};
+
+class OnlyEarly : public Component {
+ public:
+  explicit OnlyEarly(int& calls) : calls(calls) {}
+
+ protected:
+  void Update() override { ++calls; }
+
+ private:
+  int& calls;
+};
+
+class Quiet : public Component {
+ public:
+  explicit Quiet(int& starts) : starts(starts) {}
+
+ protected:
+  void Start() override { ++starts; }
+
+ private:
+  int& starts;
+};
+
+TEST_F(WorldTest, ComponentsKeepThePassesTheyUseWhenQuietOnesLeaveTheList) {
+  int late = 0, early = 0, starts = 0;
+  SceneObject& object = SceneObject::Create("Object");
+  Quiet& quiet = object.AddComponent<Quiet>(starts);
+  object.AddComponent<OnlyLate>(late);
+  object.AddComponent<OnlyEarly>(early);
+  for (int i = 0; i < 3; ++i) Step();
+  EXPECT_EQ(3, late);
+  EXPECT_EQ(3, early);
+  EXPECT_EQ(1, starts);
+  // Switched off and on again, a quiet component stays out and starts no second time.
+  quiet.SetEnabled(false);
+  quiet.SetEnabled(true);
+  object.SetActive(false);
+  object.SetActive(true);
+  for (int i = 0; i < 2; ++i) Step();
+  EXPECT_EQ(5, late);
+  EXPECT_EQ(5, early);
+  EXPECT_EQ(1, starts);
+}
+
+}  // namespace
+}  // namespace vel

@@ -13,6 +13,7 @@
 #include "gameplay/street/CarObject.h"
 #include "gameplay/street/StreetObject.h"
 #include "platform/Physics.h"
+#include "platform/Region.h"
 #include "platform/SceneObject.h"
 #include "platform/Time.h"
 #include "platform/ui/CanvasPointer.h"
@@ -118,7 +119,7 @@ void Autoplay::WatchBridge(StreetObject& river, double now) {
   watch.lastY = p.y;
 }
 
-void Autoplay::Look() {
+void Autoplay::Look(const SeenCourier* courier) {
   const double now = Time::time;
   cars.clear();
   rivers.clear();
@@ -136,6 +137,14 @@ void Autoplay::Look() {
           {bounds.min.z, bounds.max.z, std::fmod(std::max(phase, 0.0f), AutoplayPlanner::BRIDGE_CYCLE)});
       continue;
     }
+    // Only the cars the courier can reach count; a row out of reach is not
+    // looked into, so its far traffic may go on sleeping.
+    if (!courier || row->cars.empty()) continue;
+    if (row->region) {
+      const BoxCollider::Bounds span = row->region->WorldBounds();
+      if (!AutoplayPlanner::InReach(*courier, span.min.z, span.max.z)) continue;
+    }
+    row->Look();
     const float vx = row->directionRightToLeft ? -row->carSpeed : row->carSpeed;
     for (CarObject* car : row->cars) {
       if (!car->active) continue;
@@ -196,10 +205,12 @@ void Autoplay::BeforeFrame() {
   if (!GameManager::Exists() || !DataManager::Exists()) return;
   if (PressMenuButton()) return;
   GameManager& game = GameManager::Instance();
-  Look();
   if (runLive) bestLevel = std::max(bestLevel, game.level);
   PlayerObject* player = game.playerObject;
-  if (!player || !player->playing || !game.TapsEnabled()) return;
+  if (!player || !player->playing || !game.TapsEnabled()) {
+    Look(nullptr);
+    return;
+  }
 
   if (player->powerUp != seenPowerup) {
     seenPowerup = player->powerUp;
@@ -223,6 +234,7 @@ void Autoplay::BeforeFrame() {
   courier.running = player->firstTapDone;
   courier.safeFromCars = shielded;
   courier.safeFromRivers = shielded;
+  Look(&courier);
   std::erase_if(cars,
                 [&](const SeenCar& car) { return !AutoplayPlanner::InReach(courier, car.minZ, car.maxZ); });
   if (AutoplayPlanner::ShouldTap(courier, WantedDirection(courier.z), cars, rivers)) finger.Press();

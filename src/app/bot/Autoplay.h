@@ -53,7 +53,8 @@ class Autoplay {
     bool wobbling = false;
   };
   // Fills cars and rivers with what is on the street now.
-  void Look();
+  // What the bot sees: the bridges, and the cars the courier can reach when there is one.
+  void Look(const SeenCourier* courier);
   void WatchBridge(StreetObject& river, double now);
   void OnGameEnding();
   bool PressMenuButton();

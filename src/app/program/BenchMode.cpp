@@ -183,7 +183,6 @@ int Measure(const Options& options, Device& device, const char* deviceName, std:
 }  // namespace
 
 int RunBench(const Options& given, std::ostream& out, std::ostream& err) {
-  GameManager::startLevel = given.level;
   Options options = given;
   if (WindowWanted(options)) {
     std::string error;

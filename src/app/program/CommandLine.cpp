@@ -41,7 +41,7 @@ std::string Usage() {
          "  --bench                let the bot play and print frame and update times, allocations and\n"
          "                         memory as one JSON line (in a window when one can open; on a\n"
          "                         throwaway data folder unless --data-dir names one)\n"
-         "  --level L              with --bench: every run starts at level L (default 1)\n"
+         "  --level L              with --bench or --autoplay: every run starts at level L (default 1)\n"
          "  --export-sounds DIR    write every sound clip as a WAV file into DIR and exit\n"
          "  --crosspromo-url URL   ask this cross-promotion service (https, or http to this machine)\n"
          "  --games-service MODE   online (default) or offline: every sign-in fails\n"
@@ -137,7 +137,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     }
   }
   if (o.autoplay && !o.script.empty()) return fail("--autoplay cannot be used with --script");
-  if (levelGiven && !o.bench) return fail("--level needs --bench");
+  if (levelGiven && !o.bench && !o.autoplay) return fail("--level needs --bench or --autoplay");
   if (o.bench && (!o.script.empty() || !o.screenshot.empty() || o.autoplay))
     return fail("--bench plays by itself: it takes no --script, --screenshot or --autoplay");
   if (!o.screenshot.empty() && o.headless) return fail("--screenshot needs the window (drop --headless)");

@@ -26,7 +26,7 @@ struct Options : GameSettings {
   int height = 0;
   std::string screenshot;
   bool bench = false;
-  int level = 1;             // where the bench's runs start
+  int level = 1;             // where the runs of the bench or the bot start
   std::string exportSounds;  // folder to write every sound clip to, then exit
   // Save file to print, then exit; the data folder's by default.
   std::optional<std::string> dumpSave;

@@ -24,6 +24,7 @@
 #include "config/GameConfig.h"
 #include "data/SaveInspector.h"
 #include "framework/GameState.h"
+#include "gameplay/GameManager.h"
 #include "marketing/AnalyticsLogFile.h"
 #include "marketing/AnalyticsManager.h"
 #include "platform/Clock.h"
@@ -254,6 +255,7 @@ int main(int argc, char** argv) {
     }
     vel::AnalyticsManager::UseSink(std::move(log));
   }
+  vel::GameManager::startLevel = options.level;
   if (options.bench) return vel::RunBench(options, std::cout, std::cerr);
   return options.headless ? RunHeadless(options) : RunWindow(options);
 }

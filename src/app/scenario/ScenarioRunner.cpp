@@ -408,8 +408,9 @@ bool ScenarioRunner::Crash(std::string& message) {
     return false;
   }
   for (Transform* child : session.streetGroup->Children()) {
-    const auto* row = child->Object().GetComponent<StreetObject>();
+    auto* row = child->Object().GetComponent<StreetObject>();
     if (!row || !row->initialized) continue;
+    row->Look();
     for (CarObject* car : row->cars) {
       if (!car->active) continue;
       session.PlayerHitDanger(car->Object());

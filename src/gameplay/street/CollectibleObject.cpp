@@ -29,7 +29,8 @@ void CollectibleObject::Activate() {
   } else {
     Tweens::RotateBy(model, {0, Random::Sign() * 360.0f, 0}, SPIN_TIME)
         .SetEase(Ease::IN_OUT_SINE)
-        .SetLoopPingPong(-1);
+        .SetLoopPingPong(-1)
+        .SetOnlyLooks();
   }
 }
 
@@ -38,8 +39,11 @@ void CollectibleObject::BounceCoin() {
   SceneObject& model = collectibleModelTransform->Object();
   Tweens::MoveLocalAxis(model, 1, COIN_BOUNCE_HEIGHT, COIN_BOUNCE_TIME)
       .SetEase(Ease::IN_OUT_QUAD)
-      .SetLoopPingPong(1);
-  Tweens::RotateBy(model, {Random::Sign() * 360.0f, 0, 0}, 2 * COIN_BOUNCE_TIME).SetEase(Ease::IN_OUT_QUAD);
+      .SetLoopPingPong(1)
+      .SetOnlyLooks();
+  Tweens::RotateBy(model, {Random::Sign() * 360.0f, 0, 0}, 2 * COIN_BOUNCE_TIME)
+      .SetEase(Ease::IN_OUT_QUAD)
+      .SetOnlyLooks();
   Tweens::DelayedCall(&model, COIN_BOUNCE_INTERVAL, [this] { BounceCoin(); });
 }
 

@@ -3,10 +3,13 @@
 #include "config/GameConfig.h"
 #include "framework/GameState.h"
 #include "gameplay/GameManager.h"
+#include "gameplay/player/PlayerObject.h"
 #include "gameplay/street/CarObject.h"
 #include "gameplay/street/CollectibleObject.h"
 #include "platform/Physics.h"
 #include "platform/Random.h"
+#include "platform/Region.h"
+#include "platform/RepeatedSum.h"
 #include "platform/SceneObject.h"
 #include "platform/Time.h"
 #include "platform/Tween.h"
@@ -47,12 +50,44 @@ void FaceTravel(Transform& t, bool rightToLeft) {
   t.localRotation = rightToLeft ? Transform::EulerToQuat({0, 180, 0}) : glm::quat(1, 0, 0, 0);
 }
 
-// Moves along its own +x axis; true once it has left the visible span.
+// Whether a position of the lane's space lies past the far edge of the visible span.
 // groupToWorld is the lane's car group placement, the same for every car.
+bool PastFarEdge(const glm::vec3& local, bool rightToLeft, const glm::mat4& groupToWorld) {
+  const float x = (groupToWorld * glm::vec4(local, 1.0f)).x;
+  return rightToLeft ? x <= -GameManager::CAR_SPAWN_POSITION : x >= GameManager::CAR_SPAWN_POSITION;
+}
+
+// Moves along its own +x axis; true once it has left the visible span.
 bool Advance(Transform& t, float distance, bool rightToLeft, const glm::mat4& groupToWorld) {
   t.localPosition += t.localRotation * glm::vec3(distance, 0, 0);
-  const float x = (groupToWorld * glm::vec4(t.localPosition, 1.0f)).x;
-  return rightToLeft ? x <= -GameManager::CAR_SPAWN_POSITION : x >= GameManager::CAR_SPAWN_POSITION;
+  return PastFarEdge(t.localPosition, rightToLeft, groupToWorld);
+}
+
+// A row is near the courier within a row's depth of the courier's box: its
+// own row and the neighbours, the only ones whose objects can touch it.
+constexpr float NEAR_DISTANCE = GameManager::ROAD_DEPTH;
+// The lag holds a run per change of frame time; past this many the lane catches up at once.
+constexpr std::size_t LAG_RUNS_MAX = 64;
+// Triggers a row has of its own, beyond those of its cars and pickups.
+constexpr std::size_t STATIC_COLLIDER_ROOM = 8;
+
+// The courier's extent along the street this frame; unknown without a courier.
+struct CourierSpan {
+  long frame = -1;
+  bool known = false;
+  float minZ = 0, maxZ = 0;
+};
+
+const CourierSpan& CourierSpanNow() {
+  static CourierSpan span;
+  if (span.frame == Time::frameCount) return span;
+  span = {Time::frameCount, false, 0, 0};
+  const PlayerObject* player = GameManager::Exists() ? GameManager::Instance().playerObject : nullptr;
+  if (player && player->playerGroupCollider) {
+    const BoxCollider::Bounds b = player->playerGroupCollider->WorldBounds();
+    span = {Time::frameCount, true, b.min.z, b.max.z};
+  }
+  return span;
 }
 
 }  // namespace
@@ -91,6 +126,10 @@ void StreetObject::Init(INGAME_OBJECT deliveryObjectType) {
   directionRightToLeft = Random::Value() < 0.5f;
   cars.clear();
   collectibleObjects.clear();
+  lag.clear();
+  lag.reserve(LAG_RUNS_MAX + 1);
+  steps = 0;
+  placed = false;
   deliveryItemIngameObject = deliveryObjectType;
 
   switch (ingameObject) {
@@ -116,6 +155,8 @@ void StreetObject::Init(INGAME_OBJECT deliveryObjectType) {
     // each car that leaves: the lists never outgrow this while it runs.
     collectibleObjects.reserve(cars.size() + 1);
     if (carGroup) carGroup->ReserveChildren(carGroup->Children().size() + cars.size() + 1);
+    // Each car and pickup brings a trigger into the row's part of the world.
+    if (region) region->ReserveColliders(2 * (cars.size() + 1) + STATIC_COLLIDER_ROOM);
   }
 
   initialized = true;
@@ -186,6 +227,7 @@ CarObject* StreetObject::CreateCar(INGAME_OBJECT type, bool positionCanBeOnScree
   if (!car) return nullptr;
   Transform& t = car->GetTransform();
   PlaceInLane(t);
+  car->trafficStep = steps;
 
   const float edge = GameManager::CAR_SPAWN_POSITION;
   if (positionCanBeOnScreen) {
@@ -224,18 +266,43 @@ CollectibleObject* StreetObject::CreateCollectible(INGAME_OBJECT type) {
   CollectibleObject* pickup = PoolManager::Instance().GetInGameComponent<CollectibleObject>(type);
   if (!pickup) return nullptr;
   PlaceInLane(pickup->GetTransform());
+  pickup->trafficStep = steps;
   pickup->Activate();
   return pickup;
 }
 
 void StreetObject::Update() {
-  if (!initialized || !carGroup || !TrafficMoves(GameState::Current())) return;
-  MoveTraffic();
+  if (!initialized) return;
+  const bool near = NearCourier();
+  if (region) region->SetSleeping(!near);
+  if (!carGroup || !TrafficMoves(GameState::Current())) return;
+  if (near) {
+    MoveTraffic();
+  } else {
+    MoveTrafficAsleep();
+  }
+}
+
+bool StreetObject::NearCourier() {
+  if (!placed) {
+    // Rows stand still once the street is built.
+    placed = true;
+    if (carGroup) groupToWorld = carGroup->LocalToWorld();
+    const BoxCollider::Bounds span =
+        region ? region->WorldBounds() : BoxCollider::Bounds{glm::vec3(-1e30f), glm::vec3(1e30f)};
+    nearMinZ = span.min.z;
+    nearMaxZ = span.max.z;
+  }
+  const CourierSpan& courier = CourierSpanNow();
+  if (!courier.known) return true;
+  return nearMaxZ >= courier.minZ - NEAR_DISTANCE && nearMinZ <= courier.maxZ + NEAR_DISTANCE;
 }
 
 void StreetObject::MoveTraffic() {
+  Look();
+  ++steps;
   const float distance = carSpeed * Time::deltaTime;
-  const glm::mat4 groupToWorld = carGroup->LocalToWorld();
+  groupToWorld = carGroup->LocalToWorld();
 
   for (std::size_t i = collectibleObjects.size(); i-- > 0;) {
     CollectibleObject* pickup = collectibleObjects[i];
@@ -264,6 +331,81 @@ void StreetObject::MoveTraffic() {
   for (int i = 0; i < left; ++i) {
     if (CarObject* car = CreateCar(GetRandomCar(), false)) cars.push_back(car);
   }
+}
+
+// The same step as MoveTraffic, made only by the objects that can leave this
+// frame (those in front: the whole lane moves at one speed) and by the
+// rearmost car when a new one is placed behind it; the others catch up when
+// they are looked at. Away from the courier no car is knocked and no pickup
+// taken, so every object of the lists is still in play.
+void StreetObject::MoveTrafficAsleep() {
+  if (lag.empty()) {
+    for (CarObject* car : cars) car->trafficStep = steps;
+    for (CollectibleObject* pickup : collectibleObjects) pickup->trafficStep = steps;
+  }
+  const glm::quat facing = directionRightToLeft ? Transform::EulerToQuat({0, 180, 0}) : glm::quat(1, 0, 0, 0);
+  const glm::vec3 move = facing * glm::vec3(carSpeed * Time::deltaTime, 0, 0);
+  ++steps;
+  if (!lag.empty() && lag.back().move == move) {
+    lag.back().until = steps;
+  } else {
+    lag.push_back({move, steps});
+  }
+
+  // Those that left go back in the order MoveTraffic sends them, the rearmost first.
+  std::size_t gone = 0;
+  while (gone < collectibleObjects.size()) {
+    CollectibleObject& pickup = *collectibleObjects[gone];
+    CatchUp(pickup, *pickup.collectibleTransform);
+    if (!HasLeft(*pickup.collectibleTransform)) break;
+    ++gone;
+  }
+  for (std::size_t i = gone; i-- > 0;) {
+    if (collectibleObjects[i]->active) collectibleObjects[i]->ReturnToPool();
+  }
+  collectibleObjects.erase(collectibleObjects.begin(),
+                           collectibleObjects.begin() + static_cast<std::ptrdiff_t>(gone));
+
+  std::size_t passed = 0;
+  while (passed < cars.size()) {
+    CarObject& car = *cars[passed];
+    CatchUp(car, *car.carTransform);
+    if (!HasLeft(*car.carTransform)) break;
+    ++passed;
+  }
+  int left = 0;
+  for (std::size_t i = passed; i-- > 0;) {
+    if (!cars[i]->active) continue;
+    cars[i]->ReturnToPool();
+    ++left;
+  }
+  cars.erase(cars.begin(), cars.begin() + static_cast<std::ptrdiff_t>(passed));
+
+  for (int i = 0; i < left; ++i) {
+    // A new car is placed behind the rearmost, wherever that is by now.
+    if (!cars.empty()) CatchUp(*cars.back(), *cars.back()->carTransform);
+    if (CarObject* car = CreateCar(GetRandomCar(), false)) cars.push_back(car);
+  }
+  if (lag.size() > LAG_RUNS_MAX) Look();
+}
+
+void StreetObject::CatchUp(IngamePoolObject& object, Transform& t) const {
+  for (const TrafficRun& run : lag) {
+    if (run.until <= object.trafficStep) continue;
+    t.localPosition = AddRepeatedly(t.localPosition, run.move, run.until - object.trafficStep);
+    object.trafficStep = run.until;
+  }
+}
+
+bool StreetObject::HasLeft(const Transform& t) const {
+  return PastFarEdge(t.localPosition, directionRightToLeft, groupToWorld);
+}
+
+void StreetObject::Look() {
+  if (lag.empty()) return;
+  for (CarObject* car : cars) CatchUp(*car, *car->carTransform);
+  for (CollectibleObject* pickup : collectibleObjects) CatchUp(*pickup, *pickup->collectibleTransform);
+  lag.clear();
 }
 
 bool StreetObject::BridgeCycleRunning() const { return Routines::IsRunning(bridgeCycle); }
@@ -310,6 +452,8 @@ Routine StreetObject::BridgeCycle() {
 void StreetObject::ReturnToPool() {
   initialized = false;
   carSpeed = 0;
+  lag.clear();
+  if (region) region->SetSleeping(false);
   // Inactive entries are no longer ours: a knocked car flies off and returns
   // itself, a taken pickup went back already.
   for (CarObject* car : cars) {

@@ -1,16 +1,22 @@
 #pragma once
 #include <array>
+#include <cstdint>
 #include <vector>
+
+#include <glm/mat4x4.hpp>
+#include <glm/vec3.hpp>
 
 #include "config/Enums.h"
 #include "platform/Component.h"
 #include "platform/Routine.h"
+#include "pools/IngamePoolObject.h"
 
 namespace vel {
 
 class BoxCollider;
 class CarObject;
 class CollectibleObject;
+class Region;
 class SceneObject;
 class Transform;
 
@@ -42,6 +48,8 @@ class StreetObject : public Component {
   std::array<SceneObject*, 3> factories{};
   SceneObject* activeFactory = nullptr;
   bool initialized = false;
+  // The row's part of the world: it sleeps while the courier is not near.
+  Region* region = nullptr;
 
   void Init(INGAME_OBJECT deliveryObjectType);
   // Null when the pool gives nothing.
@@ -53,6 +61,9 @@ class StreetObject : public Component {
   bool IsLane() const;
   bool IsRiver() const { return ingameObject == INGAME_OBJECT::RIVER; }
   bool BridgeCycleRunning() const;
+  // Brings every car and pickup up to now: away from the courier a lane
+  // moves only the cars and pickups that may leave or that a new car needs.
+  void Look();
 
  protected:
   void OnEnable() override;
@@ -64,12 +75,28 @@ class StreetObject : public Component {
   void ShowDepot();
   // Into the car group, facing the direction of travel.
   void PlaceInLane(Transform& t) const;
+  bool NearCourier();
   void MoveTraffic();
+  void MoveTrafficAsleep();
+  // Moves the object by the steps it has not made yet.
+  void CatchUp(IngamePoolObject& object, Transform& t) const;
+  bool HasLeft(const Transform& t) const;
   void StartBridgeCycle();
   void StopBridge();
   void ReturnToPool();
   Routine BridgeCycle();
   RoutineHandle bridgeCycle;
+
+  // The steps some objects have not made: each run moved by `move` up to step `until`.
+  struct TrafficRun {
+    glm::vec3 move;
+    std::int64_t until;
+  };
+  std::vector<TrafficRun> lag;
+  std::int64_t steps = 0;  // since the row was set up
+  bool placed = false;     // the row's matrix and its stretch along z are known
+  glm::mat4 groupToWorld{1.0f};
+  float nearMinZ = 0, nearMaxZ = 0;
 };
 
 }  // namespace vel

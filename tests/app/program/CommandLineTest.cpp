@@ -104,7 +104,7 @@ TEST(CommandLineTest, EveryBadFlagIsNamedWithTheUsageAndExitCodeTwo) {
       {{"--bench", "--level", "0"}, "--level needs a whole number from 1 to 1000"},
       {{"--bench", "--level", "1001"}, "--level needs a whole number from 1 to 1000"},
       {{"--bench", "--level"}, "--level needs a whole number from 1 to 1000"},
-      {{"--level", "5"}, "--level needs --bench"},
+      {{"--level", "5"}, "--level needs --bench or --autoplay"},
       {{"--bench", "--autoplay"}, "--bench plays by itself"},
       {{"--bench", "--script", "play.txt"}, "--bench plays by itself"},
   };
@@ -170,6 +170,16 @@ TEST(CommandLineTest, BenchPrintsOneLineOfFiguresFromTheLevelAsked) {
   for (const char* memory : {"rssMiBAt1000", "rssMiBAtEnd", "peakRssMiB"})
     EXPECT_GT(line[memory].get<double>(), 1.0) << memory;
   EXPECT_GE(line["peakRssMiB"].get<double>(), line["rssMiBAtEnd"].get<double>());
+}
+
+// The bot can play the long streets too, for checks of the late levels.
+TEST(CommandLineTest, TheBotStartsItsRunsAtTheLevelAsked) {
+  test::TemporaryFolder data;
+  const test::ProcessResult result = test::RunGame(
+      {"--headless", "--autoplay", "--level", "30", "--frames", "900", "--data-dir", data.path});
+  ASSERT_EQ(0, result.exitCode) << result.err;
+  const std::string summary = result.out.substr(result.out.rfind('{'));
+  EXPECT_GE(nlohmann::json::parse(summary)["bestLevel"].get<int>(), 30) << result.out;
 }
 
 // The bench's bot collects coins and plays games: without --data-dir it must

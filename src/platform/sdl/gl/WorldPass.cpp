@@ -5,6 +5,7 @@
 #include <glm/gtc/matrix_inverse.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
+#include "platform/Region.h"
 #include "platform/SceneObject.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Mesh.h"
@@ -115,6 +116,12 @@ void WorldPass::Draw(const Camera& camera, int width, int height, bool haze) {
   const glm::vec3 forward = camera.GetTransform().Forward();
 
   const ViewFrustum frustum(viewProjection);
+  // Parts of the world left asleep are brought up to date before they are seen.
+  for (const Region* region : Region::Live()) {
+    const glm::vec3 half = region->size * 0.5f;
+    if (frustum.MayShow(region->GetTransform().LocalToWorld(), region->center - half, region->center + half))
+      region->Look();
+  }
   opaque.clear();
   blended.clear();
   for (const MeshRenderer* renderer : MeshRenderer::Live()) {

@@ -1,0 +1,51 @@
+#pragma once
+#include <functional>
+#include <vector>
+
+#include <glm/vec3.hpp>
+
+#include "platform/Physics.h"
+
+namespace vel {
+
+// A box of the world that holds everything under its object, and whose
+// contents may sleep while nothing near needs them: the colliders of a
+// sleeping region take no part in contacts, and whoever needs what is inside
+// up to date (drawing it, a script reading it) calls Look first, which the
+// owner answers by bringing its contents up to now.
+class Region : public Component {
+ public:
+  Region() = default;
+  Region(glm::vec3 center, glm::vec3 size) : center(center), size(size) {}
+  glm::vec3 center{0.0f};
+  glm::vec3 size{1.0f};
+  std::function<void()> onLook;
+
+  void Look() const;
+  // Looked at in this frame or the one before.
+  bool LookedAtLately() const;
+  // The owner decides: only it knows when its contents can be left alone.
+  void SetSleeping(bool sleep) { sleeping = sleep; }
+  bool Sleeping() const { return sleeping; }
+  BoxCollider::Bounds WorldBounds() const;
+  // Room for count colliders, so that a region whose contents come and go in play allocates nothing.
+  void ReserveColliders(std::size_t count) { colliders.reserve(count); }
+
+  // The nearest live region at or above t, if any.
+  static Region* Above(const Transform& t);
+  // Every region whose object is live, in no particular order.
+  static const std::vector<Region*>& Live();
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  friend class Physics;
+  bool sleeping = false;
+  mutable long lookedAtFrame = -2;
+  std::size_t liveIndex = 0;
+  std::vector<BoxCollider*> colliders;  // enabled, in no particular order
+};
+
+}  // namespace vel
