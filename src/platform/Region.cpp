@@ -1,5 +1,7 @@
 #include "platform/Region.h"
 
+#include <glm/common.hpp>
+
 #include "platform/SceneObject.h"
 #include "platform/Time.h"
 #include "platform/Transform.h"
@@ -8,6 +10,13 @@ namespace vel {
 
 BoxCollider::Bounds Region::WorldBounds() const {
   return BoxCollider::Bounds::Of(center, size, GetTransform().LocalToWorld());
+}
+
+void Region::Encompass(glm::vec3 otherCenter, glm::vec3 otherSize) {
+  const glm::vec3 low = glm::min(center - size * 0.5f, otherCenter - otherSize * 0.5f);
+  const glm::vec3 high = glm::max(center + size * 0.5f, otherCenter + otherSize * 0.5f);
+  center = (low + high) * 0.5f;
+  size = high - low;
 }
 
 void Region::Look() const {

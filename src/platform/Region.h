@@ -28,6 +28,8 @@ class Region : public Component {
   void SetSleeping(bool sleep) { sleeping = sleep; }
   bool Sleeping() const { return sleeping; }
   BoxCollider::Bounds WorldBounds() const;
+  // Grows the box to hold another box of its object's space.
+  void Encompass(glm::vec3 otherCenter, glm::vec3 otherSize);
   // Room for count colliders, so that a region whose contents come and go in play allocates nothing.
   void ReserveColliders(std::size_t count) { colliders.reserve(count); }
 

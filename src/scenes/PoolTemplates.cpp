@@ -39,16 +39,19 @@ constexpr glm::vec3 FALL_TRIGGER_CENTER{0.0f, 0.75f, -1.25f};
 constexpr glm::vec3 FALL_TRIGGER_SIZE{2.6f, 1.5f, 2.3f};
 constexpr glm::vec3 PICKUP_TRIGGER_SIZE{1.0f, 1.2f, 1.0f};
 
+// A trigger of a row lies inside the row's part of the world.
 BoxCollider& AddTrigger(SceneObject& parent, const char* layer, glm::vec3 center, glm::vec3 size) {
   SceneObject& trigger = SceneObject::Create(layer, &parent.transform);
   trigger.layer = Layers::NameToLayer(layer);
+  if (Region* region = parent.GetComponent<Region>()) region->Encompass(center, size);
   return trigger.AddComponent<BoxCollider>(center, size);
 }
 
-// A row's part of the world: its own depth and a row's more on each side,
-// as wide as any queue of cars can grow and as high as anything on it.
+// A row's part of the world: its depth with a little to spare, as wide as
+// any queue of cars can grow and as high as anything on it; its own triggers
+// widen it where they reach further.
 const glm::vec3 ROW_REGION_CENTER{0, 0, -GameManager::ROAD_DEPTH_HALF};
-const glm::vec3 ROW_REGION_SIZE{1e5f, 100.0f, 3 * GameManager::ROAD_DEPTH};
+const glm::vec3 ROW_REGION_SIZE{1e5f, 100.0f, GameManager::ROAD_DEPTH + 1.0f};
 
 StreetObject& AddStreet(SceneObject& root, K kind, const std::vector<SceneObject*>& props) {
   StreetObject& street = root.AddComponent<StreetObject>();
