@@ -33,22 +33,14 @@ enum class Target {
 // its delay, so chained tweens begin from where the previous one left off.
 struct TweenRunner : TweenDesc {
   using TweenDesc::id;
+  std::size_t slot = 0;  // its clock's place, the same as its own in the list
   SceneObject* owner = nullptr;
-  float duration = 0;
-  float delay = 0;
   Ease ease = Ease::LINEAR;
   enum class Loop { NONE, PING_PONG, REPEAT } loop = Loop::NONE;
   int loopsLeft = 0;  // <= 0 with a loop set: for ever
-  bool ignoreTimeScale = false;
-  bool onlyLooks = false;
-  bool paused = false;
-  bool started = false;
   bool backwards = false;
-  bool dead = false;
-  double passed = 0;  // seconds into the current run
   Target target = Target::NONE;
   Transform* transform = nullptr;
-  const Region* within = nullptr;  // the region the moved object is in, when it is in one
   Color* color = nullptr;
   int axis = 0;
   // Floats use x; Euler angles, positions and scales all three.
@@ -63,18 +55,40 @@ struct TweenRunner : TweenDesc {
   std::function<void()> onComplete;
 };
 
+// What a frame reads of every tween, kept side by side in one list so that
+// the many tweens that only wait or keep time cost a glance each frame.
+struct TweenClock {
+  double passed = 0;  // seconds into the current run
+  float delay = 0;
+  float duration = 0;
+  const Region* within = nullptr;  // the region the moved object is in, when it is in one
+  bool dead = false;
+  bool paused = false;
+  bool started = false;
+  bool ignoreTimeScale = false;
+  bool onlyLooks = false;
+  bool hasOnUpdate = false;
+};
+
 namespace {
 std::vector<std::unique_ptr<TweenRunner>> tweens;
+std::vector<TweenClock> clocks;  // clocks[i] is the clock of tweens[i]
 // Finished runners, cleared and kept for the next tweens: starting a tween
 // allocates nothing once play has used as many at once before.
 std::vector<std::unique_ptr<TweenRunner>> spare;
 constexpr std::size_t RUNNER_BATCH = 256;
 int nextId = 1;
 int tickDepth = 0;
-bool anyDead = false;  // the list has finished runners to put away
+std::size_t deadCount = 0;  // finished runners still in the list
+// Finished runners stay in the list, skipped, until they are an eighth of it
+// or the spares run low: putting them away walks the whole list.
+constexpr std::size_t COMPACT_SHARE = 8;
+constexpr std::size_t SPARE_LOW = 64;
 bool hookedDestroy = false;
 
 TweenRunner& Self(TweenDesc& d) { return static_cast<TweenRunner&>(d); }
+// Looked up afresh each time: a callback may start tweens, and the list may move.
+TweenClock& C(const TweenRunner& t) { return clocks[t.slot]; }
 
 TweenRunner& Make(SceneObject* owner, float duration) {
   if (!hookedDestroy) {
@@ -88,14 +102,17 @@ TweenRunner& Make(SceneObject* owner, float duration) {
     for (std::size_t i = 0; i < batch; ++i) spare.push_back(std::make_unique<TweenRunner>());
     // Both lists can hold every runner there is, so neither grows until the next batch.
     tweens.reserve(tweens.size() + spare.size());
+    clocks.reserve(tweens.capacity());
     spare.reserve(tweens.capacity());
   }
   tweens.push_back(std::move(spare.back()));
   spare.pop_back();
+  clocks.push_back({});
   TweenRunner& t = *tweens.back();
+  t.slot = tweens.size() - 1;
   t.id = nextId++;
   t.owner = owner;
-  t.duration = std::max(0.0f, duration);
+  C(t).duration = std::max(0.0f, duration);
   return t;
 }
 
@@ -105,31 +122,36 @@ V Mix(const V& a, const V& b, float k) {
 }
 
 void Compact() {
-  if (tickDepth != 0 || !anyDead) return;
-  anyDead = false;
+  if (tickDepth != 0 || deadCount == 0) return;
+  if (deadCount * COMPACT_SHARE < tweens.size() && spare.size() >= SPARE_LOW) return;
+  deadCount = 0;
   std::size_t kept = 0;
-  for (auto& t : tweens) {
-    if (t->dead) {
-      *t = TweenRunner{};
-      spare.push_back(std::move(t));
+  for (std::size_t i = 0; i < tweens.size(); ++i) {
+    if (clocks[i].dead) {
+      *tweens[i] = TweenRunner{};
+      spare.push_back(std::move(tweens[i]));
     } else {
-      tweens[kept++] = std::move(t);
+      clocks[kept] = clocks[i];
+      tweens[kept] = std::move(tweens[i]);
+      tweens[kept]->slot = kept;
+      ++kept;
     }
   }
   tweens.resize(kept);
+  clocks.resize(kept);
 }
 
 // An object in a sleeping region that nothing has looked at lately is not
 // seen: the tweens that only change how it looks keep time and end on time,
 // but show only their ends.
-bool Unseen(const TweenRunner& t) {
-  return t.onlyLooks && t.within && !t.onUpdate && t.within->Sleeping() && !t.within->LookedAtLately();
+bool Unseen(const TweenClock& c) {
+  return c.onlyLooks && c.within && !c.hasOnUpdate && c.within->Sleeping() && !c.within->LookedAtLately();
 }
 
 // Takes the start values of what the tween moves.
 void Begin(TweenRunner& t) {
   Transform* tr = t.transform;
-  t.within = tr ? Region::Above(*tr) : nullptr;
+  C(t).within = tr ? Region::Above(*tr) : nullptr;
   switch (t.target) {
     case Target::POSITION:
       t.fromVector = tr->Position();
@@ -205,9 +227,9 @@ void Apply(TweenRunner& t, float k) {
 }
 
 void Finish(TweenRunner& t, bool callOnComplete) {
-  if (t.dead) return;
-  t.dead = true;
-  anyDead = true;
+  if (C(t).dead) return;
+  C(t).dead = true;
+  ++deadCount;
   if (callOnComplete && t.onComplete) {
     auto callback = std::move(t.onComplete);
     callback();
@@ -229,14 +251,15 @@ void FinishWhere(Match match, bool callOnComplete) {
 
 // The time a frame ran past the end of a run counts towards the next run, so
 // loops keep their period whatever the frame rate.
-void StartNextRun(TweenRunner& t) { t.passed = t.duration > 0 ? std::max(0.0, t.passed - t.duration) : 0.0; }
+void StartNextRun(TweenClock& c) { c.passed = c.duration > 0 ? std::max(0.0, c.passed - c.duration) : 0.0; }
 
 // Shows the current run's progress; true when the run is over.
 bool ApplyRun(TweenRunner& t) {
   // Frame times rarely add up exactly; a run within a hair of its end is over.
-  const bool runOver = t.duration - t.passed <= 1e-6;
-  const float progress = runOver ? 1.0f : static_cast<float>(t.passed / t.duration);
-  if (!runOver && Unseen(t)) return false;
+  const TweenClock& c = C(t);
+  const bool runOver = c.duration - c.passed <= 1e-6;
+  const float progress = runOver ? 1.0f : static_cast<float>(c.passed / c.duration);
+  if (!runOver && Unseen(c)) return false;
   const float eased = Evaluate(t.ease, t.backwards ? 1.0f - progress : progress);
   Apply(t, eased);
   if (t.onUpdate) t.onUpdate(eased);
@@ -245,21 +268,22 @@ bool ApplyRun(TweenRunner& t) {
 
 // Advances one tween by dt.
 void Advance(TweenRunner& t, float dt) {
-  if (t.delay > 0) {
-    t.delay -= dt;
-    if (t.delay > 1e-6f) return;
-    dt = std::max(0.0f, -t.delay);
-    t.delay = 0;
+  if (C(t).delay > 0) {
+    TweenClock& c = C(t);
+    c.delay -= dt;
+    if (c.delay > 1e-6f) return;
+    dt = std::max(0.0f, -c.delay);
+    c.delay = 0;
   }
-  if (!t.started) {
-    t.started = true;
+  if (!C(t).started) {
+    C(t).started = true;
     Begin(t);
     if (t.onStart) t.onStart();
-    if (t.dead) return;
+    if (C(t).dead) return;
   }
-  t.passed += dt;
+  C(t).passed += dt;
   // A frame longer than a run may end several runs; each one counts.
-  while (ApplyRun(t) && !t.dead) {
+  while (ApplyRun(t) && !C(t).dead) {
     switch (t.loop) {
       case TweenRunner::Loop::PING_PONG:
         if (t.backwards && t.loopsLeft > 0 && --t.loopsLeft == 0) return Finish(t, true);
@@ -271,10 +295,11 @@ void Advance(TweenRunner& t, float dt) {
       case TweenRunner::Loop::NONE:
         return Finish(t, true);
     }
-    StartNextRun(t);
+    TweenClock& c = C(t);
+    StartNextRun(c);
     // The next run shows from the next frame, unless this one's carry ends it
     // too; a zero-length loop turns once a frame, not for ever.
-    if (t.duration <= 0 || t.duration - t.passed > 1e-6) return;
+    if (c.duration <= 0 || c.duration - c.passed > 1e-6) return;
   }
 }
 }  // namespace
@@ -284,7 +309,7 @@ TweenDesc& TweenDesc::SetEase(Ease e) {
   return *this;
 }
 TweenDesc& TweenDesc::SetDelay(float seconds) {
-  Self(*this).delay = std::max(0.0f, seconds);
+  C(Self(*this)).delay = std::max(0.0f, seconds);
   return *this;
 }
 TweenDesc& TweenDesc::SetLoopPingPong(int count) {
@@ -298,11 +323,11 @@ TweenDesc& TweenDesc::SetRepeat(int count) {
   return *this;
 }
 TweenDesc& TweenDesc::SetOnlyLooks() {
-  Self(*this).onlyLooks = true;
+  C(Self(*this)).onlyLooks = true;
   return *this;
 }
 TweenDesc& TweenDesc::SetIgnoreTimeScale(bool ignore) {
-  Self(*this).ignoreTimeScale = ignore;
+  C(Self(*this)).ignoreTimeScale = ignore;
   return *this;
 }
 TweenDesc& TweenDesc::SetOnStart(std::function<void()> callback) {
@@ -311,6 +336,7 @@ TweenDesc& TweenDesc::SetOnStart(std::function<void()> callback) {
 }
 TweenDesc& TweenDesc::SetOnUpdate(std::function<void(float)> callback) {
   Self(*this).onUpdate = std::move(callback);
+  C(Self(*this)).hasOnUpdate = static_cast<bool>(Self(*this).onUpdate);
   return *this;
 }
 TweenDesc& TweenDesc::SetOnComplete(std::function<void()> callback) {
@@ -399,7 +425,7 @@ TweenDesc& Tweens::Value(SceneObject* owner, Color from, Color to, float duratio
 
 TweenDesc& Tweens::DelayedCall(SceneObject* owner, float delay, std::function<void()> callback) {
   TweenRunner& t = Make(owner, 0.0f);
-  t.delay = std::max(0.0f, delay);
+  C(t).delay = std::max(0.0f, delay);
   t.onComplete = std::move(callback);
   return t;
 }
@@ -414,28 +440,43 @@ void Tweens::Cancel(int id, bool callOnComplete) {
 
 bool Tweens::IsTweening(const SceneObject& object) {
   return std::any_of(tweens.begin(), tweens.end(),
-                     [&](const auto& t) { return !t->dead && t->owner == &object; });
+                     [&](const auto& t) { return !C(*t).dead && t->owner == &object; });
 }
 
 bool Tweens::IsTweening(int id) {
-  return std::any_of(tweens.begin(), tweens.end(), [&](const auto& t) { return !t->dead && t->id == id; });
+  return std::any_of(tweens.begin(), tweens.end(), [&](const auto& t) { return !C(*t).dead && t->id == id; });
 }
 
 void Tweens::PauseAll() {
-  for (auto& t : tweens) t->paused = true;
+  for (TweenClock& c : clocks) c.paused = true;
 }
 
 void Tweens::ResumeAll() {
-  for (auto& t : tweens) t->paused = false;
+  for (TweenClock& c : clocks) c.paused = false;
 }
 
 void Tweens::Tick(float scaledDelta, float realDelta) {
   ++tickDepth;
   const std::size_t count = tweens.size();
   for (std::size_t i = 0; i < count; ++i) {
-    TweenRunner& t = *tweens[i];
-    if (t.dead || t.paused) continue;
-    Advance(t, t.ignoreTimeScale ? realDelta : scaledDelta);
+    TweenClock& c = clocks[i];
+    if (c.dead || c.paused) continue;
+    const float dt = c.ignoreTimeScale ? realDelta : scaledDelta;
+    // A frame of waiting, or of keeping time out of sight, changes the clock only.
+    if (c.delay > 0) {
+      const float left = c.delay - dt;
+      if (left > 1e-6f) {
+        c.delay = left;
+        continue;
+      }
+    } else if (c.started && Unseen(c)) {
+      const double passed = c.passed + dt;
+      if (!(c.duration - passed <= 1e-6)) {
+        c.passed = passed;
+        continue;
+      }
+    }
+    Advance(*tweens[i], dt);
   }
   --tickDepth;
   Compact();
@@ -443,14 +484,15 @@ void Tweens::Tick(float scaledDelta, float realDelta) {
 
 std::size_t Tweens::Count() {
   return static_cast<std::size_t>(
-      std::count_if(tweens.begin(), tweens.end(), [](const auto& t) { return !t->dead; }));
+      std::count_if(clocks.begin(), clocks.end(), [](const TweenClock& c) { return !c.dead; }));
 }
 
 void Tweens::Reset() {
   tweens.clear();
+  clocks.clear();
   spare.clear();
   tickDepth = 0;
-  anyDead = false;
+  deadCount = 0;
 }
 
 }  // namespace vel
