@@ -28,12 +28,19 @@ bool Region::LookedAtLately() const { return lookedAtFrame + 1 >= Time::frameCou
 
 Region* Region::Above(const Transform& t) {
   for (const Transform* at = &t; at; at = at->Parent()) {
-    if (Region* r = at->Object().GetComponent<Region>(); r && r->IsActiveAndEnabled()) return r;
+    if (Region* r = at->Object().liveRegion) return r;
   }
   return nullptr;
 }
 
-void Region::OnEnable() { Physics::AddRegion(this); }
-void Region::OnDisable() { Physics::RemoveRegion(this); }
+void Region::OnEnable() {
+  if (!Object().liveRegion) Object().liveRegion = this;
+  Physics::AddRegion(this);
+}
+
+void Region::OnDisable() {
+  if (Object().liveRegion == this) Object().liveRegion = nullptr;
+  Physics::RemoveRegion(this);
+}
 
 }  // namespace vel

@@ -10,6 +10,7 @@
 
 namespace vel {
 
+class Region;
 class Scene;
 
 // A node of the scene tree: a name, a transform, a layer, an active flag and
@@ -85,6 +86,7 @@ class SceneObject {
   friend class World;
   friend class Scene;
   friend class Transform;
+  friend class Region;
   explicit SceneObject(std::string name) : name(std::move(name)) {}
 
   void Attach(std::unique_ptr<Component> component);
@@ -98,6 +100,8 @@ class SceneObject {
   std::size_t rootIndex = 0;  // slot in the scene's roots while a root
   bool activeSelf = true;
   bool destroyed = false;
+  // Its live region, if it has one: found up the tree without a type lookup.
+  Region* liveRegion = nullptr;
 };
 
 }  // namespace vel

@@ -1,5 +1,8 @@
 #include "gameplay/street/StreetObject.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "config/GameConfig.h"
 #include "framework/GameState.h"
 #include "gameplay/GameManager.h"
@@ -68,6 +71,8 @@ bool Advance(Transform& t, float distance, bool rightToLeft, const glm::mat4& gr
 constexpr float NEAR_DISTANCE = GameManager::ROAD_DEPTH;
 // The lag holds a run per change of frame time; past this many the lane catches up at once.
 constexpr std::size_t LAG_RUNS_MAX = 64;
+// A sleeping lane looks at its front at least this often.
+constexpr std::int64_t LOOK_AT_FRONT_MOST = 600;
 // Triggers a row has of its own, beyond those of its cars and pickups.
 constexpr std::size_t STATIC_COLLIDER_ROOM = 8;
 
@@ -124,6 +129,8 @@ void StreetObject::OnDisable() {
 
 void StreetObject::Init(INGAME_OBJECT deliveryObjectType) {
   directionRightToLeft = Random::Value() < 0.5f;
+  facing = directionRightToLeft ? Transform::EulerToQuat({0, 180, 0}) : glm::quat(1, 0, 0, 0);
+  nextLookAtFront = 0;
   cars.clear();
   collectibleObjects.clear();
   lag.clear();
@@ -301,6 +308,7 @@ bool StreetObject::NearCourier() {
 void StreetObject::MoveTraffic() {
   Look();
   ++steps;
+  nextLookAtFront = steps;  // the fronts change while awake
   const float distance = carSpeed * Time::deltaTime;
   groupToWorld = carGroup->LocalToWorld();
 
@@ -343,14 +351,15 @@ void StreetObject::MoveTrafficAsleep() {
     for (CarObject* car : cars) car->trafficStep = steps;
     for (CollectibleObject* pickup : collectibleObjects) pickup->trafficStep = steps;
   }
-  const glm::quat facing = directionRightToLeft ? Transform::EulerToQuat({0, 180, 0}) : glm::quat(1, 0, 0, 0);
   const glm::vec3 move = facing * glm::vec3(carSpeed * Time::deltaTime, 0, 0);
   ++steps;
   if (!lag.empty() && lag.back().move == move) {
     lag.back().until = steps;
   } else {
     lag.push_back({move, steps});
+    nextLookAtFront = steps;  // a new speed: the reckoning below no longer holds
   }
+  if (steps < nextLookAtFront) return;
 
   // Those that left go back in the order MoveTraffic sends them, the rearmost first.
   std::size_t gone = 0;
@@ -387,6 +396,33 @@ void StreetObject::MoveTrafficAsleep() {
     if (CarObject* car = CreateCar(GetRandomCar(), false)) cars.push_back(car);
   }
   if (lag.size() > LAG_RUNS_MAX) Look();
+  nextLookAtFront = steps + 1 + StepsBeforeAnyCanLeave(move);
+}
+
+// How many more steps of this size the front car and the front pickup surely
+// make before either reaches the far edge: nine tenths of the distance over the
+// step, less two; a step rounds by far less than a tenth of itself.
+std::int64_t StreetObject::StepsBeforeAnyCanLeave(const glm::vec3& move) {
+  const float stride = std::fabs(move.x * groupToWorld[0][0]);
+  if (!(stride > 0.0f)) return LOOK_AT_FRONT_MOST;
+  std::int64_t safe = LOOK_AT_FRONT_MOST;
+  auto limit = [&](Transform& t) {
+    const float x = (groupToWorld * glm::vec4(t.localPosition, 1.0f)).x;
+    const float distance =
+        directionRightToLeft ? x + GameManager::CAR_SPAWN_POSITION : GameManager::CAR_SPAWN_POSITION - x;
+    const double steps = std::floor(0.9 * static_cast<double>(distance) / static_cast<double>(stride)) - 2.0;
+    safe = std::min(
+        safe, static_cast<std::int64_t>(std::clamp(steps, 0.0, static_cast<double>(LOOK_AT_FRONT_MOST))));
+  };
+  if (!collectibleObjects.empty()) {
+    CatchUp(*collectibleObjects.front(), *collectibleObjects.front()->collectibleTransform);
+    limit(*collectibleObjects.front()->collectibleTransform);
+  }
+  if (!cars.empty()) {
+    CatchUp(*cars.front(), *cars.front()->carTransform);
+    limit(*cars.front()->carTransform);
+  }
+  return safe;
 }
 
 void StreetObject::CatchUp(IngamePoolObject& object, Transform& t) const {

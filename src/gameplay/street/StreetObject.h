@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include <glm/gtc/quaternion.hpp>
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
 
@@ -81,6 +82,7 @@ class StreetObject : public Component {
   // Moves the object by the steps it has not made yet.
   void CatchUp(IngamePoolObject& object, Transform& t) const;
   bool HasLeft(const Transform& t) const;
+  std::int64_t StepsBeforeAnyCanLeave(const glm::vec3& move);
   void StartBridgeCycle();
   void StopBridge();
   void ReturnToPool();
@@ -93,8 +95,10 @@ class StreetObject : public Component {
     std::int64_t until;
   };
   std::vector<TrafficRun> lag;
-  std::int64_t steps = 0;  // since the row was set up
-  bool placed = false;     // the row's matrix and its stretch along z are known
+  std::int64_t steps = 0;            // since the row was set up
+  std::int64_t nextLookAtFront = 0;  // while asleep, nothing can leave before this step
+  glm::quat facing{1, 0, 0, 0};      // cars and pickups turned along the travel
+  bool placed = false;               // the row's matrix and its stretch along z are known
   glm::mat4 groupToWorld{1.0f};
   float nearMinZ = 0, nearMaxZ = 0;
 };
