@@ -218,6 +218,8 @@ class UIManager : public GenericSingleton<UIManager>, public GameplayView {
   void SettingsMenuLanguageClicked();
   void SettingsMenuLanguageBackClicked();
   void SettingsMenuSetLanguageClicked(int language);
+  // Every label of the scene, shown or not, in the language at this index of the table.
+  void ApplyLanguage(int language);
   void SettingsMenuCreditsClicked();
   void SettingsMenuCreditsBackClicked();
   void SettingsMenuHomepageClicked();

@@ -6,6 +6,7 @@
 #include "data/DataManager.h"
 #include "framework/GameState.h"
 #include "marketing/AnalyticsManager.h"
+#include "platform/Scene.h"
 #include "platform/os/Links.h"
 #include "platform/ui/Canvas.h"
 #include "services/AudioManager.h"
@@ -146,21 +147,26 @@ void UIManager::SettingsMenuLanguageBackClicked() {
 
 void UIManager::SettingsMenuSetLanguageClicked(int language) {
   Click(SOUND::BUTTON_CLICK);
+  ApplyLanguage(language);
+  ShowSettingsPage(settingsSubmenuMain);
+}
+
+void UIManager::ApplyLanguage(int language) {
   LocalizationManager& localization = LocalizationManager::Instance();
   localization.SetActiveLanguage(language);
   if (settingsMenuLanguageButtonLabel)
     settingsMenuLanguageButtonLabel->text = localization.GetActiveLanguageName();
   if (settingsMenuTitleLabel) settingsMenuTitleLabel->text = localization.Get(text_keys::SETTINGS);
   if (mainMenuGiftTimerButton) mainMenuGiftTimerButton->UpdateLanguage();
-  // Every other label of the canvas reads its text again, hidden ones included.
-  if (canvasMainConfig) {
-    std::vector<Localize*> labels;
-    canvasMainConfig->Object().GetComponentsInChildren(labels, true);
-    for (Localize* label : labels) label->Refresh();
+  // Every other label of the scene reads its text again, on every canvas, hidden ones included.
+  std::vector<Localize*> labels;
+  const SceneObject& canvas = canvasMainConfig ? canvasMainConfig->Object() : Object();
+  if (const Scene* scene = canvas.GetScene()) {
+    for (const SceneObject* root : scene->Roots()) root->GetComponentsInChildren(labels, true);
   }
+  for (Localize* label : labels) label->Refresh();
   if (mainMenuGooglePlayGamesButtonSigninLabel)
     SocialManager::Instance().SetSignInLabel(mainMenuGooglePlayGamesButtonSigninLabel);
-  ShowSettingsPage(settingsSubmenuMain);
 }
 
 void UIManager::SettingsMenuCreditsClicked() {

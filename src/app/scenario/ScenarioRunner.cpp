@@ -16,7 +16,6 @@
 #include "gameplay/street/CarObject.h"
 #include "gameplay/street/StreetObject.h"
 #include "platform/Input.h"
-#include "platform/Scene.h"
 #include "platform/SceneObject.h"
 #include "platform/Time.h"
 #include "platform/text/ParseNumber.h"
@@ -25,7 +24,7 @@
 #include "platform/ui/CanvasPointer.h"
 #include "pools/PoolManager.h"
 #include "text/LocalizationManager.h"
-#include "text/Localize.h"
+#include "ui/UIManager.h"
 
 namespace vel {
 
@@ -369,14 +368,12 @@ bool ScenarioRunner::SetLanguage(int index, std::string& message) {
     message = "language: the table has " + std::to_string(texts.GetLanguages().size()) + " languages";
     return false;
   }
-  texts.SetActiveLanguage(index);
-  // Every label of a key, shown or not, reads the new language at once.
-  std::vector<Localize*> labels;
-  for (Scene* scene : {SceneManager::GetActiveScene()}) {
-    if (!scene) continue;
-    for (const SceneObject* root : scene->Roots()) root->GetComponentsInChildren(labels, true);
+  // As the settings' language page sets it, without the click.
+  if (UIManager::Exists()) {
+    UIManager::Instance().ApplyLanguage(index);
+  } else {
+    texts.SetActiveLanguage(index);
   }
-  for (Localize* label : labels) label->Refresh();
   return true;
 }
 

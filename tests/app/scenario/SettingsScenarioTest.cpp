@@ -40,5 +40,31 @@ TEST(SettingsScenarioTest, DumpsTellTheSettingsPageAndTheLabelsAChosenLanguageRe
   EXPECT_EQ("Deutsch", dumps[3]["labels"]["settingsMenuLanguageButtonLabel"]);
 }
 
+// The script's language command changes every label as the language page
+// does: the caption of the games-service button included.
+TEST(SettingsScenarioTest, TheLanguageCommandRewritesTheLabelsAsTheLanguagePageDoes) {
+  struct Way {
+    const char* name;
+    const char* lines;
+  };
+  for (const Way& way : {Way{"command", "language 1\n"},
+                         Way{"page",
+                             "press MainMenuSettingsClicked\nseconds 0.5\npress SettingsMenuLanguageClicked\n"
+                             "press SettingsMenuSetLanguageClicked(1)\npress SettingsMenuCloseClicked\n"}}) {
+    SCOPED_TRACE(way.name);
+    const test::ProcessResult result = test::RunScript(
+        std::string("wait-state MAIN_MENU 10\nframes 5\npress AdConsentOkClicked\nseconds 1\n") + way.lines +
+            "seconds 0.5\ndump\n",
+        {"--mute"}, {{"ALSOFT_DRIVERS", "null"}});
+    ASSERT_EQ(0, result.exitCode) << result.err;
+    const auto dumps = test::Dumps(result.out);
+    ASSERT_EQ(1u, dumps.size());
+    EXPECT_EQ(1, dumps[0]["settings"]["language"]);
+    EXPECT_EQ("Abmelden", dumps[0]["labels"]["mainMenuGooglePlayGamesButtonSigninLabel"]);
+    EXPECT_EQ("Einstellungen", dumps[0]["labels"]["settingsMenuTitleLabel"]);
+    EXPECT_EQ("Deutsch", dumps[0]["labels"]["settingsMenuLanguageButtonLabel"]);
+  }
+}
+
 }  // namespace
 }  // namespace vel
