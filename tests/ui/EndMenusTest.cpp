@@ -107,12 +107,8 @@ TEST_P(BestScoreTest, OnlyAHigherScoreIsANewBest) {
   const std::int64_t totalBefore =
       LeaderboardsManager::Instance().GetLeaderboardById(LEADERBOARD_ID::GAME_MODE_1_TOTAL)->score;
   StartRun();
-  for (int i = 0; i < c.deliveries; ++i) {
-    Session().PlayerHitPickupArea();
-    Session().PlayerHitDeliveryArea();
-    ASSERT_TRUE(RunUntil([] { return State() == GAMESTATE::PLAYING; }, 3));
-    Seconds(0.3);
-  }
+  Deliver(c.deliveries);
+  if (HasFatalFailure()) return;
   const std::int64_t score = Session().score;
   Seconds(0.1);
   SetCoins(0);

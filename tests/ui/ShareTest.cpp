@@ -219,12 +219,8 @@ TEST_P(ShareCardTest, TheCardCarriesTheGameEndMenusScoreAndBestInItsLanguage) {
   LocalizationManager::Instance().SetActiveLanguage(c.language);
   SetBest(c.storedBest);
   StartRun();
-  for (int i = 0; i < c.deliveries; ++i) {
-    Session().PlayerHitPickupArea();
-    Session().PlayerHitDeliveryArea();
-    ASSERT_TRUE(RunUntil([] { return State() == GAMESTATE::PLAYING; }, 3));
-    Seconds(0.3);
-  }
+  Deliver(c.deliveries);
+  if (HasFatalFailure()) return;
   SetCoins(0);
   Crash();
   ASSERT_TRUE(RunUntil([] { return State() == GAMESTATE::GAMEEND_MENU; }, 5));

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <stb/stb_image.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -9,6 +8,7 @@
 
 #include "../platform/TemporaryFolder.h"
 #include "../support/GameProcess.h"
+#include "../support/Picture.h"
 
 namespace vel {
 namespace {
@@ -23,9 +23,7 @@ constexpr int WIDTH = 1280, HEIGHT = 720;
 constexpr float BALLS_Y = 327.6f;
 constexpr int TOLERANCE = 3;
 
-struct Rgb {
-  int r, g, b;
-};
+using test::Rgb;
 
 struct BallCase {
   const char* name;
@@ -50,21 +48,16 @@ class InventoryWindowTest : public ::testing::Test {
                          {{"ALSOFT_DRIVERS", "null"}});
     if (run.exitCode == -1) GTEST_SKIP() << "xvfb-run is not installed: " << run.err;
     ASSERT_EQ(0, run.exitCode) << run.out << run.err;
-    int channels = 0;
-    pixels.reset(stbi_load(shot.c_str(), &width, &height, &channels, 3));
-    ASSERT_TRUE(pixels) << "no readable screenshot at " << shot;
-    ASSERT_EQ(WIDTH, width);
-    ASSERT_EQ(HEIGHT, height);
+    picture = test::Picture::Load(shot);
+    ASSERT_TRUE(picture) << "no readable screenshot at " << shot;
+    ASSERT_EQ(WIDTH, picture.width);
+    ASSERT_EQ(HEIGHT, picture.height);
   }
 
-  Rgb At(int x, int y) const {
-    const unsigned char* p = pixels.get() + (static_cast<std::size_t>(y) * width + x) * 3;
-    return {p[0], p[1], p[2]};
-  }
+  Rgb At(int x, int y) const { return picture.At(x, y); }
 
   test::TemporaryFolder folder;
-  int width = 0, height = 0;
-  std::unique_ptr<unsigned char, decltype(&stbi_image_free)> pixels{nullptr, stbi_image_free};
+  test::Picture picture;
 };
 
 // Down a column through a ball's middle, its own pixels run from its top to

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <stb/stb_image.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -8,6 +7,7 @@
 
 #include "../platform/TemporaryFolder.h"
 #include "../support/GameProcess.h"
+#include "../support/Picture.h"
 
 namespace vel {
 namespace {
@@ -22,9 +22,8 @@ constexpr int FRAME_BAR_PART_FILLED = 7;
 constexpr int FRAME_OVERLAY_FULL = 40;
 constexpr int TOLERANCE = 3;
 
-struct Rgb {
-  int r, g, b;
-};
+using test::Rgb;
+using Screenshot = test::Picture;
 constexpr Rgb BAR{255, 196, 61};
 constexpr Rgb TRACK{66, 77, 100};  // white at 18 % over the background
 constexpr Rgb BACKGROUND{24, 38, 66};
@@ -41,16 +40,6 @@ constexpr Region EMPTY_TRACK{"empty end of the track", 352, 493, 364, 507};
 constexpr Region ABOVE_TITLE{"background above the title", 40, 60, 500, 250};
 constexpr Region TITLE{"the title", 90, 320, 450, 380};
 
-struct Screenshot {
-  int width = 0, height = 0;
-  std::unique_ptr<unsigned char, decltype(&stbi_image_free)> pixels{nullptr, stbi_image_free};
-
-  Rgb At(int x, int y) const {
-    const unsigned char* p = pixels.get() + (static_cast<std::size_t>(y) * width + x) * 3;
-    return {p[0], p[1], p[2]};
-  }
-};
-
 ::testing::AssertionResult RegionIs(const Screenshot& shot, const Region& region, Rgb expected) {
   // A grid of probes across the region, corners included.
   for (int i = 0; i <= 4; ++i) {
@@ -58,8 +47,7 @@ struct Screenshot {
       const int x = region.left + (region.right - region.left) * i / 4;
       const int y = region.top + (region.bottom - region.top) * j / 4;
       const Rgb c = shot.At(x, y);
-      if (std::abs(c.r - expected.r) > TOLERANCE || std::abs(c.g - expected.g) > TOLERANCE ||
-          std::abs(c.b - expected.b) > TOLERANCE) {
+      if (!c.Near(expected, TOLERANCE)) {
         return ::testing::AssertionFailure()
                << region.name << " at (" << x << ", " << y << ") is " << c.r << "," << c.g << "," << c.b
                << ", expected " << expected.r << "," << expected.g << "," << expected.b;
@@ -80,13 +68,6 @@ int CountWhite(const Screenshot& shot, const Region& region) {
   return count;
 }
 
-Screenshot Load(const std::string& path) {
-  Screenshot shot;
-  int channels = 0;
-  shot.pixels.reset(stbi_load(path.c_str(), &shot.width, &shot.height, &channels, 3));
-  return shot;
-}
-
 class LoadingScreenTest : public ::testing::Test {
  protected:
   // Runs the game in an offscreen window and loads what frame `frames` showed;
@@ -105,8 +86,8 @@ class LoadingScreenTest : public ::testing::Test {
       return {};
     }
     EXPECT_EQ(0, run.exitCode) << run.err;
-    Screenshot shot = Load(path);
-    EXPECT_TRUE(shot.pixels) << "no readable screenshot at " << path;
+    Screenshot shot = Screenshot::Load(path);
+    EXPECT_TRUE(shot) << "no readable screenshot at " << path;
     EXPECT_EQ(540, shot.width);
     EXPECT_EQ(960, shot.height);
     return shot;
@@ -119,7 +100,7 @@ class LoadingScreenTest : public ::testing::Test {
 TEST_F(LoadingScreenTest, BarFillsItsTrackFromTheLeft) {
   const Screenshot shot = Capture(FRAME_BAR_PART_FILLED);
   if (!skipReason.empty()) GTEST_SKIP() << skipReason;
-  ASSERT_TRUE(shot.pixels && shot.width == 540 && shot.height == 960);
+  ASSERT_TRUE(shot && shot.width == 540 && shot.height == 960);
   const char* hint = "(if the loading steps changed, find the frames again by dumping screenshots)";
   EXPECT_TRUE(RegionIs(shot, FILLED_BAR, BAR)) << hint;
   EXPECT_TRUE(RegionIs(shot, EMPTY_TRACK, TRACK)) << hint;
@@ -130,7 +111,7 @@ TEST_F(LoadingScreenTest, BarFillsItsTrackFromTheLeft) {
 TEST_F(LoadingScreenTest, OverlayCoversEverythingWhenLoadingEnds) {
   const Screenshot shot = Capture(FRAME_OVERLAY_FULL);
   if (!skipReason.empty()) GTEST_SKIP() << skipReason;
-  ASSERT_TRUE(shot.pixels && shot.width == 540 && shot.height == 960);
+  ASSERT_TRUE(shot && shot.width == 540 && shot.height == 960);
   const Region wholeScreen{"the screen", 0, 0, 539, 959};
   for (const Region& region : {FILLED_BAR, EMPTY_TRACK, ABOVE_TITLE, TITLE, wholeScreen}) {
     EXPECT_TRUE(RegionIs(shot, region, OVERLAY))
@@ -150,8 +131,8 @@ TEST_F(LoadingScreenTest, XvfbWindowShowsTheOverlay) {
   if (run.exitCode == -1) GTEST_SKIP() << "xvfb-run is not installed: " << run.err;
   ASSERT_EQ(0, run.exitCode) << run.out << run.err;
   ASSERT_TRUE(std::filesystem::exists(path));
-  const Screenshot shot = Load(path);
-  ASSERT_TRUE(shot.pixels && shot.width == 540 && shot.height == 960);
+  const Screenshot shot = Screenshot::Load(path);
+  ASSERT_TRUE(shot && shot.width == 540 && shot.height == 960);
   EXPECT_TRUE(RegionIs(shot, {"the screen", 0, 0, 539, 959}, OVERLAY));
 }
 

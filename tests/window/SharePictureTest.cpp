@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <stb/stb_image.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -9,6 +8,7 @@
 
 #include "../platform/TemporaryFolder.h"
 #include "../support/GameProcess.h"
+#include "../support/Picture.h"
 
 namespace vel {
 namespace {
@@ -19,12 +19,8 @@ namespace {
 constexpr int WIDTH = 540, HEIGHT = 960;
 constexpr int TOLERANCE = 3;
 
-struct Rgb {
-  int r, g, b;
-  bool Near(Rgb o) const {
-    return std::abs(r - o.r) <= TOLERANCE && std::abs(g - o.g) <= TOLERANCE && std::abs(b - o.b) <= TOLERANCE;
-  }
-};
+using test::Picture;
+using test::Rgb;
 constexpr Rgb CARD{26, 48, 92};
 constexpr Rgb PLAY_AGAIN{255, 158, 41};
 constexpr Rgb ROUND_BUTTON{41, 161, 191};
@@ -39,23 +35,7 @@ constexpr Point PLAY_AGAIN_BUTTON{"the play-again button", 200, 560};
 constexpr Point LEADERBOARDS_BUTTON{"the leaderboards button", 108, 811};
 constexpr Point MENU_WINDOW_EDGE{"the game-end window", 66, 240};
 
-struct Picture {
-  int width = 0, height = 0, channels = 0;
-  std::unique_ptr<unsigned char, decltype(&stbi_image_free)> pixels{nullptr, stbi_image_free};
-  Rgb At(int x, int y) const {
-    const unsigned char* p = pixels.get() + (static_cast<std::size_t>(y) * width + x) * 3;
-    return {p[0], p[1], p[2]};
-  }
-  Rgb At(const Point& point) const { return At(point.x, point.y); }
-};
-
-Picture Load(const std::string& path) {
-  Picture picture;
-  stbi_info(path.c_str(), &picture.width, &picture.height, &picture.channels);
-  int channels = 0;
-  picture.pixels.reset(stbi_load(path.c_str(), &picture.width, &picture.height, &channels, 3));
-  return picture;
-}
+Rgb At(const Picture& picture, const Point& point) { return picture.At(point.x, point.y); }
 
 // One run for the suite: it takes seconds.
 class SharePictureTest : public ::testing::Test {
@@ -89,8 +69,8 @@ class SharePictureTest : public ::testing::Test {
       return;
     }
     if (run.exitCode != 0) failure = run.out + run.err;
-    menu = Load(folder->File("menu.png"));
-    shared = Load(folder->File("data/vellorin.png"));
+    menu = Picture::Load(folder->File("menu.png"));
+    shared = Picture::Load(folder->File("data/vellorin.png"));
   }
   static void TearDownTestSuite() {
     menu = {};
@@ -100,8 +80,8 @@ class SharePictureTest : public ::testing::Test {
   void SetUp() override {
     if (!skipReason.empty()) GTEST_SKIP() << skipReason;
     ASSERT_EQ("", failure);
-    ASSERT_TRUE(menu.pixels) << "no readable window screenshot";
-    ASSERT_TRUE(shared.pixels) << "no readable share picture";
+    ASSERT_TRUE(menu) << "no readable window screenshot";
+    ASSERT_TRUE(shared) << "no readable share picture";
   }
 
   static inline std::unique_ptr<test::TemporaryFolder> folder;
@@ -120,7 +100,8 @@ TEST_F(SharePictureTest, ThePictureShowsTheCardAndNoneOfTheGameEndMenu) {
   for (int y = 600; y <= 820; y += 20) {
     for (const int x : {60, 70, 80}) {
       const Rgb c = shared.At(x, y);
-      EXPECT_TRUE(c.Near(CARD)) << "card at " << x << ", " << y << ": " << c.r << ", " << c.g << ", " << c.b;
+      EXPECT_TRUE(c.Near(CARD, TOLERANCE))
+          << "card at " << x << ", " << y << ": " << c.r << ", " << c.g << ", " << c.b;
     }
   }
   const struct {
@@ -129,10 +110,11 @@ TEST_F(SharePictureTest, ThePictureShowsTheCardAndNoneOfTheGameEndMenu) {
   } menuParts[] = {
       {PLAY_AGAIN_BUTTON, PLAY_AGAIN}, {LEADERBOARDS_BUTTON, ROUND_BUTTON}, {MENU_WINDOW_EDGE, MENU_WINDOW}};
   for (const auto& part : menuParts) {
-    const Rgb inWindow = menu.At(part.point), inPicture = shared.At(part.point);
-    EXPECT_TRUE(inWindow.Near(part.menuColour)) << part.point.name << " shows in the window: " << inWindow.r
-                                                << ", " << inWindow.g << ", " << inWindow.b;
-    EXPECT_FALSE(inPicture.Near(part.menuColour)) << part.point.name << " is not in the picture";
+    const Rgb inWindow = At(menu, part.point), inPicture = At(shared, part.point);
+    EXPECT_TRUE(inWindow.Near(part.menuColour, TOLERANCE))
+        << part.point.name << " shows in the window: " << inWindow.r << ", " << inWindow.g << ", "
+        << inWindow.b;
+    EXPECT_FALSE(inPicture.Near(part.menuColour, TOLERANCE)) << part.point.name << " is not in the picture";
   }
 }
 

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <stb/stb_image.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -8,6 +7,7 @@
 
 #include "../platform/TemporaryFolder.h"
 #include "../support/GameProcess.h"
+#include "../support/Picture.h"
 
 namespace vel {
 namespace {
@@ -19,12 +19,7 @@ constexpr int WIDTH = 1280, HEIGHT = 720;
 constexpr int AREA_LEFT = 437, AREA_RIGHT = 841;  // inclusive
 constexpr int TOLERANCE = 3;
 
-struct Rgb {
-  int r, g, b;
-  bool Near(Rgb o) const {
-    return std::abs(r - o.r) <= TOLERANCE && std::abs(g - o.g) <= TOLERANCE && std::abs(b - o.b) <= TOLERANCE;
-  }
-};
+using test::Rgb;
 constexpr Rgb SIDE_FILL{13, 15, 20};
 
 class WideWindowTest : public ::testing::Test {
@@ -46,31 +41,26 @@ class WideWindowTest : public ::testing::Test {
       GTEST_SKIP() << "no offscreen OpenGL window here: " << run.err;
     }
     ASSERT_EQ(0, run.exitCode) << run.out << run.err;
-    int channels = 0;
-    pixels.reset(stbi_load(shot.c_str(), &width, &height, &channels, 3));
-    ASSERT_TRUE(pixels) << "no readable screenshot at " << shot;
+    picture = test::Picture::Load(shot);
+    ASSERT_TRUE(picture) << "no readable screenshot at " << shot;
   }
 
-  Rgb At(int x, int y) const {
-    const unsigned char* p = pixels.get() + (static_cast<std::size_t>(y) * width + x) * 3;
-    return {p[0], p[1], p[2]};
-  }
+  Rgb At(int x, int y) const { return picture.At(x, y); }
   // Rows of one column, every eighth pixel and the last.
   bool ColumnIsSideFill(int x) const {
-    for (int y = 0; y < height; y += 8) {
-      if (!At(x, y).Near(SIDE_FILL)) return false;
+    for (int y = 0; y < picture.height; y += 8) {
+      if (!At(x, y).Near(SIDE_FILL, TOLERANCE)) return false;
     }
-    return At(x, height - 1).Near(SIDE_FILL);
+    return At(x, picture.height - 1).Near(SIDE_FILL, TOLERANCE);
   }
 
   test::TemporaryFolder folder;
-  int width = 0, height = 0;
-  std::unique_ptr<unsigned char, decltype(&stbi_image_free)> pixels{nullptr, stbi_image_free};
+  test::Picture picture;
 };
 
 TEST_F(WideWindowTest, TheGameShowsInACentredPortraitAreaWithTheSidesFilled) {
-  ASSERT_EQ(WIDTH, width);
-  ASSERT_EQ(HEIGHT, height);
+  ASSERT_EQ(WIDTH, picture.width);
+  ASSERT_EQ(HEIGHT, picture.height);
   for (const int x : {0, AREA_LEFT / 2, AREA_LEFT - 1, AREA_RIGHT + 1, WIDTH - 1}) {
     EXPECT_TRUE(ColumnIsSideFill(x)) << "column " << x << " lies beside the game";
   }

@@ -74,6 +74,15 @@ class RunFixture : public ::testing::Test {
     // One step of physics: the courier notices the pavement it stands on.
     Frames(1);
   }
+  // Delivers count items one by one, each time waiting until the run is being played again.
+  void Deliver(int count) {
+    for (int i = 0; i < count; ++i) {
+      Session().PlayerHitPickupArea();
+      Session().PlayerHitDeliveryArea();
+      ASSERT_TRUE(RunUntil([] { return State() == GAMESTATE::PLAYING; }, 3)) << "after delivery " << i + 1;
+      Seconds(0.3);
+    }
+  }
   // Finishes the current level with hits on the conveyor and a drop point
   // and waits until the next one is being played.
   void FinishLevel() {
