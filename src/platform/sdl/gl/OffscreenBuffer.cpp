@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "platform/sdl/gl/SmoothTexture.h"
+
 namespace vel {
 
 OffscreenBuffer::~OffscreenBuffer() {
@@ -13,13 +15,8 @@ OffscreenBuffer::~OffscreenBuffer() {
 
 void OffscreenBuffer::Init() {
   glGenFramebuffers(1, &framebuffer);
-  glGenTextures(1, &colour);
   glGenRenderbuffers(1, &depth);
-  glBindTexture(GL_TEXTURE_2D, colour);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  colour = MakeSmoothTexture();
   glBindTexture(GL_TEXTURE_2D, 0);
 }
 

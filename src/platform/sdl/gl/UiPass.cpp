@@ -5,6 +5,7 @@
 
 #include "platform/SceneObject.h"
 #include "platform/render/Camera.h"
+#include "platform/sdl/gl/SmoothTexture.h"
 
 namespace vel {
 
@@ -94,17 +95,6 @@ void main() {
 }
 )";
 
-GLuint MakeTexture() {
-  GLuint texture = 0;
-  glGenTextures(1, &texture);
-  glBindTexture(GL_TEXTURE_2D, texture);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  return texture;
-}
-
 }  // namespace
 
 UiPass::~UiPass() {
@@ -127,7 +117,7 @@ GLuint UiPass::SpriteTexture(const std::string& name) {
     return whiteTexture;
   }
   if (known == spriteTextures.end())
-    known = spriteTextures.emplace(name, SpriteTextureEntry{MakeTexture(), 0}).first;
+    known = spriteTextures.emplace(name, SpriteTextureEntry{MakeSmoothTexture(), 0}).first;
   SpriteTextureEntry& entry = known->second;
   glBindTexture(GL_TEXTURE_2D, entry.texture);
   if (entry.version != sprite->version) {
@@ -165,8 +155,8 @@ bool UiPass::Init(const FontFiles& fonts, std::string& error) {
   attribute(5, 4, GL_FLOAT, false, offsetof(UiVertex, fill));
   glBindVertexArray(0);
 
-  glyphTexture = MakeTexture();
-  whiteTexture = MakeTexture();
+  glyphTexture = MakeSmoothTexture();
+  whiteTexture = MakeSmoothTexture();
   const std::uint8_t white[4] = {255, 255, 255, 255};
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
   return true;
