@@ -254,12 +254,26 @@ void FinishWhere(Match match, bool callOnComplete) {
 void StartNextRun(TweenClock& c) { c.passed = c.duration > 0 ? std::max(0.0, c.passed - c.duration) : 0.0; }
 
 // Shows the current run's progress; true when the run is over.
+// Whether the run going on is the tween's last.
+bool LastRun(const TweenRunner& t) {
+  switch (t.loop) {
+    case TweenRunner::Loop::PING_PONG:
+      return t.backwards && t.loopsLeft == 1;
+    case TweenRunner::Loop::REPEAT:
+      return t.loopsLeft == 1;
+    case TweenRunner::Loop::NONE:
+      return true;
+  }
+  return true;
+}
+
 bool ApplyRun(TweenRunner& t) {
   // Frame times rarely add up exactly; a run within a hair of its end is over.
   const TweenClock& c = C(t);
   const bool runOver = c.duration - c.passed <= 1e-6;
   const float progress = runOver ? 1.0f : static_cast<float>(c.passed / c.duration);
-  if (!runOver && Unseen(c)) return false;
+  // Out of sight only the very end shows: the next tween of the object starts from it.
+  if (Unseen(c) && !(runOver && LastRun(t))) return runOver;
   const float eased = Evaluate(t.ease, t.backwards ? 1.0f - progress : progress);
   Apply(t, eased);
   if (t.onUpdate) t.onUpdate(eased);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "FrameFixture.h"
+#include "platform/Region.h"
 #include "platform/SceneObject.h"
 #include "platform/Time.h"
 #include "platform/ui/Canvas.h"
@@ -454,6 +455,66 @@ TEST_F(TweenTest, ATweenStartsCleanWhereAFinishedOneWas) {
   EXPECT_EQ(300, oldCompletions);
   EXPECT_EQ(updatesBefore, oldUpdates);
   Time::timeScale = 1.0f;
+}
+
+}  // namespace
+}  // namespace vel
+
+namespace vel {
+namespace {
+
+// Two objects with the same tweens, one in a sleeping region: the hidden one
+// shows only the ends, and those ends are the very values the other shows.
+class LooksOnlyTweenTest : public test::FrameFixture {
+ protected:
+  void SetUp() override {
+    FrameFixture::SetUp();
+    SceneObject& row = SceneObject::Create("Row");
+    region = &row.AddComponent<Region>(glm::vec3(0), glm::vec3(10));
+    region->SetSleeping(true);
+    hidden = &SceneObject::Create("Hidden", &row.transform);
+    shown = &SceneObject::Create("Shown");
+  }
+  void Spin(SceneObject& object, int turns) {
+    Tweens::RotateBy(object, {0, 360, 0}, 0.5f).SetLoopPingPong(turns).SetOnlyLooks();
+    Tweens::MoveLocalAxis(object, 1, 1.3f, 0.3f).SetLoopPingPong(turns).SetOnlyLooks();
+  }
+  static void Frames(int n) {
+    for (int i = 0; i < n; ++i) {
+      ++Time::frameCount;
+      Tweens::Tick(1.0f / 60.0f, 1.0f / 60.0f);
+    }
+  }
+  Region* region = nullptr;
+  SceneObject* hidden = nullptr;
+  SceneObject* shown = nullptr;
+};
+
+TEST_F(LooksOnlyTweenTest, OutOfSightOnlyTheEndsShowAndTheyAreTheSameEnds) {
+  Spin(*hidden, 2);
+  Spin(*shown, 2);
+  Frames(10);
+  EXPECT_EQ(glm::quat(1, 0, 0, 0), hidden->transform.localRotation) << "mid-turn, out of sight";
+  EXPECT_EQ(0.0f, hidden->transform.localPosition.y);
+  EXPECT_NE(glm::quat(1, 0, 0, 0), shown->transform.localRotation);
+  Frames(200);  // both loops over
+  EXPECT_FALSE(Tweens::IsTweening(*hidden));
+  EXPECT_EQ(shown->transform.localRotation, hidden->transform.localRotation) << "to the bit";
+  EXPECT_EQ(shown->transform.localPosition, hidden->transform.localPosition);
+}
+
+// Looked at, or awake, a region's tweens show every step again.
+TEST_F(LooksOnlyTweenTest, ARegionLookedAtOrAwakeShowsEveryStep) {
+  Spin(*hidden, -1);
+  Spin(*shown, -1);
+  Frames(5);
+  region->Look();
+  Frames(1);
+  EXPECT_EQ(shown->transform.localRotation, hidden->transform.localRotation) << "looked at a frame ago";
+  region->SetSleeping(false);
+  Frames(7);
+  EXPECT_EQ(shown->transform.localRotation, hidden->transform.localRotation) << "awake";
+  EXPECT_EQ(shown->transform.localPosition, hidden->transform.localPosition);
 }
 
 }  // namespace
