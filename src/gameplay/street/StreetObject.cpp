@@ -79,18 +79,20 @@ constexpr std::size_t STATIC_COLLIDER_ROOM = 8;
 // The courier's extent along the street this frame; unknown without a courier.
 struct CourierSpan {
   long frame = -1;
+  const PlayerObject* player = nullptr;
   bool known = false;
   float minZ = 0, maxZ = 0;
 };
 
+// Worked out once a frame, for every row.
 const CourierSpan& CourierSpanNow() {
   static CourierSpan span;
-  if (span.frame == Time::frameCount) return span;
-  span = {Time::frameCount, false, 0, 0};
   const PlayerObject* player = GameManager::Exists() ? GameManager::Instance().playerObject : nullptr;
+  if (span.frame == Time::frameCount && span.player == player) return span;
+  span = {Time::frameCount, player, false, 0, 0};
   if (player && player->playerGroupCollider) {
     const BoxCollider::Bounds b = player->playerGroupCollider->WorldBounds();
-    span = {Time::frameCount, true, b.min.z, b.max.z};
+    span = {Time::frameCount, player, true, b.min.z, b.max.z};
   }
   return span;
 }
