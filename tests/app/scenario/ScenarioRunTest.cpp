@@ -46,45 +46,35 @@ TEST(ScenarioRunTest, RunStartsARunThatWaitsForTheFirstTap) {
   EXPECT_LT(run.dumps[1]["player"]["z"].get<double>(), 4.0);
 }
 
-struct WaitCase {
+// A script, how the run ends and what it says on its way out.
+struct CommandCase {
   const char* name;
   const char* script;
   int exitCode;
   const char* error;
 };
 
-class ScenarioWaitTest : public ::testing::TestWithParam<WaitCase> {};
+class ScenarioCommandTest : public ::testing::TestWithParam<CommandCase> {};
 
-TEST_P(ScenarioWaitTest, WaitsForAStateOrFails) {
-  const WaitCase& c = GetParam();
+TEST_P(ScenarioCommandTest, RunsOrFailsWithItsReason) {
+  const CommandCase& c = GetParam();
   const ScriptRun run = RunMuted(c.script);
   EXPECT_EQ(c.exitCode, run.exitCode) << run.errors;
   EXPECT_NE(std::string::npos, run.errors.find(c.error)) << run.errors;
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Commands, ScenarioWaitTest,
-    ::testing::Values(WaitCase{"Reached", "wait-state MAIN_MENU 10\nexpect gameState == MAIN_MENU\n", 0, ""},
-                      WaitCase{"TimedOut", "wait-state PLAYING 1\n", 1,
-                               "line 1: gameState did not become PLAYING"},
-                      WaitCase{"NoName", "wait-state\n", 2, "wait-state needs a state name"},
-                      WaitCase{"BadSeconds", "wait-state PLAYING soon\n", 2, "wait-state needs a state name"},
-                      WaitCase{"RunTakesNothing", "run now\n", 2, "run takes 0 arguments"}),
+    Waits, ScenarioCommandTest,
+    ::testing::Values(
+        CommandCase{"Reached", "wait-state MAIN_MENU 10\nexpect gameState == MAIN_MENU\n", 0, ""},
+        CommandCase{"TimedOut", "wait-state PLAYING 1\n", 1, "line 1: gameState did not become PLAYING"},
+        CommandCase{"NoName", "wait-state\n", 2, "wait-state needs a state name"},
+        CommandCase{"BadSeconds", "wait-state PLAYING soon\n", 2, "wait-state needs a state name"},
+        CommandCase{"RunTakesNothing", "run now\n", 2, "run takes 0 arguments"}),
     [](const auto& p) { return std::string(p.param.name); });
 
-}  // namespace
-}  // namespace vel
-
-namespace vel {
-namespace {
-
-ScriptRun RunMutedScript(const std::string& script) {
-  const test::ProcessResult result = test::RunScript(script, {"--mute"}, {{"ALSOFT_DRIVERS", "null"}});
-  return {result.exitCode, test::Dumps(result.out), result.err};
-}
-
 TEST(ScenarioMenuTest, PlayReachesPlayingAfterTheTransitionAndFourCountdownSteps) {
-  const ScriptRun run = RunMutedScript(
+  const ScriptRun run = RunMuted(
       "wait-state MAIN_MENU 10\nframes 5\nexpect menus contains mainMenu\npress AdConsentOkClicked\n"
       "press MainMenuPlayClicked\ndump\n"
       "wait-state PLAYING 5\ndump\nexpect menus !contains mainMenu\nexpect labels.ingameCountdownLabel == "
@@ -98,41 +88,26 @@ TEST(ScenarioMenuTest, PlayReachesPlayingAfterTheTransitionAndFourCountdownSteps
 }
 
 TEST(ScenarioMenuTest, TheNextLevelsCaptionReadsLevelTwo) {
-  const ScriptRun run = RunMutedScript("run\ntap\nwait-state LOADING_NEXT_LEVEL 10\nseconds 0.4\ndump\n");
+  const ScriptRun run = RunMuted("run\ntap\nwait-state LOADING_NEXT_LEVEL 10\nseconds 0.4\ndump\n");
   ASSERT_EQ(0, run.exitCode) << run.errors;
   EXPECT_EQ("LEVEL 2", run.dumps.at(0)["labels"]["transitionLabel"]);
   const nlohmann::json& menus = run.dumps.at(0)["menus"];
   EXPECT_NE(menus.end(), std::find(menus.begin(), menus.end(), "transition"));
 }
 
-struct PressCase {
-  const char* name;
-  const char* script;
-  int exitCode;
-  const char* error;
-};
-
-class ScenarioPressTest : public ::testing::TestWithParam<PressCase> {};
-
-TEST_P(ScenarioPressTest, PressesOnlyWhatIsThere) {
-  const ScriptRun run = RunMutedScript(GetParam().script);
-  EXPECT_EQ(GetParam().exitCode, run.exitCode) << run.errors;
-  EXPECT_NE(std::string::npos, run.errors.find(GetParam().error)) << run.errors;
-}
-
 INSTANTIATE_TEST_SUITE_P(
-    Commands, ScenarioPressTest,
+    Presses, ScenarioCommandTest,
     ::testing::Values(
-        PressCase{"HiddenButton", "wait-state MAIN_MENU 10\nframes 5\npress GameEndMenuHomeClicked\n", 1,
-                  "line 3: press: no visible, interactable button is bound to GameEndMenuHomeClicked"},
-        PressCase{"NoHandler", "press\n", 2, "press takes 1 argument"},
-        PressCase{"ScreenshotHeadless", "screenshot shot.png\n", 1, "screenshot needs a window"},
-        PressCase{"ContainsOnAText", "expect gameState contains MAIN\n", 1, "not a list"},
-        PressCase{"QuitFromTheExitQuestion",
-                  "wait-state MAIN_MENU 10\nframes 5\npress AdConsentOkClicked\nback\n"
-                  "expect menus contains exitGameMenu\n"
-                  "press ExitGameMenuYesClicked\nexpect quit == true\nframes 10\n",
-                  0, ""}),
+        CommandCase{"HiddenButton", "wait-state MAIN_MENU 10\nframes 5\npress GameEndMenuHomeClicked\n", 1,
+                    "line 3: press: no visible, interactable button is bound to GameEndMenuHomeClicked"},
+        CommandCase{"NoHandler", "press\n", 2, "press takes 1 argument"},
+        CommandCase{"ScreenshotHeadless", "screenshot shot.png\n", 1, "screenshot needs a window"},
+        CommandCase{"ContainsOnAText", "expect gameState contains MAIN\n", 1, "not a list"},
+        CommandCase{"QuitFromTheExitQuestion",
+                    "wait-state MAIN_MENU 10\nframes 5\npress AdConsentOkClicked\nback\n"
+                    "expect menus contains exitGameMenu\n"
+                    "press ExitGameMenuYesClicked\nexpect quit == true\nframes 10\n",
+                    0, ""}),
     [](const auto& p) { return std::string(p.param.name); });
 
 // The coin counter opens the carousel; a finger's drag and the arrow keys move
