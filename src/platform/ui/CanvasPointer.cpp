@@ -54,12 +54,7 @@ bool Walk(const SceneObject& object, const CanvasRect& parentRect, const glm::ma
   if (transform.localScale.x == 0.0f || transform.localScale.y == 0.0f) return true;
   const auto* rectTransform = object.GetComponent<RectTransform>();
   const CanvasRect rect = rectTransform ? rectTransform->UnscaledRectIn(parentRect) : parentRect;
-  glm::mat3 toScreen = parentToScreen;
-  if (rectTransform && !IsPlain(transform)) {
-    const glm::vec2 pivotPoint =
-        glm::vec2(rect.x, rect.y) + glm::vec2(rect.width, rect.height) * rectTransform->pivot;
-    toScreen = parentToScreen * PivotTransform(transform, pivotPoint);
-  }
+  const glm::mat3 toScreen = RectToScreen(parentToScreen, transform, rectTransform, rect);
   if (!visit(object, rect, toScreen)) return false;
   for (const Transform* child : transform.Children()) {
     if (!Walk(child->Object(), rect, toScreen, false, visit)) return false;

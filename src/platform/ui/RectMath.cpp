@@ -20,6 +20,14 @@ glm::mat3 PivotTransform(const Transform& transform, glm::vec2 pivotPoint) {
   return Translation2D(pivotPoint) * turnAndScale * Translation2D(-pivotPoint);
 }
 
+glm::mat3 RectToScreen(const glm::mat3& parentToScreen, const Transform& transform,
+                       const RectTransform* rectTransform, const CanvasRect& rect) {
+  if (!rectTransform || IsPlain(transform)) return parentToScreen;
+  const glm::vec2 pivotPoint =
+      glm::vec2(rect.x, rect.y) + glm::vec2(rect.width, rect.height) * rectTransform->pivot;
+  return parentToScreen * PivotTransform(transform, pivotPoint);
+}
+
 bool IsPlain(const Transform& transform) {
   const glm::quat& q = transform.localRotation;
   return transform.localScale.x == 1.0f && transform.localScale.y == 1.0f && q.x == 0 && q.y == 0 && q.z == 0;

@@ -3,6 +3,7 @@
 #include <glm/vec2.hpp>
 
 #include "platform/Transform.h"
+#include "platform/ui/Canvas.h"
 
 namespace vel {
 
@@ -13,5 +14,9 @@ glm::mat3 Translation2D(glm::vec2 offset);
 glm::mat3 PivotTransform(const Transform& transform, glm::vec2 pivotPoint);
 // No turn and no scale: the rectangle is drawn where its layout puts it.
 bool IsPlain(const Transform& transform);
+// Where an object laid out at rect lands on the screen: its parent's map, with
+// the rectangle's own turn and scale about its pivot when it has any.
+glm::mat3 RectToScreen(const glm::mat3& parentToScreen, const Transform& transform,
+                       const RectTransform* rectTransform, const CanvasRect& rect);
 
 }  // namespace vel

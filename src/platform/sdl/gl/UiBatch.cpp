@@ -121,12 +121,7 @@ void UiBatch::Visit(const SceneObject& object, const CanvasRect& parentRect, con
   const Transform& transform = object.transform;
   if (transform.localScale.x == 0.0f || transform.localScale.y == 0.0f) return;
   const CanvasRect rect = rectTransform ? rectTransform->UnscaledRectIn(parentRect) : parentRect;
-  glm::mat3 toScreen = parentToScreen;
-  if (rectTransform && !IsPlain(transform)) {
-    const glm::vec2 pivotPoint =
-        glm::vec2(rect.x, rect.y) + glm::vec2(rect.width, rect.height) * rectTransform->pivot;
-    toScreen = parentToScreen * PivotTransform(transform, pivotPoint);
-  }
+  const glm::mat3 toScreen = RectToScreen(parentToScreen, transform, rectTransform, rect);
   for (const auto& component : object.Components()) {
     if (!component->IsActiveAndEnabled()) continue;
     if (auto* image = dynamic_cast<const Image*>(component.get())) {
