@@ -22,9 +22,7 @@ constexpr Color CONFETTI_COLORS[] = {{1.0f, 0.36f, 0.4f, 1},
                                      {0.25f, 0.6f, 1.0f, 1},
                                      {0.8f, 0.45f, 1.0f, 1}};
 
-void Bind(Button& button, UIManager& ui, void (UIManager::*handler)()) {
-  button.onClick = [&ui, handler] { (ui.*handler)(); };
-}
+using ui_build::Bind;
 
 Text& AddInkText(RectTransform& rect, const std::string& text, float fontSize) {
   Text& label = ui_build::AddText(rect, text, fontSize, INK);

@@ -23,9 +23,7 @@ constexpr glm::vec3 GIFT_CAMERA_OFFSET{0, 1.5f, -6.5f};
 constexpr float GIFT_CAMERA_PITCH = 12.0f;
 constexpr float GIFT_CAMERA_FIELD_OF_VIEW = 40.0f;
 
-void Bind(Button& button, UIManager& ui, void (UIManager::*handler)()) {
-  button.onClick = [&ui, handler] { (ui.*handler)(); };
-}
+using ui_build::Bind;
 
 // The gift is a model drawn over the canvas by the camera of the 3D objects,
 // far from the streets; the inventory's balls are drawn by the same camera.

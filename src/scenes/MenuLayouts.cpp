@@ -14,9 +14,7 @@ namespace {
 
 using namespace ui_look;
 
-void Bind(Button& button, UIManager& ui, void (UIManager::*handler)()) {
-  button.onClick = [&ui, handler] { (ui.*handler)(); };
-}
+using ui_build::Bind;
 
 void BuildTitle(SceneObject& menu) {
   using namespace ui_build;

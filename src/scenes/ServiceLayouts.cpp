@@ -16,9 +16,7 @@ using namespace ui_look;
 constexpr float CHOICE_ROW_Y = -100.0f;
 constexpr glm::vec2 CHOICE_SIZE{240, 110};
 
-void Bind(Button& button, UIManager& ui, void (UIManager::*handler)()) {
-  button.onClick = [&ui, handler] { (ui.*handler)(); };
-}
+using ui_build::Bind;
 
 void BindConsent(Button& button, void (AdConsentManager::*handler)()) {
   button.onClick = [handler] { (AdConsentManager::Instance().*handler)(); };

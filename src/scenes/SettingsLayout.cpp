@@ -25,9 +25,7 @@ constexpr float LANGUAGE_SPACING = 125.0f;
 constexpr float LANGUAGE_LIST_TOP = -230.0f;
 constexpr float LANGUAGE_LIST_HEIGHT = 740.0f;
 
-void Bind(Button& button, UIManager& ui, void (UIManager::*handler)()) {
-  button.onClick = [&ui, handler] { (ui.*handler)(); };
-}
+using ui_build::Bind;
 
 Text& IconOf(Button& button) { return *button.Object().GetComponentInChildren<Text>(); }
 

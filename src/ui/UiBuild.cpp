@@ -1,6 +1,8 @@
 #include "ui/UiBuild.h"
 
+#include "platform/ui/Button.h"
 #include "ui/CanvasConfig.h"
+#include "ui/UIManager.h"
 
 namespace vel::ui_build {
 
@@ -52,6 +54,10 @@ Text& AddText(RectTransform& rect, const std::string& text, float fontSize, Colo
   label.fontSize = fontSize;
   label.color = color;
   return label;
+}
+
+void Bind(Button& button, UIManager& ui, void (UIManager::*handler)()) {
+  button.onClick = [&ui, handler] { (ui.*handler)(); };
 }
 
 }  // namespace vel::ui_build

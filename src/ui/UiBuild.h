@@ -7,8 +7,10 @@
 #include "platform/ui/Canvas.h"
 
 namespace vel {
+class Button;
 class CanvasConfig;
-}
+class UIManager;
+}  // namespace vel
 
 namespace vel::ui_build {
 
@@ -23,5 +25,7 @@ RectTransform& MakeRect(const std::string& name, SceneObject& parent, glm::vec2 
 RectTransform& MakeFullRect(const std::string& name, SceneObject& parent);
 Image& AddImage(RectTransform& rect, Color color);
 Text& AddText(RectTransform& rect, const std::string& text, float fontSize, Color color);
+// A click runs the handler on the UI controller.
+void Bind(Button& button, UIManager& ui, void (UIManager::*handler)());
 
 }  // namespace vel::ui_build
