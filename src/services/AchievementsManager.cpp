@@ -85,11 +85,7 @@ void AchievementsManager::OnProgressReported(ACHIEVEMENT id, float progress) {
 }
 
 void AchievementsManager::ShowAchievements() {
-  SocialManager& social = SocialManager::Instance();
-  if (!social.IsLoggedInToGooglePlay()) {
-    social.GooglePlayGamesLogIn();
-    return;
-  }
+  if (!SocialManager::Instance().SignedInOrSignIn()) return;
   AnalyticsReport::Report(ANALYTICS_EVENT::Achievements_Show);
   SocialManager::Games()->ShowAchievements();
 }

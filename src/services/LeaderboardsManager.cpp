@@ -85,11 +85,7 @@ void LeaderboardsManager::SubmitRunScore(std::int64_t runScore) {
 }
 
 void LeaderboardsManager::ShowLeaderboards() {
-  SocialManager& social = SocialManager::Instance();
-  if (!social.IsLoggedInToGooglePlay()) {
-    social.GooglePlayGamesLogIn();
-    return;
-  }
+  if (!SocialManager::Instance().SignedInOrSignIn()) return;
   AnalyticsReport::Report(ANALYTICS_EVENT::Leaderboards_Show);
   SocialManager::Games()->ShowLeaderboards();
 }

@@ -35,6 +35,12 @@ void SocialManager::OnGlobalManagersInitialized() {
   GooglePlayGamesLogIn();
 }
 
+bool SocialManager::SignedInOrSignIn() {
+  if (IsLoggedInToGooglePlay()) return true;
+  GooglePlayGamesLogIn();
+  return false;
+}
+
 void SocialManager::GooglePlayGamesLogIn() {
   if (IsLoggedInToGooglePlay() || managerStates[LOGGING_IN]) return;
   managerStates[LOGGING_IN] = true;

@@ -29,6 +29,8 @@ class SocialManager : public GenericSingleton<SocialManager> {
 
   bool IsLoggedInToGooglePlay() const { return games && games->IsAuthenticated(); }
   void GooglePlayGamesLogIn();
+  // True when signed in; otherwise starts signing in, for a screen that needs it.
+  bool SignedInOrSignIn();
   void GooglePlayGamesLogOut();
   void SetLoggedOutState();
   void SetSignInLabel(Text* label);
