@@ -10,17 +10,19 @@
 namespace vel {
 namespace {
 
-float OneByOne(float x, float step, std::int64_t count) {
+template <class T>
+T OneByOne(T x, T step, std::int64_t count) {
   for (std::int64_t i = 0; i < count; ++i) {
-    volatile float sum = x + step;  // each addition rounded to a float, as a frame does it
+    volatile T sum = x + step;  // each addition rounded to its type, as a frame does it
     x = sum;
   }
   return x;
 }
 
-void ExpectSameBits(float x, float step, std::int64_t count) {
-  const float want = OneByOne(x, step, count);
-  const float have = AddRepeatedly(x, step, count);
+template <class T>
+void ExpectSameBits(T x, T step, std::int64_t count) {
+  const T want = OneByOne(x, step, count);
+  const T have = AddRepeatedly(x, step, count);
   if (std::isnan(want)) {
     EXPECT_TRUE(std::isnan(have)) << x << " + " << count << " x " << step;
   } else {
@@ -65,6 +67,36 @@ TEST(RepeatedSumTest, MatchesAdditionOneByOneAtTheEdgesOfRounding) {
       {7.9999995f, 1e-7f, 100000},  // from just below a power of two
       {20.0f, -0.116666667f, 1},
       {20.0f, -0.116666667f, 0},
+  };
+  for (const Case& c : cases) ExpectSameBits(c.x, c.step, c.count);
+}
+
+// Tween clocks: seconds kept in double, a float frame time added each frame;
+// timers counting a float delay down.
+TEST(RepeatedSumTest, MatchesAdditionOneByOneForClocksInDouble) {
+  std::mt19937 random(11);
+  std::uniform_real_distribution<double> start(0.0, 3.0);
+  std::uniform_real_distribution<float> frame(0.001f, 0.1f);
+  std::uniform_int_distribution<int> frames(0, 20000);
+  for (int i = 0; i < 2000; ++i) {
+    ExpectSameBits(start(random), static_cast<double>(frame(random)), frames(random));
+    ExpectSameBits(static_cast<float>(start(random)), -frame(random), frames(random) / 10);
+  }
+  const double unitAt1 = std::ldexp(1.0, -52);
+  struct Case {
+    double x, step;
+    std::int64_t count;
+  };
+  const Case cases[] = {
+      {1.0, unitAt1 * 0.5, 100},  // a tie every time: to even
+      {1.0, unitAt1 * 1.5, 5000},
+      {1.0, unitAt1 * 0.49, 1000},  // rounds back to x
+      {0.5, -0.0166666675, 100},    // through zero
+      {1e-310, 1e-311, 100},        // below the normal range
+      {1e300, 1e292, 100},
+      {std::numeric_limits<double>::infinity(), -1.0, 10},
+      {9007199254740992.0, 1.0, 100},  // 2^53: whole numbers, half a unit apart
+      {0.1, 1.0 / 60.0, 1},
   };
   for (const Case& c : cases) ExpectSameBits(c.x, c.step, c.count);
 }
