@@ -19,8 +19,18 @@ void Region::Encompass(glm::vec3 otherCenter, glm::vec3 otherSize) {
   size = high - low;
 }
 
+Event<const Region&> Region::OnSeen;
+
+void Region::SetSleeping(bool sleep) {
+  const bool wasUnseen = Unseen();
+  sleeping = sleep;
+  if (wasUnseen && !sleep) OnSeen.Raise(*this);
+}
+
 void Region::Look() const {
+  const bool wasUnseen = Unseen();
   lookedAtFrame = Time::frameCount;
+  if (wasUnseen) OnSeen.Raise(*this);
   if (onLook) onLook();
 }
 

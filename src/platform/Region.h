@@ -4,6 +4,7 @@
 
 #include <glm/vec3.hpp>
 
+#include "platform/Event.h"
 #include "platform/Physics.h"
 
 namespace vel {
@@ -25,13 +26,19 @@ class Region : public Component {
   // Looked at in this frame or the one before.
   bool LookedAtLately() const;
   // The owner decides: only it knows when its contents can be left alone.
-  void SetSleeping(bool sleep) { sleeping = sleep; }
+  void SetSleeping(bool sleep);
   bool Sleeping() const { return sleeping; }
+  // Asleep and not looked at lately: nothing sees what is inside.
+  bool Unseen() const { return sleeping && !LookedAtLately(); }
   BoxCollider::Bounds WorldBounds() const;
   // Grows the box to hold another box of its object's space.
   void Encompass(glm::vec3 otherCenter, glm::vec3 otherSize);
   // Room for count colliders, so that a region whose contents come and go in play allocates nothing.
   void ReserveColliders(std::size_t count) { colliders.reserve(count); }
+
+  // Raised when an unseen region is woken or looked at, for those that left
+  // its contents alone while nobody saw them.
+  static Event<const Region&> OnSeen;
 
   // The nearest live region at or above t, if any.
   static Region* Above(const Transform& t);

@@ -1,8 +1,10 @@
 #include "platform/RepeatedSum.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
+#include <type_traits>
 
 namespace vel {
 
@@ -22,6 +24,44 @@ struct Wider<double> {
   using Type = long double;
 };
 static_assert(std::numeric_limits<long double>::digits >= 64, "long double must hold 64-bit sums");
+
+// The exponent of the lowest bit set in v (finite, not zero).
+template <class T>
+int LowestBit(T v) {
+  using Bits = std::conditional_t<sizeof(T) == 4, std::uint32_t, std::uint64_t>;
+  constexpr int FRACTION = std::numeric_limits<T>::digits - 1;
+  constexpr int BIAS = std::numeric_limits<T>::max_exponent - 1;
+  const auto bits = std::bit_cast<Bits>(v);
+  const int biased = static_cast<int>((bits >> FRACTION) & ((Bits{1} << (sizeof(T) * 8 - 1 - FRACTION)) - 1));
+  const Bits fraction = bits & ((Bits{1} << FRACTION) - 1);
+  const Bits significand = biased == 0 ? fraction : fraction | (Bits{1} << FRACTION);
+  return std::max(biased, 1) - BIAS - FRACTION + std::countr_zero(significand);
+}
+
+// 2^exponent, for exponents of normal doubles.
+double PowerOfTwo(int exponent) {
+  return std::bit_cast<double>(static_cast<std::uint64_t>(exponent + 1023) << 52);
+}
+
+// When every sum on the way is a whole number of x's and step's lowest bit
+// and none outgrows the significand, no addition rounds: the answer is the
+// exact one. Clocks adding frame times mostly stay in this case.
+template <class T>
+bool AddsExactly(T x, T step, std::int64_t count, T& sum) {
+  using W = typename Wider<T>::Type;
+  if (x == T(0) || count >= (std::int64_t{1} << 20)) return false;
+  const int top = std::min(LowestBit(x), LowestBit(step)) + std::numeric_limits<T>::digits - 1;
+  if (top < -1000 || top > 1000) return false;
+  // Below the limit, whole numbers of the lowest bit are exact in T, and so
+  // in W; a product or sum that is not rounds to at least the limit.
+  const W limit = PowerOfTwo(top);
+  const W steps = static_cast<W>(count) * static_cast<W>(step);
+  const W exact = static_cast<W>(x) + steps;
+  if (!(std::fabs(static_cast<W>(x)) < limit && std::fabs(steps) < limit && std::fabs(exact) < limit))
+    return false;
+  sum = static_cast<T>(exact);
+  return true;
+}
 
 template <class T>
 T Repeat(T x, T step, std::int64_t count) {
@@ -55,6 +95,7 @@ T Repeat(T x, T step, std::int64_t count) {
   // Zero steps change x once at most (the sign of a zero), infinities stay.
   if (step == T(0) || !std::isfinite(x) || !std::isfinite(step)) return count > 0 ? x + step : x;
   if (count == 1) return x + step;  // the common case: a frame behind
+  if (T sum; count > 1 && AddsExactly(x, step, count, sum)) return sum;
   while (count > 0) {
     const T magnitude = std::fabs(x);
     // Near zero, below the normal range or for a step larger than x itself,
@@ -71,7 +112,7 @@ T Repeat(T x, T step, std::int64_t count) {
     const W units = static_cast<W>(magnitude) / unit;
     // The step seen from the magnitude's side, in units; exact, since the unit is a power of two.
     const W exact = sign * static_cast<W>(step) / unit;
-    const W rounded = std::nearbyint(exact);
+    const W rounded = std::rint(exact);
     if (std::fabs(exact - std::trunc(exact)) == W(0.5)) {
       // A tie rounds to even, which depends on x itself: add one by one.
       x += step;

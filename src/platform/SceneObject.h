@@ -11,6 +11,7 @@
 namespace vel {
 
 class Region;
+struct TweenRunner;
 class Scene;
 
 // A node of the scene tree: a name, a transform, a layer, an active flag and
@@ -87,6 +88,7 @@ class SceneObject {
   friend class Scene;
   friend class Transform;
   friend class Region;
+  friend struct TweenRunner;
   explicit SceneObject(std::string name) : name(std::move(name)) {}
 
   void Attach(std::unique_ptr<Component> component);
@@ -102,6 +104,9 @@ class SceneObject {
   bool destroyed = false;
   // Its live region, if it has one: found up the tree without a type lookup.
   Region* liveRegion = nullptr;
+  // The running tweens it owns, oldest first, so that cancelling them looks at no others.
+  TweenRunner* firstTween = nullptr;
+  TweenRunner* lastTween = nullptr;
 };
 
 }  // namespace vel

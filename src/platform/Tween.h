@@ -66,6 +66,10 @@ class Tweens {
   static void ResumeAll();
 
   static void Tick(float scaledDelta, float realDelta);
+  // While frame times hold steady, tweens that only wait or keep time out of
+  // sight are set aside until the frame they may act in. Off, every tween is
+  // looked at every frame: for checks that setting aside changes nothing.
+  static void SetParking(bool allowed);
   static std::size_t Count();
   static void Reset();
 };

@@ -65,6 +65,9 @@ TEST(RepeatedSumTest, MatchesAdditionOneByOneAtTheEdgesOfRounding) {
       {1.0f, std::numeric_limits<float>::quiet_NaN(), 2},
       {16777216.0f, 1.0f, 100},     // whole numbers, half a unit apart
       {7.9999995f, 1e-7f, 100000},  // from just below a power of two
+      {0.5f, 0.25f, 1000},          // no addition rounds
+      {8388000.0f, 1.0f, 1000},     // until the sums outgrow the significand
+      {-3.0f, 0.015625f, 500},      // exactly through zero
       {20.0f, -0.116666667f, 1},
       {20.0f, -0.116666667f, 0},
   };
@@ -97,6 +100,9 @@ TEST(RepeatedSumTest, MatchesAdditionOneByOneForClocksInDouble) {
       {std::numeric_limits<double>::infinity(), -1.0, 10},
       {9007199254740992.0, 1.0, 100},  // 2^53: whole numbers, half a unit apart
       {0.1, 1.0 / 60.0, 1},
+      {static_cast<double>(1.0f / 60.0f), static_cast<double>(1.0f / 60.0f),
+       100000},                         // frame times add exactly
+      {4503599627370000.0, 1.0, 1000},  // until the sums outgrow the significand
   };
   for (const Case& c : cases) ExpectSameBits(c.x, c.step, c.count);
 }

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -515,6 +517,115 @@ TEST_F(LooksOnlyTweenTest, ARegionLookedAtOrAwakeShowsEveryStep) {
   Frames(7);
   EXPECT_EQ(shown->transform.localRotation, hidden->transform.localRotation) << "awake";
   EXPECT_EQ(shown->transform.localPosition, hidden->transform.localPosition);
+}
+
+// Tweens that only wait, or keep time out of sight, are set aside while frame
+// times hold steady. A busy world of them, played with and without setting
+// aside, must step the same to the bit: the same callbacks in the same frames
+// and order, the same values shown. Regions wake and are looked at, tweens are
+// cancelled, paused and started, also from inside the frame, and the frame
+// time changes now and then.
+class ParkedTweenTest : public test::FrameFixture {
+ protected:
+  struct Played {
+    std::vector<std::string> calls;
+    std::vector<float> shown;
+  };
+
+  Played Play(bool parking, unsigned seed) {
+    test::ResetEngineState();
+    Tweens::SetParking(parking);
+    std::mt19937 random(seed);
+    std::vector<Region*> regions;
+    std::vector<SceneObject*> objects;
+    for (int r = 0; r < 3; ++r) {
+      SceneObject& row = SceneObject::Create("Row");
+      regions.push_back(&row.AddComponent<Region>(glm::vec3(0), glm::vec3(10)));
+      regions.back()->SetSleeping(true);
+      for (int i = 0; i < 6; ++i) objects.push_back(&SceneObject::Create("Thing", &row.transform));
+    }
+    for (int i = 0; i < 4; ++i) objects.push_back(&SceneObject::Create("Free"));
+    Played played;
+    auto pick = [&](std::size_t n) { return static_cast<std::size_t>(random() % n); };
+    auto record = [&](std::string what) {
+      played.calls.push_back(std::to_string(Time::frameCount) + " " + what);
+    };
+    // Some callbacks wake, look at or pause in the middle of a frame.
+    auto startOne = [&](auto& self, int depth) -> void {
+      SceneObject& object = *objects[pick(objects.size())];
+      const float time = 0.05f + static_cast<float>(pick(200)) / 60.0f;
+      const int tag = static_cast<int>(pick(1000));
+      switch (pick(6)) {
+        case 0:
+          Tweens::DelayedCall(&object, time, [&, tag, depth, self] {
+            record("delay " + std::to_string(tag));
+            if (tag % 5 == 0) regions[tag % 3]->Look();
+            if (tag % 7 == 0) regions[tag % 3]->SetSleeping(false);
+            if (tag % 97 == 0) Tweens::PauseAll();
+            if (depth < 3) self(self, depth + 1);
+          });
+          break;
+        case 1:
+          Tweens::MoveLocalAxis(object, 1, 1.3f, time)
+              .SetLoopPingPong(1 + tag % 3)
+              .SetOnlyLooks()
+              .SetOnComplete([&, tag] { record("hop " + std::to_string(tag)); });
+          break;
+        case 2:
+          Tweens::RotateBy(object, {0, 360, 0}, time).SetLoopPingPong(-1).SetOnlyLooks().SetDelay(time / 2);
+          break;
+        case 3:
+          Tweens::Scale(object, glm::vec3(2), time).SetRepeat(2).SetDelay(time).SetOnComplete([&, tag] {
+            record("scale " + std::to_string(tag));
+          });
+          break;
+        case 4:
+          Tweens::MoveLocal(object, {1, 2, 3}, time).SetOnlyLooks().SetEase(Ease::OUT_BACK);
+          break;
+        default:
+          Tweens::Value(&object, 0.0f, 1.0f, time, [&](float v) { played.shown.push_back(v); })
+              .SetIgnoreTimeScale()
+              .SetOnComplete([&, tag] { record("value " + std::to_string(tag)); });
+      }
+    };
+    for (int i = 0; i < 60; ++i) startOne(startOne, 0);
+    for (int frame = 0; frame < 1500; ++frame) {
+      const std::size_t roll = pick(1000);
+      if (roll < 100) startOne(startOne, 0);
+      if (roll < 20) regions[pick(3)]->SetSleeping(pick(2) == 0);
+      if (roll % 50 == 1) regions[pick(3)]->Look();
+      if (roll == 7) Tweens::Cancel(*objects[pick(objects.size())], pick(2) == 0);
+      if (roll % 100 == 3 || frame % 250 == 160) Tweens::ResumeAll();
+      if (frame % 250 == 120) Tweens::PauseAll();
+      // Now and then the frame time changes, or time stands still for a while.
+      const float scale = (frame / 200) % 4 == 3 ? (frame % 400 < 40 ? 0.0f : 0.5f) : 1.0f;
+      const float dt = roll == 999 ? 1.0f / 30.0f : 1.0f / 60.0f;
+      ++Time::frameCount;
+      Tweens::Tick(dt * scale, dt);
+      for (SceneObject* object : objects) {
+        const Transform& t = object->transform;
+        for (float v : {t.localPosition.x, t.localPosition.y, t.localPosition.z, t.localRotation.w,
+                        t.localRotation.x, t.localRotation.y, t.localRotation.z, t.localScale.x})
+          played.shown.push_back(v);
+      }
+    }
+    return played;
+  }
+};
+
+TEST_F(ParkedTweenTest, SettingAsideChangesNothingToTheBit) {
+  for (unsigned seed : {1u, 2u, 3u, 4u}) {
+    const Played stepped = Play(false, seed);
+    const Played parked = Play(true, seed);
+    ASSERT_GT(stepped.calls.size(), 100u) << "a busy world";
+    EXPECT_EQ(stepped.calls, parked.calls) << "seed " << seed;
+    ASSERT_EQ(stepped.shown.size(), parked.shown.size()) << "seed " << seed;
+    std::size_t firstDifference = 0;
+    while (firstDifference < stepped.shown.size() &&
+           std::memcmp(&stepped.shown[firstDifference], &parked.shown[firstDifference], sizeof(float)) == 0)
+      ++firstDifference;
+    EXPECT_EQ(stepped.shown.size(), firstDifference) << "seed " << seed;
+  }
 }
 
 }  // namespace
