@@ -36,20 +36,17 @@ void Region::Look() const {
 
 bool Region::LookedAtLately() const { return lookedAtFrame + 1 >= Time::frameCount; }
 
-Region* Region::Above(const Transform& t) {
-  for (const Transform* at = &t; at; at = at->Parent()) {
-    if (Region* r = at->Object().liveRegion) return r;
-  }
-  return nullptr;
-}
+Region* Region::Above(const Transform& t) { return t.Object().regionAbove; }
 
 void Region::OnEnable() {
   if (!Object().liveRegion) Object().liveRegion = this;
+  Object().RefreshRegionAbove();
   Physics::AddRegion(this);
 }
 
 void Region::OnDisable() {
   if (Object().liveRegion == this) Object().liveRegion = nullptr;
+  Object().RefreshRegionAbove();
   Physics::RemoveRegion(this);
 }
 

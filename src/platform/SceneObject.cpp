@@ -50,6 +50,8 @@ void SceneObject::Attach(std::unique_ptr<Component> component) {
 }
 
 void SceneObject::HierarchyChanged(bool wasLive, Scene* oldScene) {
+  // Before anything switches on or off: colliders file themselves by region.
+  RefreshRegionAbove();
   if (transform.Parent()) {
     if (scene) scene->RemoveRoot(*this);
     scene = nullptr;
@@ -64,6 +66,15 @@ void SceneObject::HierarchyChanged(bool wasLive, Scene* oldScene) {
   if (wasLive && !nowLive) World::DisableTree(*this);
   if (!wasLive && nowLive) World::EnableTree(*this);
   TellParentChanged();
+}
+
+void SceneObject::RefreshRegionAbove() {
+  const Transform* parent = transform.Parent();
+  Region* above = liveRegion ? liveRegion : parent ? parent->Object().regionAbove : nullptr;
+  // Below an object whose answer stands, every answer stands.
+  if (above == regionAbove) return;
+  regionAbove = above;
+  for (Transform* child : transform.Children()) child->Object().RefreshRegionAbove();
 }
 
 void SceneObject::TellParentChanged() {

@@ -96,14 +96,18 @@ class SceneObject {
   // object's effective activity changed with the move.
   void HierarchyChanged(bool wasLive, Scene* oldScene);
   void TellParentChanged();
+  // Brings regionAbove up to date here and below, after a move or a region switched on or off.
+  void RefreshRegionAbove();
 
   std::vector<std::unique_ptr<Component>> components;
   Scene* scene = nullptr;     // set on roots; children follow their root
   std::size_t rootIndex = 0;  // slot in the scene's roots while a root
   bool activeSelf = true;
   bool destroyed = false;
-  // Its live region, if it has one: found up the tree without a type lookup.
+  // Its live region, if it has one, and the nearest live region at or above
+  // it, kept up to date so that finding one walks no tree.
   Region* liveRegion = nullptr;
+  Region* regionAbove = nullptr;
   // The running tweens it owns, oldest first, so that cancelling them looks at no others.
   TweenRunner* firstTween = nullptr;
   TweenRunner* lastTween = nullptr;

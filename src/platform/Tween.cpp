@@ -133,7 +133,8 @@ struct Parking {
   int id;
   TweenRunner* runner;
   bool Current() const { return runner->parked && runner->id == id && runner->dueFrame == due; }
-  bool operator<(const Parking& other) const { return due > other.due; }  // the soonest on top
+  // The soonest on top, and of those the oldest, so that they leave in the order they step.
+  bool operator<(const Parking& other) const { return due != other.due ? due > other.due : id > other.id; }
 };
 
 bool ById(const TweenRunner* a, const TweenRunner* b) { return a->id < b->id; }
@@ -148,7 +149,7 @@ constexpr std::size_t RUNNER_BATCH = 256;
 
 // What the next frame looks at, each list oldest first: the tweens that act
 // or may, those made since the last frame began, those woken since.
-std::vector<TweenRunner*> active, fresh, woken;
+std::vector<TweenRunner*> active, fresh, woken, merged;
 // This frame's tweens in the order they step; it may grow behind the one
 // stepping when a tween is woken in the middle.
 std::vector<TweenRunner*> visit;
@@ -257,7 +258,7 @@ void OnRegionSeen(const Region& region) {
 // until the next batch of runners.
 void ReserveForAll() {
   const std::size_t room = storage.size();
-  for (auto* list : {&all, &spare, &active, &fresh, &woken, &visit, &matched}) list->reserve(room);
+  for (auto* list : {&all, &spare, &active, &fresh, &woken, &merged, &visit, &matched}) list->reserve(room);
   parkedHeap.reserve(2 * room);
   parkedUnseen.reserve(2 * room);
 }
@@ -741,6 +742,9 @@ void Tweens::Tick(float scaledDelta, float realDelta) {
     ++steadyFrames;
   }
   ++frame;
+  // Those woken since the last frame, then those due now, each run oldest first.
+  std::sort(woken.begin(), woken.end(), ById);
+  const std::size_t wokenBefore = woken.size();
   while (!parkedHeap.empty() && parkedHeap.front().due <= frame) {
     std::pop_heap(parkedHeap.begin(), parkedHeap.end());
     const Parking due = parkedHeap.back();
@@ -750,8 +754,13 @@ void Tweens::Tick(float scaledDelta, float realDelta) {
     CatchUp(*due.runner, frame - 1);
     woken.push_back(due.runner);
   }
+  if (wokenBefore > 0 && wokenBefore < woken.size()) {
+    merged.resize(woken.size());
+    std::merge(woken.begin(), woken.begin() + static_cast<std::ptrdiff_t>(wokenBefore),
+               woken.begin() + static_cast<std::ptrdiff_t>(wokenBefore), woken.end(), merged.begin(), ById);
+    woken.swap(merged);
+  }
   // The frame steps every tween made before it, oldest first.
-  std::sort(woken.begin(), woken.end(), ById);
   visit.resize(active.size() + woken.size());
   std::merge(active.begin(), active.end(), woken.begin(), woken.end(), visit.begin(), ById);
   visit.insert(visit.end(), fresh.begin(), fresh.end());
@@ -790,7 +799,7 @@ std::size_t Tweens::Count() {
 }
 
 void Tweens::Reset() {
-  for (auto* list : {&all, &spare, &active, &fresh, &woken, &visit, &matched}) list->clear();
+  for (auto* list : {&all, &spare, &active, &fresh, &woken, &merged, &visit, &matched}) list->clear();
   storage.clear();
   parkedHeap.clear();
   parkedUnseen.clear();

@@ -37,6 +37,7 @@ SceneObject& World::CreateObject(std::string name, Transform* parent) {
   if (parent) {
     parent->children.push_back(&object.transform);
     object.transform.parent = parent;
+    object.RefreshRegionAbove();
   } else {
     object.scene = SceneManager::CreationScene();
     object.scene->AddRoot(object);
