@@ -108,9 +108,8 @@ class SceneObject {
   // it, kept up to date so that finding one walks no tree.
   Region* liveRegion = nullptr;
   Region* regionAbove = nullptr;
-  // The running tweens it owns, oldest first, so that cancelling them looks at no others.
-  TweenRunner* firstTween = nullptr;
-  TweenRunner* lastTween = nullptr;
+  // The running tweens it owns, newest first, so that cancelling them looks at no others.
+  TweenRunner* tweens = nullptr;
 };
 
 }  // namespace vel

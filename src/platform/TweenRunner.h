@@ -1,0 +1,114 @@
+#pragma once
+// The tween runner's own parts, shared by the files that make, step and
+// schedule tweens; callers use platform/Tween.h.
+#include <cstdint>
+#include <functional>
+
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec3.hpp>
+
+#include "platform/Color.h"
+#include "platform/Easing.h"
+#include "platform/Tween.h"
+
+namespace vel {
+
+class Region;
+class SceneObject;
+class Transform;
+
+// What a tween moves. Start values are kept in the tween itself, so that
+// starting one needs no storage beyond its runner.
+enum class Target {
+  NONE,
+  POSITION,
+  LOCAL_POSITION,
+  LOCAL_AXIS,
+  ROTATION_TO,
+  ROTATION_BY,
+  SCALE,
+  COLOR,
+  VALUE_FLOAT,
+  VALUE_VECTOR,
+  VALUE_COLOR
+};
+
+// What a frame reads of a tween to know whether it has more to do than keep time.
+struct TweenClock {
+  double passed = 0;  // seconds into the current run
+  float delay = 0;
+  float duration = 0;
+  const Region* within = nullptr;  // the region the moved object is in, when it is in one
+  bool dead = false;
+  bool paused = false;
+  bool started = false;
+  bool ignoreTimeScale = false;
+  bool onlyLooks = false;
+  bool hasOnUpdate = false;
+};
+
+struct TweenRunner;
+
+// A runner's place in one list threaded through the runners themselves, so
+// that joining or leaving it costs the same however long it is.
+struct TweenLinks {
+  TweenRunner* previous = nullptr;
+  TweenRunner* next = nullptr;
+};
+
+// One running tween. Its start values are taken when it starts moving, after
+// its delay, so chained tweens begin from where the previous one left off.
+struct TweenRunner : TweenDesc {
+  using TweenDesc::id;
+  TweenClock clock;
+  SceneObject* owner = nullptr;
+  Ease ease = Ease::LINEAR;
+  enum class Loop { NONE, PING_PONG, REPEAT } loop = Loop::NONE;
+  int loopsLeft = 0;  // <= 0 with a loop set: for ever
+  bool backwards = false;
+  Target target = Target::NONE;
+  Transform* transform = nullptr;
+  Color* color = nullptr;
+  int axis = 0;
+  // Floats use x; Euler angles, positions and scales all three.
+  glm::vec3 fromVector{0.0f}, toVector{0.0f};
+  glm::quat fromRotation{1.0f, 0.0f, 0.0f, 0.0f};
+  Color fromColor, toColor;
+  std::function<void(float)> applyFloat;
+  std::function<void(glm::vec3)> applyVector;
+  std::function<void(Color)> applyColor;
+  std::function<void()> onStart;
+  std::function<void(float)> onUpdate;
+  std::function<void()> onComplete;
+
+  // Set aside: a tween that only keeps time for the frames to come (it waits,
+  // or nobody sees it) is not looked at again until it may act.
+  bool parked = false;
+  bool parkedUnseen = false;       // set aside because nobody sees it, not because it waits
+  std::int64_t parkedThrough = 0;  // the last frame whose time its clock holds
+  std::int64_t dueFrame = 0;       // the first frame in which it may act
+  float parkedStep = 0;            // the time each of those frames adds
+  double dueClock = 0;             // its delay or time passed at the end of the frame before it is due
+
+  TweenLinks ofOwner;   // among its owner's tweens, newest first
+  TweenLinks dueWith;   // among the tweens due in the same frame
+  TweenLinks unseenIn;  // among the tweens set aside unseen in its region
+
+  static TweenRunner*& FirstOf(SceneObject& object);
+  static TweenRunner* NewestOf(const SceneObject& object);
+  static TweenRunner*& FirstUnseenIn(const Region& region);
+
+  // Back to a blank runner, keeping the storage of its callbacks.
+  void Clear();
+};
+
+// An object in a sleeping region that nothing has looked at lately is not
+// seen: the tweens that only change how it looks keep time and end on time,
+// but show only their ends.
+bool Unseen(const TweenClock& c);
+
+// Joins or leaves the list that starts at head.
+void PushFront(TweenRunner*& head, TweenRunner& t, TweenLinks TweenRunner::*links);
+void Unlink(TweenRunner*& head, TweenRunner& t, TweenLinks TweenRunner::*links);
+
+}  // namespace vel

@@ -1,0 +1,247 @@
+#include "platform/TweenSchedule.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <type_traits>
+#include <vector>
+
+#include "platform/Region.h"
+#include "platform/RepeatedSum.h"
+#include "platform/TweenRunner.h"
+
+namespace vel {
+
+namespace {
+
+// What the next frame looks at, each list oldest first: the tweens that act
+// or may, those made since the last frame began, those woken since.
+std::vector<TweenRunner*> active, fresh, woken;
+// This frame's tweens in the order they step; it may grow behind the one
+// stepping when a tween is woken in the middle.
+std::vector<TweenRunner*> visit;
+std::size_t visiting = 0;
+bool inFrame = false;
+
+// Tweens set aside, listed by the frame they are due in, a frame's list at
+// `frame % DUE_FRAMES`; none is set aside for longer than the ring is round.
+constexpr std::int64_t DUE_FRAMES = 1024;
+std::array<TweenRunner*, DUE_FRAMES> dueIn{};
+
+std::int64_t frame = 0;  // frames stepped
+float lastScaled = -1, lastReal = -1;
+int steadyFrames = 0;  // frames in a row with the same frame time
+// Setting aside saves nothing while frame times vary: a change wakes every tween set aside.
+constexpr int STEADY_TO_PARK = 4;
+constexpr std::int64_t SHORTEST_PARK = 2;
+bool parkingAllowed = true;
+bool hooked = false;
+
+bool ById(const TweenRunner* a, const TweenRunner* b) { return a->id < b->id; }
+
+TweenRunner*& DueList(std::int64_t due) { return dueIn[static_cast<std::size_t>(due % DUE_FRAMES)]; }
+
+// What the frames ahead make of a clock. Many tweens wait or run the same
+// times from the same start, so the last answers are kept for the next asking.
+template <class T>
+T Ahead(T clock, T step, std::int64_t frames) {
+  struct Answer {
+    T clock, step;
+    std::int64_t frames;
+    T sum;
+  };
+  static std::array<Answer, 64> answers{};  // frames 0: none yet
+  using Bits = std::conditional_t<sizeof(T) == 4, std::uint32_t, std::uint64_t>;
+  const auto same = [](T a, T b) { return std::bit_cast<Bits>(a) == std::bit_cast<Bits>(b); };
+  const std::uint64_t key = static_cast<std::uint64_t>(std::bit_cast<Bits>(clock)) * 0x9E3779B97F4A7C15u ^
+                            static_cast<std::uint64_t>(std::bit_cast<Bits>(step)) * 0xC2B2AE3D27D4EB4Fu ^
+                            static_cast<std::uint64_t>(frames);
+  Answer& answer = answers[(key >> 32) % answers.size()];
+  if (answer.frames != frames || !same(answer.clock, clock) || !same(answer.step, step))
+    answer = {clock, step, frames, AddRepeatedly(clock, step, frames)};
+  return answer.sum;
+}
+
+// Brings a clock set aside up to the end of frame `through`: each frame kept time only.
+void CatchUp(TweenRunner& t, std::int64_t through) {
+  const std::int64_t frames = through - t.parkedThrough;
+  if (frames <= 0) return;
+  TweenClock& c = t.clock;
+  const bool due = through == t.dueFrame - 1;  // worked out when it was set aside
+  if (c.delay > 0) {
+    c.delay = due ? static_cast<float>(t.dueClock) : AddRepeatedly(c.delay, -t.parkedStep, frames);
+  } else {
+    c.passed = due ? t.dueClock : AddRepeatedly(c.passed, static_cast<double>(t.parkedStep), frames);
+  }
+  t.parkedThrough = through;
+}
+
+void LeaveLists(TweenRunner& t) {
+  Unlink(DueList(t.dueFrame), t, &TweenRunner::dueWith);
+  if (t.parkedUnseen) Unlink(TweenRunner::FirstUnseenIn(*t.clock.within), t, &TweenRunner::unseenIn);
+  t.parked = t.parkedUnseen = false;
+}
+
+// Wakes a tween set aside so that it steps as if it had never been: in this
+// frame still, if its turn has not come yet.
+void Unpark(TweenRunner& t) {
+  LeaveLists(t);
+  if (inFrame && !ById(&t, visit[visiting])) {
+    CatchUp(t, frame - 1);
+    visit.insert(
+        std::upper_bound(visit.begin() + static_cast<std::ptrdiff_t>(visiting) + 1, visit.end(), &t, ById),
+        &t);
+  } else {
+    CatchUp(t, frame);
+    woken.push_back(&t);
+  }
+}
+
+void OnRegionSeen(const Region& region) {
+  TweenRunner*& first = TweenRunner::FirstUnseenIn(region);
+  while (first) Unpark(*first);
+}
+
+void Park(TweenRunner& t, float dt, std::int64_t frames, double dueClock) {
+  t.parked = true;
+  t.parkedThrough = frame;
+  t.parkedStep = dt;
+  t.dueFrame = frame + frames + 1;
+  t.dueClock = dueClock;
+  PushFront(DueList(t.dueFrame), t, &TweenRunner::dueWith);
+  if (t.clock.delay <= 0) {
+    t.parkedUnseen = true;
+    PushFront(TweenRunner::FirstUnseenIn(*t.clock.within), t, &TweenRunner::unseenIn);
+  }
+}
+
+// A tween whose next frames only keep time is set aside through those that
+// surely do, worked out on the very sums they will make.
+void KeepOrPark(TweenRunner& t, float dt) {
+  const TweenClock& c = t.clock;
+  std::int64_t frames = 0;
+  double dueClock = 0;
+  if (parkingAllowed && steadyFrames >= STEADY_TO_PARK && dt > 0) {
+    // The estimate is off by a frame at most unless the sums drift far; then halve it.
+    auto settle = [&](auto keepsTime) {
+      frames = std::min(frames, DUE_FRAMES - 1);
+      for (int tries = 0; frames >= SHORTEST_PARK && !keepsTime(); ++tries)
+        frames = tries < 2 ? frames - 1 : frames / 2;
+    };
+    if (c.delay > 0) {
+      frames = static_cast<std::int64_t>(std::floor((c.delay - 1e-6) / dt));
+      settle([&] {
+        const float left = Ahead(c.delay, -dt, frames);
+        dueClock = left;
+        return left > 1e-6f;
+      });
+    } else {
+      frames = static_cast<std::int64_t>(std::floor((c.duration - 1e-6 - c.passed) / dt));
+      settle([&] {
+        dueClock = Ahead(c.passed, static_cast<double>(dt), frames);
+        return !(c.duration - dueClock <= 1e-6);
+      });
+    }
+  }
+  if (frames < SHORTEST_PARK) {
+    active.push_back(&t);
+  } else {
+    Park(t, dt, frames, dueClock);
+  }
+}
+
+}  // namespace
+
+void TweenSchedule::Add(TweenRunner& t) {
+  if (!hooked) {
+    hooked = true;
+    Region::OnSeen.Add(&dueIn, OnRegionSeen);
+  }
+  fresh.push_back(&t);
+}
+
+void TweenSchedule::Remove(TweenRunner& t) {
+  if (t.parked) LeaveLists(t);
+}
+
+void TweenSchedule::WakeAll() {
+  for (TweenRunner*& first : dueIn) {
+    while (first) Unpark(*first);
+  }
+}
+
+void TweenSchedule::SetParking(bool allowed) {
+  parkingAllowed = allowed;
+  if (!parkingAllowed) WakeAll();
+}
+
+void TweenSchedule::Frame(float scaledDelta, float realDelta, StepFunction step) {
+  if (scaledDelta != lastScaled || realDelta != lastReal) {
+    WakeAll();
+    lastScaled = scaledDelta;
+    lastReal = realDelta;
+    steadyFrames = 0;
+  } else if (steadyFrames < STEADY_TO_PARK) {
+    ++steadyFrames;
+  }
+  ++frame;
+  for (TweenRunner*& first = DueList(frame); first;) {
+    TweenRunner& t = *first;
+    LeaveLists(t);
+    CatchUp(t, frame - 1);
+    woken.push_back(&t);
+  }
+  // The frame steps every tween made before it, oldest first.
+  std::sort(woken.begin(), woken.end(), ById);
+  visit.resize(active.size() + woken.size());
+  std::merge(active.begin(), active.end(), woken.begin(), woken.end(), visit.begin(), ById);
+  visit.insert(visit.end(), fresh.begin(), fresh.end());
+  active.clear();
+  woken.clear();
+  fresh.clear();
+  inFrame = true;
+  for (visiting = 0; visiting < visit.size(); ++visiting) {
+    TweenRunner& t = *visit[visiting];
+    const TweenClock& c = t.clock;
+    if (c.dead) continue;
+    if (!c.paused) {
+      const float dt = c.ignoreTimeScale ? realDelta : scaledDelta;
+      step(t, dt);
+      if (c.dead) continue;
+      // Waiting, or out of sight with its run going on, it only keeps time from here.
+      if (!c.paused && (c.delay > 0 || (c.started && Unseen(c)))) {
+        KeepOrPark(t, dt);
+        continue;
+      }
+    }
+    active.push_back(&t);
+  }
+  inFrame = false;
+  visit.clear();
+}
+
+void TweenSchedule::DropFinished() {
+  for (auto* list : {&active, &fresh, &woken}) {
+    list->erase(
+        std::remove_if(list->begin(), list->end(), [](const TweenRunner* t) { return t->clock.dead; }),
+        list->end());
+  }
+}
+
+void TweenSchedule::Reserve(std::size_t count) {
+  for (auto* list : {&active, &fresh, &woken, &visit}) list->reserve(count);
+}
+
+void TweenSchedule::Reset() {
+  for (auto* list : {&active, &fresh, &woken, &visit}) list->clear();
+  dueIn.fill(nullptr);
+  frame = 0;
+  lastScaled = lastReal = -1;
+  steadyFrames = 0;
+  parkingAllowed = true;
+  inFrame = false;
+}
+
+}  // namespace vel
