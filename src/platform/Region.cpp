@@ -21,12 +21,6 @@ void Region::Encompass(glm::vec3 otherCenter, glm::vec3 otherSize) {
 
 Event<const Region&> Region::OnSeen;
 
-void Region::SetSleeping(bool sleep) {
-  const bool wasUnseen = Unseen();
-  sleeping = sleep;
-  if (wasUnseen && !sleep) OnSeen.Raise(*this);
-}
-
 void Region::Look() const {
   const bool wasUnseen = Unseen();
   lookedAtFrame = Time::frameCount;

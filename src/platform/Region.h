@@ -28,18 +28,18 @@ class Region : public Component {
   // Looked at in this frame or the one before.
   bool LookedAtLately() const;
   // The owner decides: only it knows when its contents can be left alone.
-  void SetSleeping(bool sleep);
+  void SetSleeping(bool sleep) { sleeping = sleep; }
   bool Sleeping() const { return sleeping; }
-  // Asleep and not looked at lately: nothing sees what is inside.
-  bool Unseen() const { return sleeping && !LookedAtLately(); }
+  // Not looked at lately: nothing sees what is inside, awake or not.
+  bool Unseen() const { return !LookedAtLately(); }
   BoxCollider::Bounds WorldBounds() const;
   // Grows the box to hold another box of its object's space.
   void Encompass(glm::vec3 otherCenter, glm::vec3 otherSize);
   // Room for count colliders, so that a region whose contents come and go in play allocates nothing.
   void ReserveColliders(std::size_t count) { colliders.reserve(count); }
 
-  // Raised when an unseen region is woken or looked at, for those that left
-  // its contents alone while nobody saw them.
+  // Raised when a region nobody saw lately is looked at, for those that left
+  // its contents alone meanwhile.
   static Event<const Region&> OnSeen;
 
   // The nearest live region at or above t, if any.

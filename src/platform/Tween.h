@@ -21,8 +21,8 @@ class TweenDesc {
   // Runs from the start again count times in all; count <= 0 repeats for ever.
   TweenDesc& SetRepeat(int count);
   TweenDesc& SetIgnoreTimeScale(bool ignore = true);
-  // Nothing reads what it moves but the eye: out of sight (in a sleeping
-  // region nothing has looked at lately) it keeps time but shows only its ends.
+  // Nothing reads what it moves but the eye: out of sight (in a region no
+  // camera has looked at lately) it keeps time but shows only its ends.
   TweenDesc& SetOnlyLooks();
   TweenDesc& SetOnStart(std::function<void()> callback);
   // Called each step with the eased progress.

@@ -102,9 +102,8 @@ struct TweenRunner : TweenDesc {
   void Clear();
 };
 
-// An object in a sleeping region that nothing has looked at lately is not
-// seen: the tweens that only change how it looks keep time and end on time,
-// but show only their ends.
+// An object in a region that nothing has looked at lately is not seen: the tweens that only change how it
+// looks keep time and end on time, but show only their ends.
 bool Unseen(const TweenClock& c);
 
 // Joins or leaves the list that starts at head.

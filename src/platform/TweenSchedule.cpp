@@ -57,8 +57,8 @@ T Ahead(T clock, T step, std::int64_t frames) {
   const auto same = [](T a, T b) { return std::bit_cast<Bits>(a) == std::bit_cast<Bits>(b); };
   const std::uint64_t key = static_cast<std::uint64_t>(std::bit_cast<Bits>(clock)) * 0x9E3779B97F4A7C15u ^
                             static_cast<std::uint64_t>(std::bit_cast<Bits>(step)) * 0xC2B2AE3D27D4EB4Fu ^
-                            static_cast<std::uint64_t>(frames);
-  Answer& answer = answers[(key >> 32) % answers.size()];
+                            static_cast<std::uint64_t>(frames) * 0x165667B19E3779F9u;
+  Answer& answer = answers[(key >> 40) % answers.size()];
   if (answer.frames != frames || !same(answer.clock, clock) || !same(answer.step, step))
     answer = {clock, step, frames, AddRepeatedly(clock, step, frames)};
   return answer.sum;
@@ -124,21 +124,22 @@ void KeepOrPark(TweenRunner& t, float dt) {
   std::int64_t frames = 0;
   double dueClock = 0;
   if (parkingAllowed && steadyFrames >= STEADY_TO_PARK && dt > 0) {
-    // The estimate is off by a frame at most unless the sums drift far; then halve it.
+    // Rounding makes the sums run a frame longer or shorter than the estimate,
+    // unless they drift far: try one more, then fewer, then halve.
     auto settle = [&](auto keepsTime) {
       frames = std::min(frames, DUE_FRAMES - 1);
       for (int tries = 0; frames >= SHORTEST_PARK && !keepsTime(); ++tries)
-        frames = tries < 2 ? frames - 1 : frames / 2;
+        frames = tries < 3 ? frames - 1 : frames / 2;
     };
     if (c.delay > 0) {
-      frames = static_cast<std::int64_t>(std::floor((c.delay - 1e-6) / dt));
+      frames = static_cast<std::int64_t>(std::floor((c.delay - 1e-6) / dt)) + 1;
       settle([&] {
         const float left = Ahead(c.delay, -dt, frames);
         dueClock = left;
         return left > 1e-6f;
       });
     } else {
-      frames = static_cast<std::int64_t>(std::floor((c.duration - 1e-6 - c.passed) / dt));
+      frames = static_cast<std::int64_t>(std::floor((c.duration - 1e-6 - c.passed) / dt)) + 1;
       settle([&] {
         dueClock = Ahead(c.passed, static_cast<double>(dt), frames);
         return !(c.duration - dueClock <= 1e-6);

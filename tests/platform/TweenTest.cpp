@@ -505,18 +505,24 @@ TEST_F(LooksOnlyTweenTest, OutOfSightOnlyTheEndsShowAndTheyAreTheSameEnds) {
   EXPECT_EQ(shown->transform.localPosition, hidden->transform.localPosition);
 }
 
-// Looked at, or awake, a region's tweens show every step again.
-TEST_F(LooksOnlyTweenTest, ARegionLookedAtOrAwakeShowsEveryStep) {
+// Looked at, a region's tweens show every step again; awake but not looked
+// at, nobody sees them either.
+TEST_F(LooksOnlyTweenTest, ARegionLookedAtShowsEveryStepAndAnAwakeOneUnlookedAtDoesNot) {
   Spin(*hidden, -1);
   Spin(*shown, -1);
   Frames(5);
   region->Look();
   Frames(1);
   EXPECT_EQ(shown->transform.localRotation, hidden->transform.localRotation) << "looked at a frame ago";
-  region->SetSleeping(false);
-  Frames(7);
-  EXPECT_EQ(shown->transform.localRotation, hidden->transform.localRotation) << "awake";
+  for (int i = 0; i < 7; ++i) {
+    region->Look();
+    Frames(1);
+  }
+  EXPECT_EQ(shown->transform.localRotation, hidden->transform.localRotation) << "looked at every frame";
   EXPECT_EQ(shown->transform.localPosition, hidden->transform.localPosition);
+  region->SetSleeping(false);
+  Frames(5);
+  EXPECT_NE(shown->transform.localRotation, hidden->transform.localRotation) << "awake, but unseen";
 }
 
 // Tweens that only wait, or keep time out of sight, are set aside while frame
