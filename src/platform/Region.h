@@ -9,8 +9,6 @@
 
 namespace vel {
 
-struct TweenRunner;
-
 // A box of the world that holds everything under its object, and whose
 // contents may sleep while nothing near needs them: the colliders of a
 // sleeping region take no part in contacts, and whoever needs what is inside
@@ -53,13 +51,10 @@ class Region : public Component {
 
  private:
   friend class Physics;
-  friend struct TweenRunner;
   bool sleeping = false;
   mutable long lookedAtFrame = -2;
   std::size_t liveIndex = 0;
   std::vector<BoxCollider*> colliders;  // enabled, in no particular order
-  // The tweens inside that keep time unseen, woken when it comes into sight.
-  mutable TweenRunner* unseenTweens = nullptr;
 };
 
 }  // namespace vel

@@ -9,8 +9,6 @@ TweenRunner*& TweenRunner::FirstOf(SceneObject& object) { return object.tweens; 
 
 TweenRunner* TweenRunner::NewestOf(const SceneObject& object) { return object.tweens; }
 
-TweenRunner*& TweenRunner::FirstUnseenIn(const Region& region) { return region.unseenTweens; }
-
 void TweenRunner::Clear() {
   clock = {};
   owner = nullptr;
@@ -32,7 +30,7 @@ void TweenRunner::Clear() {
   onUpdate = nullptr;
   onComplete = nullptr;
   parked = parkedUnseen = false;
-  ofOwner = dueWith = unseenIn = {};
+  ofOwner = dueWith = {};
   id = 0;
 }
 

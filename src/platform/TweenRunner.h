@@ -90,13 +90,11 @@ struct TweenRunner : TweenDesc {
   float parkedStep = 0;            // the time each of those frames adds
   double dueClock = 0;             // its delay or time passed at the end of the frame before it is due
 
-  TweenLinks ofOwner;   // among its owner's tweens, newest first
-  TweenLinks dueWith;   // among the tweens due in the same frame
-  TweenLinks unseenIn;  // among the tweens set aside unseen in its region
+  TweenLinks ofOwner;  // among its owner's tweens, newest first
+  TweenLinks dueWith;  // among the tweens due in the same frame
 
   static TweenRunner*& FirstOf(SceneObject& object);
   static TweenRunner* NewestOf(const SceneObject& object);
-  static TweenRunner*& FirstUnseenIn(const Region& region);
 
   // Back to a blank runner, keeping the storage of its callbacks.
   void Clear();

@@ -80,7 +80,6 @@ void CatchUp(TweenRunner& t, std::int64_t through) {
 
 void LeaveLists(TweenRunner& t) {
   Unlink(DueList(t.dueFrame), t, &TweenRunner::dueWith);
-  if (t.parkedUnseen) Unlink(TweenRunner::FirstUnseenIn(*t.clock.within), t, &TweenRunner::unseenIn);
   t.parked = t.parkedUnseen = false;
 }
 
@@ -99,9 +98,16 @@ void Unpark(TweenRunner& t) {
   }
 }
 
+// Regions come into sight seldom, a row at a time: looking through every
+// tween set aside then costs less than keeping lists by region all along.
 void OnRegionSeen(const Region& region) {
-  TweenRunner*& first = TweenRunner::FirstUnseenIn(region);
-  while (first) Unpark(*first);
+  for (TweenRunner* first : dueIn) {
+    for (TweenRunner* t = first; t;) {
+      TweenRunner* next = t->dueWith.next;
+      if (t->parkedUnseen && t->clock.within == &region) Unpark(*t);
+      t = next;
+    }
+  }
 }
 
 void Park(TweenRunner& t, float dt, std::int64_t frames, double dueClock) {
@@ -110,11 +116,8 @@ void Park(TweenRunner& t, float dt, std::int64_t frames, double dueClock) {
   t.parkedStep = dt;
   t.dueFrame = frame + frames + 1;
   t.dueClock = dueClock;
+  t.parkedUnseen = t.clock.delay <= 0;
   PushFront(DueList(t.dueFrame), t, &TweenRunner::dueWith);
-  if (t.clock.delay <= 0) {
-    t.parkedUnseen = true;
-    PushFront(TweenRunner::FirstUnseenIn(*t.clock.within), t, &TweenRunner::unseenIn);
-  }
 }
 
 // A tween whose next frames only keep time is set aside through those that
@@ -188,12 +191,17 @@ void TweenSchedule::Frame(float scaledDelta, float realDelta, StepFunction step)
     ++steadyFrames;
   }
   ++frame;
-  for (TweenRunner*& first = DueList(frame); first;) {
-    TweenRunner& t = *first;
-    LeaveLists(t);
-    CatchUp(t, frame - 1);
-    woken.push_back(&t);
+  // The whole list of those due leaves at once.
+  TweenRunner*& due = DueList(frame);
+  for (TweenRunner* t = due; t;) {
+    TweenRunner* next = t->dueWith.next;
+    t->dueWith = {};
+    t->parked = t->parkedUnseen = false;
+    CatchUp(*t, frame - 1);
+    woken.push_back(t);
+    t = next;
   }
+  due = nullptr;
   // The frame steps every tween made before it, oldest first.
   std::sort(woken.begin(), woken.end(), ById);
   visit.resize(active.size() + woken.size());
