@@ -4,10 +4,10 @@
 #include <vector>
 
 #include <glm/gtc/quaternion.hpp>
-#include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
 
 #include "config/Enums.h"
+#include "gameplay/street/LaneEdge.h"
 #include "platform/Component.h"
 #include "platform/Routine.h"
 #include "pools/IngamePoolObject.h"
@@ -96,10 +96,11 @@ class StreetObject : public Component {
   };
   std::vector<TrafficRun> lag;
   std::int64_t steps = 0;            // since the row was set up
-  std::int64_t nextLookAtFront = 0;  // while asleep, nothing can leave before this step
+  std::int64_t nextLookAtFront = 0;  // while asleep, nothing can leave before this step...
+  glm::vec3 reckonedMove{0.0f};      // ...as long as each step is this one
   glm::quat facing{1, 0, 0, 0};      // cars and pickups turned along the travel
   bool placed = false;               // the row's matrix and its stretch along z are known
-  glm::mat4 groupToWorld{1.0f};
+  LaneEdge farEdge;                  // the lane's car group placement and direction
   float nearMinZ = 0, nearMaxZ = 0;
 };
 
