@@ -1,6 +1,7 @@
 #include "gameplay/street/StreetObject.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "config/GameConfig.h"
@@ -47,17 +48,6 @@ bool TrafficMoves(GAMESTATE state) {
     default:
       return false;
   }
-}
-
-// Turns a lane's car or pickup to face the lane's direction of travel.
-void FaceTravel(Transform& t, bool rightToLeft) {
-  t.localRotation = rightToLeft ? Transform::EulerToQuat({0, 180, 0}) : glm::quat(1, 0, 0, 0);
-}
-
-// Moves along its own +x axis; true once it has passed the far edge.
-bool Advance(Transform& t, float distance, const LaneEdge& edge) {
-  t.localPosition += t.localRotation * glm::vec3(distance, 0, 0);
-  return edge.Passed(t.localPosition);
 }
 
 // A row is near the courier within a row's depth of the courier's box: its
@@ -127,6 +117,7 @@ void StreetObject::Init(INGAME_OBJECT deliveryObjectType) {
   directionRightToLeft = Random::Value() < 0.5f;
   farEdge.rightToLeft = directionRightToLeft;
   facing = directionRightToLeft ? Transform::EulerToQuat({0, 180, 0}) : glm::quat(1, 0, 0, 0);
+  frameMoveKnown = false;
   nextLookAtFront = 0;
   cars.clear();
   collectibleObjects.clear();
@@ -221,9 +212,9 @@ INGAME_OBJECT StreetObject::GetRandomCollectible() {
 }
 
 void StreetObject::PlaceInLane(Transform& t) const {
-  t.SetParent(carGroup, true);
+  t.SetParent(carGroup, false);
   t.localScale = glm::vec3(1.0f);
-  FaceTravel(t, directionRightToLeft);
+  t.localRotation = facing;
 }
 
 CarObject* StreetObject::CreateCar(INGAME_OBJECT type, bool positionCanBeOnScreen) {
@@ -306,7 +297,7 @@ void StreetObject::MoveTraffic() {
   Look();
   ++steps;
   nextLookAtFront = steps;  // the fronts change while awake
-  const float distance = carSpeed * Time::deltaTime;
+  const glm::vec3 move = FrameMove();
   farEdge.groupToWorld = carGroup->LocalToWorld();
 
   for (std::size_t i = collectibleObjects.size(); i-- > 0;) {
@@ -314,26 +305,31 @@ void StreetObject::MoveTraffic() {
     if (!pickup->active) {
       // Taken by the player: it is back in its pool already.
       collectibleObjects.erase(collectibleObjects.begin() + static_cast<std::ptrdiff_t>(i));
-    } else if (Advance(*pickup->collectibleTransform, distance, farEdge)) {
+      continue;
+    }
+    pickup->collectibleTransform->localPosition += move;
+    if (HasLeft(*pickup->collectibleTransform)) {
       pickup->ReturnToPool();
       collectibleObjects.erase(collectibleObjects.begin() + static_cast<std::ptrdiff_t>(i));
     }
   }
 
-  int left = 0;
   for (std::size_t i = cars.size(); i-- > 0;) {
-    CarObject* car = cars[i];
-    if (!car->active) {
+    if (cars[i]->active) {
+      cars[i]->carTransform->localPosition += move;
+    } else {
       // Knocked away by the super power; not replaced.
       cars.erase(cars.begin() + static_cast<std::ptrdiff_t>(i));
-    } else if (Advance(*car->carTransform, distance, farEdge)) {
-      car->ReturnToPool();
-      cars.erase(cars.begin() + static_cast<std::ptrdiff_t>(i));
-      ++left;
     }
   }
+  // A car is placed behind the rearmost, so the cars stand in the order of the
+  // list and those that left are in front. They go back rearmost first.
+  std::size_t left = 0;
+  while (left < cars.size() && HasLeft(*cars[left]->carTransform)) ++left;
+  for (std::size_t i = left; i-- > 0;) cars[i]->ReturnToPool();
+  cars.erase(cars.begin(), cars.begin() + static_cast<std::ptrdiff_t>(left));
 
-  for (int i = 0; i < left; ++i) {
+  for (std::size_t i = 0; i < left; ++i) {
     if (CarObject* car = CreateCar(GetRandomCar(), false)) cars.push_back(car);
   }
 }
@@ -348,7 +344,7 @@ void StreetObject::MoveTrafficAsleep() {
     for (CarObject* car : cars) car->trafficStep = steps;
     for (CollectibleObject* pickup : collectibleObjects) pickup->trafficStep = steps;
   }
-  const glm::vec3 move = facing * glm::vec3(carSpeed * Time::deltaTime, 0, 0);
+  const glm::vec3 move = FrameMove();
   ++steps;
   if (!lag.empty() && lag.back().move == move) {
     lag.back().until = steps;
@@ -414,6 +410,17 @@ std::int64_t StreetObject::StepsBeforeAnyCanLeave(const glm::vec3& move) {
         safe, farEdge.StepsSurelyShort(cars.front()->carTransform->localPosition, move, LOOK_AT_FRONT_MOST));
   }
   return safe;
+}
+
+const glm::vec3& StreetObject::FrameMove() {
+  const float distance = carSpeed * Time::deltaTime;
+  if (std::bit_cast<std::uint32_t>(distance) != std::bit_cast<std::uint32_t>(frameDistance) ||
+      !frameMoveKnown) {
+    frameDistance = distance;
+    frameMove = facing * glm::vec3(distance, 0, 0);
+    frameMoveKnown = true;
+  }
+  return frameMove;
 }
 
 void StreetObject::CatchUp(IngamePoolObject& object, Transform& t) const {
