@@ -1,6 +1,7 @@
 #include "platform/Physics.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <glm/common.hpp>
 
@@ -18,6 +19,9 @@ std::vector<Region*> regions;
 std::vector<BoxCollider*> regionScan;
 std::uint64_t nextOrder = 1;
 std::vector<const Rigidbody*> bodies;
+// Listed colliders that move with a body; bodiesChanged says the bodies they found may be stale.
+std::vector<BoxCollider*> moverColliders;
+bool bodiesChanged = false;
 using Contact = std::pair<BoxCollider*, BoxCollider*>;
 // Sorted, so that a contact is found by halving.
 std::vector<Contact> contacts;
@@ -51,15 +55,13 @@ const Rigidbody* BodyOn(const SceneObject& object) {
   return nullptr;
 }
 
-const void* MarkBody(const Transform& t) { return BodyOn(t.Object()); }
-
 // The body a collider moves with: the nearest Rigidbody up its chain, or none.
-// The parent chain's answer is shared through the step's matrix cache.
-const Rigidbody* BodyOf(const BoxCollider& c) {
+const Rigidbody* NearestBody(const BoxCollider& c) {
   if (bodies.empty()) return nullptr;
-  if (const Rigidbody* body = BodyOn(c.Object())) return body;
-  const Transform* parent = c.GetTransform().Parent();
-  return parent ? static_cast<const Rigidbody*>(worldMatrices.Get(*parent).mark) : nullptr;
+  for (const Transform* t = &c.GetTransform(); t; t = t->Parent()) {
+    if (const Rigidbody* body = BodyOn(t->Object())) return body;
+  }
+  return nullptr;
 }
 
 glm::mat4 LocalToWorld(const Transform& t) {
@@ -86,10 +88,34 @@ bool MayReach(const BoxCollider& c, const BoxCollider::Bounds& area) {
          origin.y <= area.max.y + reach && origin.z >= area.min.z - reach && origin.z <= area.max.z + reach;
 }
 
+// Whether the region's box, give or take rounding, meets the area. The
+// rounding of a world coordinate stays far below REACH_SLACK of the terms that
+// sum to it: the region's box along its own axes, turned and stretched into
+// the world axis, and where the region stands.
+bool RegionMayReach(const Region& region, const BoxCollider::Bounds& area) {
+  const glm::mat4& m = worldMatrices.Get(region.GetTransform()).world;
+  const BoxCollider::Bounds box = BoxCollider::Bounds::Of(region.center, region.size, m);
+  const glm::vec3 reach = glm::abs(region.center) + glm::abs(region.size) * 0.5f;
+  for (int axis = 0; axis < 3; ++axis) {
+    float terms = std::fabs(m[3][axis]) + 1.0f;
+    for (int c = 0; c < 3; ++c) terms += std::fabs(m[c][axis]) * reach[c];
+    const float slack =
+        REACH_SLACK * (terms + std::max(std::fabs(area.min[axis]), std::fabs(area.max[axis])));
+    if (box.min[axis] - slack > area.max[axis] || box.max[axis] + slack < area.min[axis]) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
-Rigidbody::Rigidbody() { bodies.push_back(this); }
-Rigidbody::~Rigidbody() { std::erase(bodies, this); }
+Rigidbody::Rigidbody() {
+  bodies.push_back(this);
+  bodiesChanged = true;
+}
+Rigidbody::~Rigidbody() {
+  std::erase(bodies, this);
+  bodiesChanged = true;
+}
 
 int Layers::NameToLayer(const std::string& name) {
   auto it = std::find(layerNames.begin(), layerNames.end(), name);
@@ -146,6 +172,7 @@ void Physics::List(BoxCollider* c) {
   std::vector<BoxCollider*>& list = c->region ? c->region->colliders : freeColliders;
   c->physicsIndex = list.size();
   list.push_back(c);
+  FileBody(c);
 }
 
 void Physics::Unlist(BoxCollider* c) {
@@ -156,6 +183,28 @@ void Physics::Unlist(BoxCollider* c) {
     list.pop_back();
   }
   c->region = nullptr;
+  UnfileBody(c);
+}
+
+void Physics::FileBody(BoxCollider* c) {
+  const Rigidbody* body = NearestBody(*c);
+  if (body && !c->body) {
+    c->moverIndex = moverColliders.size();
+    moverColliders.push_back(c);
+  } else if (!body && c->body) {
+    UnfileBody(c);
+  }
+  c->body = body;
+}
+
+void Physics::UnfileBody(BoxCollider* c) {
+  if (!c->body) return;
+  if (c->moverIndex < moverColliders.size() && moverColliders[c->moverIndex] == c) {
+    moverColliders[c->moverIndex] = moverColliders.back();
+    moverColliders[c->moverIndex]->moverIndex = c->moverIndex;
+    moverColliders.pop_back();
+  }
+  c->body = nullptr;
 }
 
 void Physics::Add(BoxCollider* c) {
@@ -168,9 +217,12 @@ void Physics::Remove(BoxCollider* c) {
   std::erase_if(contacts, [c](const auto& p) { return p.first == c || p.second == c; });
 }
 
-// Moving keeps its contacts and its place in the order.
+// Moving keeps its contacts and its place in the order; a new parent may bring another body.
 void Physics::Refile(BoxCollider* c) {
-  if (Region::Above(c->GetTransform()) == c->region) return;
+  if (Region::Above(c->GetTransform()) == c->region) {
+    FileBody(c);
+    return;
+  }
   Unlist(c);
   List(c);
 }
@@ -229,21 +281,21 @@ void Physics::Step() {
     for (auto* list : {&movers, &nearby}) list->reserve(STEP_LIST_ROOM);
     listeners.reserve(STEP_LIST_ROOM);
   }
-  worldMatrices.Clear(MarkBody);
+  worldMatrices.Clear();
   movers.clear();
   nearby.clear();
-  // Every collider that takes part: the free ones and those of the regions awake.
-  auto ForEachAwake = [](auto visit) {
-    for (BoxCollider* c : freeColliders) visit(c);
+  if (bodiesChanged) {
+    // A body came or went: every listed collider looks again.
+    bodiesChanged = false;
+    for (BoxCollider* c : freeColliders) FileBody(c);
     for (const Region* region : regions) {
-      if (region->Sleeping()) continue;
-      for (BoxCollider* c : region->colliders) visit(c);
+      for (BoxCollider* c : region->colliders) FileBody(c);
     }
-  };
-  ForEachAwake([](BoxCollider* c) {
-    if (const Rigidbody* body = BodyOf(*c))
-      movers.push_back({c, body, c->BoundsIn(LocalToWorld(c->GetTransform()))});
-  });
+  }
+  auto Awake = [](const BoxCollider& c) { return !c.region || !c.region->Sleeping(); };
+  for (BoxCollider* c : moverColliders) {
+    if (Awake(*c)) movers.push_back({c, c->body, c->BoundsIn(LocalToWorld(c->GetTransform()))});
+  }
   // Broad phase: only colliders that may reach the box around every mover are looked at closely.
   if (!movers.empty()) {
     BoxCollider::Bounds area = movers.front().bounds;
@@ -251,9 +303,15 @@ void Physics::Step() {
       area.min = glm::min(area.min, m.bounds.min);
       area.max = glm::max(area.max, m.bounds.max);
     }
-    ForEachAwake([&area](BoxCollider* c) {
-      if (MayReach(*c, area)) nearby.push_back({c, BodyOf(*c), c->BoundsIn(LocalToWorld(c->GetTransform()))});
-    });
+    auto Consider = [&area](BoxCollider* c) {
+      if (MayReach(*c, area)) nearby.push_back({c, c->body, c->BoundsIn(LocalToWorld(c->GetTransform()))});
+    };
+    for (BoxCollider* c : freeColliders) Consider(c);
+    for (const Region* region : regions) {
+      // A region holds everything below it: when its box is clear of the area, so is all it holds.
+      if (region->Sleeping() || !RegionMayReach(*region, area)) continue;
+      for (BoxCollider* c : region->colliders) Consider(c);
+    }
   }
   // Pairs are tested, and their contacts reported, in the order the colliders were enabled.
   auto earlierEnabled = [](const Seen& a, const Seen& b) { return a.collider->order < b.collider->order; };
@@ -294,6 +352,7 @@ void Physics::Step() {
 
 void Physics::Reset() {
   freeColliders.clear();
+  moverColliders.clear();
   regions.clear();
   contacts.clear();
 }

@@ -12,6 +12,7 @@
 namespace vel {
 
 class Region;
+class Rigidbody;
 
 // Named physics layers, numbered in the order they are first registered
 // (0 is "Default").
@@ -58,11 +59,15 @@ class BoxCollider : public Component {
   Region* region = nullptr;      // the nearest live region above, whose list holds it
   std::size_t physicsIndex = 0;  // slot in that list, or in the free colliders' list
   std::uint64_t order = 0;       // when it was enabled: contacts are reported in this order
+  // The body it moves with, kept while it is listed, and its slot in the list of those that have one.
+  const Rigidbody* body = nullptr;
+  std::size_t moverIndex = 0;
 };
 
 // Marks an object whose colliders look for contacts with every other collider.
 // Static scenery needs none, which keeps the pair test small. Every body is
-// listed while it exists, so finding a collider's body needs no type lookups.
+// listed while it exists, so finding a collider's body needs no type lookups;
+// each listed collider keeps the body it found until its parents change.
 class Rigidbody : public Component {
  public:
   Rigidbody();
@@ -87,6 +92,9 @@ class Physics {
   static void RemoveRegion(Region* region);
   // Into the list of the region now above it, when that changed.
   static void Refile(BoxCollider* collider);
+  // Looks up the body the collider moves with, and lists it among the movers when it has one.
+  static void FileBody(BoxCollider* collider);
+  static void UnfileBody(BoxCollider* collider);
   static void Report(BoxCollider& self, BoxCollider& other, bool enter);
 };
 

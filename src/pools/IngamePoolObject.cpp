@@ -7,9 +7,11 @@ namespace vel {
 
 void IngamePoolObject::GiveBack(Transform& root) {
   active = false;
-  root.SetParent(nullptr, true);
-  PoolManager::Instance().ReturnInGameObject(ingameObject, root.Object());
+  // Put to rest where it is, so that its triggers leave their row's list
+  // directly; detached as it stands, as whoever takes it next places it afresh.
   root.Object().SetActive(false);
+  root.SetParent(nullptr, false);
+  PoolManager::Instance().ReturnInGameObject(ingameObject, root.Object());
 }
 
 }  // namespace vel

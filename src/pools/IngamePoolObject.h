@@ -20,7 +20,8 @@ class IngamePoolObject : public Component {
   std::int64_t trafficStep = 0;
 
  protected:
-  // Marks it out of play, detaches root, hands it to the pool of its kind and hides it.
+  // Marks it out of play, hides it, detaches root and hands it to the pool of
+  // its kind. Its place is left as it was: whoever takes it sets it anew.
   void GiveBack(Transform& root);
 };
 

@@ -14,6 +14,7 @@ namespace vel {
 namespace {
 
 using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
 using ::testing::IsEmpty;
 
 // Logs the trigger contacts its object hears, with the other object's layer.
@@ -157,6 +158,53 @@ TEST_F(PhysicsTest, ChildCollidersReportToTheBodyAbove) {
   Make("Coin", coinLayer, {0, 0, 2});
   Step();
   EXPECT_THAT(Take(), ElementsAre("Player enters Coin", "Coin enters Default"));
+}
+
+// A collider keeps the body it moves with between steps: a body added later,
+// or a move under or out from under one, must change whom it touches.
+TEST_F(PhysicsTest, AColliderFollowsTheBodiesAboveItAsTheyComeAndGo) {
+  struct Case {
+    const char* name;
+    std::function<void(SceneObject& hand)> change;
+    std::vector<std::string> heard, afterwards;
+  };
+  const Case cases[] = {
+      {"a body added to its object",
+       [](SceneObject& hand) { hand.AddComponent<Rigidbody>(); },
+       {"Hand enters Coin", "Gem enters Car"},
+       {}},
+      {"moved under the player",
+       [this](SceneObject& hand) { hand.transform.SetParent(&player->transform, true); },
+       {"Hand enters Coin", "Player enters Coin", "Gem enters Car"},
+       {"Hand leaves Coin", "Gem leaves Car"}},
+      {"moved under a new body",
+       [](SceneObject& hand) {
+         SceneObject& arm = SceneObject::Create("Arm");
+         arm.AddComponent<Rigidbody>();
+         hand.transform.SetParent(&arm.transform, true);
+       },
+       {"Hand enters Coin", "Gem enters Car"},
+       {"Hand leaves Coin", "Gem leaves Car"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // Two boxes of scenery in one place far from the player touch nothing.
+    SceneObject& hand = Make("Hand", carLayer, {30, 0, 0});
+    SceneObject& gem = Make("Gem", coinLayer, {30.2f, 0, 0});
+    Step();
+    EXPECT_THAT(Take(), IsEmpty());
+    c.change(hand);
+    Step();
+    EXPECT_THAT(Take(), ElementsAreArray(c.heard));
+    // Back out on its own, the hand is scenery again unless it is a body itself.
+    hand.transform.SetParent(nullptr, true);
+    Step();
+    EXPECT_THAT(Take(), ElementsAreArray(c.afterwards));
+    hand.SetActive(false);
+    gem.SetActive(false);
+    Step();
+    Take();
+  }
 }
 
 TEST_F(PhysicsTest, CollidersOfOneBodyNeverTouchEachOther) {
@@ -328,6 +376,38 @@ TEST_F(RegionPhysicsTest, SwitchingARegionOffAndOnRefilesWhatIsBelowIt) {
   player->transform.localPosition.x = 0;
   Step();
   EXPECT_THAT(Take(), IsEmpty()) << "the region took its car back, asleep";
+}
+
+// Regions clear of every body are passed over whole; a box at the very edge of
+// a region that only touches the area must still be found.
+TEST_F(RegionPhysicsTest, ACollidersAtTheEdgeOfItsRegionStillReachesTheBody) {
+  struct Case {
+    const char* name;
+    glm::vec3 rowPosition, rowEuler, carLocal;
+    bool touches;
+  };
+  // The row's region is 100 by 10 by 4; the player's unit box ends at 0.5.
+  const Case cases[] = {
+      {"region and car touching the player's face", {0, 0, 2.5f}, {0, 0, 0}, {0, 0, -1.5f}, true},
+      {"region and car just clear", {0, 0, 2.51f}, {0, 0, 0}, {0, 0, -1.5f}, false},
+      {"turned region, its far end over the player", {0, 0, 50.3f}, {0, 90, 0}, {49.5f, 0, 0}, true},
+      {"region far along the street", {0, 0, -481.0f}, {0, 0, 0}, {0.2f, 0, 1.5f}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SceneObject& row = MakeRow(c.rowPosition);
+    row.transform.SetLocalEulerAngles(c.rowEuler);
+    MakeIn(row, "Car", carLayer, c.carLocal);
+    Step();
+    if (c.touches) {
+      EXPECT_THAT(Take(), ElementsAre("Player enters Car", "Car enters Player"));
+    } else {
+      EXPECT_THAT(Take(), IsEmpty());
+    }
+    SceneObject::Destroy(row);
+    Step();
+    Take();
+  }
 }
 
 // Contacts come in the order the colliders were switched on, whichever lists hold them.

@@ -20,8 +20,8 @@ void CollectibleObject::Awake() {
 void CollectibleObject::Activate() {
   active = true;
   if (!collectibleModelTransform) return;
+  // The model comes to rest without tweens: ReturnToPool stops them, and a new pickup has none.
   SceneObject& model = collectibleModelTransform->Object();
-  Tweens::Cancel(model);
   if (ingameObject == INGAME_OBJECT::COLLECTIBLE_COIN) {
     collectibleModelTransform->SetLocalEulerAngles({90, 0, 0});
     collectibleModelTransform->localPosition = {0, 0.1f, 0};

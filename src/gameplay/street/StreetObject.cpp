@@ -1,6 +1,7 @@
 #include "gameplay/street/StreetObject.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "config/GameConfig.h"
@@ -9,6 +10,7 @@
 #include "gameplay/player/PlayerObject.h"
 #include "gameplay/street/CarObject.h"
 #include "gameplay/street/CollectibleObject.h"
+#include "gameplay/street/LaneEdge.h"
 #include "platform/Physics.h"
 #include "platform/Random.h"
 #include "platform/Region.h"
@@ -46,24 +48,6 @@ bool TrafficMoves(GAMESTATE state) {
     default:
       return false;
   }
-}
-
-// Turns a lane's car or pickup to face the lane's direction of travel.
-void FaceTravel(Transform& t, bool rightToLeft) {
-  t.localRotation = rightToLeft ? Transform::EulerToQuat({0, 180, 0}) : glm::quat(1, 0, 0, 0);
-}
-
-// Whether a position of the lane's space lies past the far edge of the visible span.
-// groupToWorld is the lane's car group placement, the same for every car.
-bool PastFarEdge(const glm::vec3& local, bool rightToLeft, const glm::mat4& groupToWorld) {
-  const float x = (groupToWorld * glm::vec4(local, 1.0f)).x;
-  return rightToLeft ? x <= -GameManager::CAR_SPAWN_POSITION : x >= GameManager::CAR_SPAWN_POSITION;
-}
-
-// Moves along its own +x axis; true once it has left the visible span.
-bool Advance(Transform& t, float distance, bool rightToLeft, const glm::mat4& groupToWorld) {
-  t.localPosition += t.localRotation * glm::vec3(distance, 0, 0);
-  return PastFarEdge(t.localPosition, rightToLeft, groupToWorld);
 }
 
 // A row is near the courier within a row's depth of the courier's box: its
@@ -131,7 +115,9 @@ void StreetObject::OnDisable() {
 
 void StreetObject::Init(INGAME_OBJECT deliveryObjectType) {
   directionRightToLeft = Random::Value() < 0.5f;
+  farEdge.rightToLeft = directionRightToLeft;
   facing = directionRightToLeft ? Transform::EulerToQuat({0, 180, 0}) : glm::quat(1, 0, 0, 0);
+  frameMoveKnown = false;
   nextLookAtFront = 0;
   cars.clear();
   collectibleObjects.clear();
@@ -226,9 +212,9 @@ INGAME_OBJECT StreetObject::GetRandomCollectible() {
 }
 
 void StreetObject::PlaceInLane(Transform& t) const {
-  t.SetParent(carGroup, true);
+  t.SetParent(carGroup, false);
   t.localScale = glm::vec3(1.0f);
-  FaceTravel(t, directionRightToLeft);
+  t.localRotation = facing;
 }
 
 CarObject* StreetObject::CreateCar(INGAME_OBJECT type, bool positionCanBeOnScreen) {
@@ -296,7 +282,7 @@ bool StreetObject::NearCourier() {
   if (!placed) {
     // Rows stand still once the street is built.
     placed = true;
-    if (carGroup) groupToWorld = carGroup->LocalToWorld();
+    if (carGroup) farEdge.groupToWorld = carGroup->LocalToWorld();
     const BoxCollider::Bounds span =
         region ? region->WorldBounds() : BoxCollider::Bounds{glm::vec3(-1e30f), glm::vec3(1e30f)};
     nearMinZ = span.min.z;
@@ -311,34 +297,39 @@ void StreetObject::MoveTraffic() {
   Look();
   ++steps;
   nextLookAtFront = steps;  // the fronts change while awake
-  const float distance = carSpeed * Time::deltaTime;
-  groupToWorld = carGroup->LocalToWorld();
+  const glm::vec3 move = FrameMove();
+  farEdge.groupToWorld = carGroup->LocalToWorld();
 
   for (std::size_t i = collectibleObjects.size(); i-- > 0;) {
     CollectibleObject* pickup = collectibleObjects[i];
     if (!pickup->active) {
       // Taken by the player: it is back in its pool already.
       collectibleObjects.erase(collectibleObjects.begin() + static_cast<std::ptrdiff_t>(i));
-    } else if (Advance(*pickup->collectibleTransform, distance, directionRightToLeft, groupToWorld)) {
+      continue;
+    }
+    pickup->collectibleTransform->localPosition += move;
+    if (HasLeft(*pickup->collectibleTransform)) {
       pickup->ReturnToPool();
       collectibleObjects.erase(collectibleObjects.begin() + static_cast<std::ptrdiff_t>(i));
     }
   }
 
-  int left = 0;
   for (std::size_t i = cars.size(); i-- > 0;) {
-    CarObject* car = cars[i];
-    if (!car->active) {
+    if (cars[i]->active) {
+      cars[i]->carTransform->localPosition += move;
+    } else {
       // Knocked away by the super power; not replaced.
       cars.erase(cars.begin() + static_cast<std::ptrdiff_t>(i));
-    } else if (Advance(*car->carTransform, distance, directionRightToLeft, groupToWorld)) {
-      car->ReturnToPool();
-      cars.erase(cars.begin() + static_cast<std::ptrdiff_t>(i));
-      ++left;
     }
   }
+  // A car is placed behind the rearmost, so the cars stand in the order of the
+  // list and those that left are in front. They go back rearmost first.
+  std::size_t left = 0;
+  while (left < cars.size() && HasLeft(*cars[left]->carTransform)) ++left;
+  for (std::size_t i = left; i-- > 0;) cars[i]->ReturnToPool();
+  cars.erase(cars.begin(), cars.begin() + static_cast<std::ptrdiff_t>(left));
 
-  for (int i = 0; i < left; ++i) {
+  for (std::size_t i = 0; i < left; ++i) {
     if (CarObject* car = CreateCar(GetRandomCar(), false)) cars.push_back(car);
   }
 }
@@ -353,13 +344,14 @@ void StreetObject::MoveTrafficAsleep() {
     for (CarObject* car : cars) car->trafficStep = steps;
     for (CollectibleObject* pickup : collectibleObjects) pickup->trafficStep = steps;
   }
-  const glm::vec3 move = facing * glm::vec3(carSpeed * Time::deltaTime, 0, 0);
+  const glm::vec3 move = FrameMove();
   ++steps;
   if (!lag.empty() && lag.back().move == move) {
     lag.back().until = steps;
   } else {
     lag.push_back({move, steps});
-    nextLookAtFront = steps;  // a new speed: the reckoning below no longer holds
+    // A look catches everything up and leaves the reckoning below standing; a new speed does not.
+    if (move != reckonedMove) nextLookAtFront = steps;
   }
   if (steps < nextLookAtFront) return;
 
@@ -399,32 +391,36 @@ void StreetObject::MoveTrafficAsleep() {
   }
   if (lag.size() > LAG_RUNS_MAX) Look();
   nextLookAtFront = steps + 1 + StepsBeforeAnyCanLeave(move);
+  reckonedMove = move;
 }
 
 // How many more steps of this size the front car and the front pickup surely
-// make before either reaches the far edge: nine tenths of the distance over the
-// step, less two; a step rounds by far less than a tenth of itself.
+// make before either passes the far edge: the others are behind them.
 std::int64_t StreetObject::StepsBeforeAnyCanLeave(const glm::vec3& move) {
-  const float stride = std::fabs(move.x * groupToWorld[0][0]);
-  if (!(stride > 0.0f)) return LOOK_AT_FRONT_MOST;
   std::int64_t safe = LOOK_AT_FRONT_MOST;
-  auto limit = [&](Transform& t) {
-    const float x = (groupToWorld * glm::vec4(t.localPosition, 1.0f)).x;
-    const float distance =
-        directionRightToLeft ? x + GameManager::CAR_SPAWN_POSITION : GameManager::CAR_SPAWN_POSITION - x;
-    const double steps = std::floor(0.9 * static_cast<double>(distance) / static_cast<double>(stride)) - 2.0;
-    safe = std::min(
-        safe, static_cast<std::int64_t>(std::clamp(steps, 0.0, static_cast<double>(LOOK_AT_FRONT_MOST))));
-  };
   if (!collectibleObjects.empty()) {
     CatchUp(*collectibleObjects.front(), *collectibleObjects.front()->collectibleTransform);
-    limit(*collectibleObjects.front()->collectibleTransform);
+    safe = std::min(
+        safe, farEdge.StepsSurelyShort(collectibleObjects.front()->collectibleTransform->localPosition, move,
+                                       LOOK_AT_FRONT_MOST));
   }
   if (!cars.empty()) {
     CatchUp(*cars.front(), *cars.front()->carTransform);
-    limit(*cars.front()->carTransform);
+    safe = std::min(
+        safe, farEdge.StepsSurelyShort(cars.front()->carTransform->localPosition, move, LOOK_AT_FRONT_MOST));
   }
   return safe;
+}
+
+const glm::vec3& StreetObject::FrameMove() {
+  const float distance = carSpeed * Time::deltaTime;
+  if (std::bit_cast<std::uint32_t>(distance) != std::bit_cast<std::uint32_t>(frameDistance) ||
+      !frameMoveKnown) {
+    frameDistance = distance;
+    frameMove = facing * glm::vec3(distance, 0, 0);
+    frameMoveKnown = true;
+  }
+  return frameMove;
 }
 
 void StreetObject::CatchUp(IngamePoolObject& object, Transform& t) const {
@@ -435,9 +431,7 @@ void StreetObject::CatchUp(IngamePoolObject& object, Transform& t) const {
   }
 }
 
-bool StreetObject::HasLeft(const Transform& t) const {
-  return PastFarEdge(t.localPosition, directionRightToLeft, groupToWorld);
-}
+bool StreetObject::HasLeft(const Transform& t) const { return farEdge.Passed(t.localPosition); }
 
 void StreetObject::Look() {
   if (lag.empty()) return;

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include <glm/gtc/quaternion.hpp>
-#include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
 
 #include "config/Enums.h"
+#include "gameplay/street/LaneEdge.h"
 #include "platform/Component.h"
 #include "platform/Routine.h"
 #include "pools/IngamePoolObject.h"
@@ -74,11 +74,14 @@ class StreetObject : public Component {
  private:
   void ShowRandomProp();
   void ShowDepot();
-  // Into the car group, facing the direction of travel.
+  // Into the car group, facing the direction of travel; where it stood before
+  // does not matter, as the caller puts it in its place right after.
   void PlaceInLane(Transform& t) const;
   bool NearCourier();
   void MoveTraffic();
   void MoveTrafficAsleep();
+  // The step every car and pickup of the lane makes this frame, along the travel.
+  const glm::vec3& FrameMove();
   // Moves the object by the steps it has not made yet.
   void CatchUp(IngamePoolObject& object, Transform& t) const;
   bool HasLeft(const Transform& t) const;
@@ -96,10 +99,15 @@ class StreetObject : public Component {
   };
   std::vector<TrafficRun> lag;
   std::int64_t steps = 0;            // since the row was set up
-  std::int64_t nextLookAtFront = 0;  // while asleep, nothing can leave before this step
+  std::int64_t nextLookAtFront = 0;  // while asleep, nothing can leave before this step...
+  glm::vec3 reckonedMove{0.0f};      // ...as long as each step is this one
   glm::quat facing{1, 0, 0, 0};      // cars and pickups turned along the travel
-  bool placed = false;               // the row's matrix and its stretch along z are known
-  glm::mat4 groupToWorld{1.0f};
+  // The last frame's step and the distance it was worked out from.
+  glm::vec3 frameMove{0.0f};
+  float frameDistance = 0;
+  bool frameMoveKnown = false;
+  bool placed = false;  // the row's matrix and its stretch along z are known
+  LaneEdge farEdge;     // the lane's car group placement and direction
   float nearMinZ = 0, nearMaxZ = 0;
 };
 

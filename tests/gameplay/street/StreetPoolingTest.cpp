@@ -2,6 +2,7 @@
 
 #include "StreetFixture.h"
 #include "framework/GameState.h"
+#include "platform/Tween.h"
 #include "platform/World.h"
 
 namespace vel {
@@ -62,6 +63,35 @@ TEST_F(StreetPoolingTest, ALongStreetGrowsThePoolsOnceAndReusesThem) {
   for (int i = 0; i < 3; ++i) playLevelSixty();
   EXPECT_EQ(created, World::CreatedCount()) << "the same street again needs no new objects";
   EXPECT_EQ(0, destroyed);
+}
+
+// A pickup is lent again without its tweens being cleared: every way back to
+// the pool, leaving the street, being taken or the street ending, must stop them.
+TEST_F(StreetPoolingTest, PickupsAtRestInThePoolsHaveNoTweensLeft) {
+  Random::Seed(4);
+  BuildLevel(30);
+  for (int part = 0; part < 3; ++part) {
+    Step(400);
+    // A pickup taken by the courier goes back as it is, mid-hop or mid-spin.
+    for (StreetObject* lane : Lanes()) {
+      if (lane->collectibleObjects.empty()) continue;
+      lane->collectibleObjects.back()->ReturnToPool();
+      break;
+    }
+  }
+  GameManager::OnGameEnded.Raise();
+  std::size_t checked = 0;
+  for (const IngameObject& entry : pools->ingameObjects) {
+    std::vector<SceneObject*> idle(entry.pool->Count());
+    idle.resize(entry.pool->CopyTo(idle));
+    for (SceneObject* object : idle) {
+      const CollectibleObject* pickup = object->GetComponent<CollectibleObject>();
+      if (!pickup || !pickup->collectibleModelTransform) continue;
+      ++checked;
+      EXPECT_FALSE(Tweens::IsTweening(pickup->collectibleModelTransform->Object())) << object->name;
+    }
+  }
+  EXPECT_GT(checked, 0u);
 }
 
 }  // namespace

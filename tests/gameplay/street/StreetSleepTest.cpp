@@ -75,10 +75,11 @@ TEST_F(StreetSleepTest, SleepingTrafficCaughtUpIsTheTrafficMovedEveryFrame) {
   }
 }
 
-// Sleeping rows are left out of contacts: nothing of a row may reach beyond
-// the part of the world it says it fills, or the courier could pass through it.
+// Sleeping rows are left out of contacts, and rows clear of the courier are
+// passed over whole: nothing of a row may reach beyond the part of the world
+// it says it fills, or the courier could pass through it.
 TEST_F(StreetSleepTest, EveryTriggerOfARowLiesInsideItsPartOfTheWorld) {
-  for (int level : {1, 7, 20, 41}) {
+  for (int level : {1, 7, 20, 41, 200}) {
     Random::Seed(static_cast<std::uint64_t>(level));
     BuildLevel(level);
     Step(600);
@@ -91,6 +92,8 @@ TEST_F(StreetSleepTest, EveryTriggerOfARowLiesInsideItsPartOfTheWorld) {
         const BoxCollider::Bounds b = trigger->WorldBounds();
         EXPECT_GE(b.min.z, part.min.z) << "level " << level << ", " << trigger->Object().name;
         EXPECT_LE(b.max.z, part.max.z) << "level " << level << ", " << trigger->Object().name;
+        EXPECT_GE(b.min.x, part.min.x) << "level " << level << ", " << trigger->Object().name;
+        EXPECT_LE(b.max.x, part.max.x) << "level " << level << ", " << trigger->Object().name;
         EXPECT_GE(b.min.y, part.min.y) << trigger->Object().name;
         EXPECT_LE(b.max.y, part.max.y) << trigger->Object().name;
       }
