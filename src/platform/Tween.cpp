@@ -17,8 +17,14 @@ namespace vel {
 
 namespace {
 
-// Every runner made and not yet put away, oldest first (ids grow).
-std::vector<TweenRunner*> all;
+// Every tween made and not yet put away, oldest first (ids grow); a finished
+// one has no runner, so that putting them away reads no runner.
+struct Made {
+  int id;
+  TweenRunner* runner;
+};
+std::vector<Made> all;
+std::vector<TweenRunner*> finished;  // since they were last put away
 std::vector<std::unique_ptr<TweenRunner>> storage;
 // Cleared runners ready for the next tweens: starting a tween allocates
 // nothing once play has used as many at once before.
@@ -29,7 +35,6 @@ std::vector<TweenRunner*> matched;
 
 int nextId = 1;
 int tickDepth = 0;
-std::size_t deadCount = 0;  // finished runners still in the lists
 // Finished runners stay in the lists, skipped, until they are an eighth of
 // them or the spares run low: putting them away walks every list.
 constexpr std::size_t COMPACT_SHARE = 8;
@@ -52,7 +57,8 @@ TweenRunner& Make(SceneObject* owner, float duration) {
       storage.push_back(std::make_unique<TweenRunner>());
       spare.push_back(storage.back().get());
     }
-    for (auto* list : {&all, &spare, &matched}) list->reserve(storage.size());
+    all.reserve(storage.size());
+    for (auto* list : {&spare, &matched, &finished}) list->reserve(storage.size());
     TweenSchedule::Reserve(storage.size());
   }
   TweenRunner& t = *spare.back();
@@ -61,7 +67,7 @@ TweenRunner& Make(SceneObject* owner, float duration) {
   t.owner = owner;
   if (owner) PushFront(TweenRunner::FirstOf(*owner), t, &TweenRunner::ofOwner);
   C(t).duration = std::max(0.0f, duration);
-  all.push_back(&t);
+  all.push_back({t.id, &t});
   TweenSchedule::Add(t);
   return t;
 }
@@ -72,20 +78,15 @@ V Mix(const V& a, const V& b, float k) {
 }
 
 void Compact() {
-  if (tickDepth != 0 || deadCount == 0) return;
-  if (deadCount * COMPACT_SHARE < all.size() && spare.size() >= SPARE_LOW) return;
-  deadCount = 0;
+  if (tickDepth != 0 || finished.empty()) return;
+  if (finished.size() * COMPACT_SHARE < all.size() && spare.size() >= SPARE_LOW) return;
   TweenSchedule::DropFinished();
-  std::size_t kept = 0;
-  for (TweenRunner* t : all) {
-    if (t->clock.dead) {
-      t->Clear();
-      spare.push_back(t);
-    } else {
-      all[kept++] = t;
-    }
+  for (TweenRunner* t : finished) {
+    t->Clear();
+    spare.push_back(t);
   }
-  all.resize(kept);
+  finished.clear();
+  std::erase_if(all, [](const Made& m) { return !m.runner; });
 }
 
 // Takes the start values of what the tween moves.
@@ -167,12 +168,24 @@ void Apply(TweenRunner& t, float k) {
   }
 }
 
+Made* Entry(int id) {
+  const auto at = std::lower_bound(all.begin(), all.end(), id, [](const Made& m, int i) { return m.id < i; });
+  return at != all.end() && at->id == id ? &*at : nullptr;
+}
+
+// The running tween with this id, if there is one.
+TweenRunner* Find(int id) {
+  const Made* made = Entry(id);
+  return made ? made->runner : nullptr;
+}
+
 void Finish(TweenRunner& t, bool callOnComplete) {
   if (C(t).dead) return;
   C(t).dead = true;
   TweenSchedule::Remove(t);
   if (t.owner) Unlink(TweenRunner::FirstOf(*t.owner), t, &TweenRunner::ofOwner);
-  ++deadCount;
+  Entry(t.id)->runner = nullptr;
+  finished.push_back(&t);
   if (callOnComplete && t.onComplete) {
     auto callback = std::move(t.onComplete);
     callback();
@@ -189,12 +202,6 @@ void FinishMatched(std::size_t from, bool callOnComplete) {
   matched.resize(from);
   --tickDepth;
   Compact();
-}
-
-TweenRunner* Find(int id) {
-  const auto at =
-      std::lower_bound(all.begin(), all.end(), id, [](const TweenRunner* t, int i) { return t->id < i; });
-  return at != all.end() && (*at)->id == id && !(*at)->clock.dead ? *at : nullptr;
 }
 
 // The time a frame ran past the end of a run counts towards the next run, so
@@ -290,6 +297,7 @@ TweenDesc& TweenDesc::SetEase(Ease e) {
   return *this;
 }
 TweenDesc& TweenDesc::SetDelay(float seconds) {
+  TweenSchedule::Wake(Self(*this));
   C(Self(*this)).delay = std::max(0.0f, seconds);
   return *this;
 }
@@ -308,6 +316,7 @@ TweenDesc& TweenDesc::SetOnlyLooks() {
   return *this;
 }
 TweenDesc& TweenDesc::SetIgnoreTimeScale(bool ignore) {
+  TweenSchedule::Wake(Self(*this));
   C(Self(*this)).ignoreTimeScale = ignore;
   return *this;
 }
@@ -408,6 +417,7 @@ TweenDesc& Tweens::DelayedCall(SceneObject* owner, float delay, std::function<vo
   TweenRunner& t = Make(owner, 0.0f);
   C(t).delay = std::max(0.0f, delay);
   t.onComplete = std::move(callback);
+  TweenSchedule::Wait(t);
   return t;
 }
 
@@ -430,11 +440,15 @@ bool Tweens::IsTweening(int id) { return Find(id) != nullptr; }
 void Tweens::PauseAll() {
   // A paused tween keeps no time, so none may stay set aside on the frames to come.
   TweenSchedule::WakeAll();
-  for (TweenRunner* t : all) t->clock.paused = true;
+  for (const Made& m : all) {
+    if (m.runner) m.runner->clock.paused = true;
+  }
 }
 
 void Tweens::ResumeAll() {
-  for (TweenRunner* t : all) t->clock.paused = false;
+  for (const Made& m : all) {
+    if (m.runner) m.runner->clock.paused = false;
+  }
 }
 
 void Tweens::Tick(float scaledDelta, float realDelta) {
@@ -448,15 +462,15 @@ void Tweens::SetParking(bool allowed) { TweenSchedule::SetParking(allowed); }
 
 std::size_t Tweens::Count() {
   return static_cast<std::size_t>(
-      std::count_if(all.begin(), all.end(), [](const TweenRunner* t) { return !t->clock.dead; }));
+      std::count_if(all.begin(), all.end(), [](const Made& m) { return m.runner != nullptr; }));
 }
 
 void Tweens::Reset() {
-  for (auto* list : {&all, &spare, &matched}) list->clear();
+  all.clear();
+  for (auto* list : {&spare, &matched, &finished}) list->clear();
   storage.clear();
   TweenSchedule::Reset();
   tickDepth = 0;
-  deadCount = 0;
 }
 
 }  // namespace vel

@@ -18,12 +18,19 @@ namespace {
 
 // What the next frame looks at, each list oldest first: the tweens that act
 // or may, those made since the last frame began, those woken since.
-std::vector<TweenRunner*> active, fresh, woken;
+// Each entry carries the tween's id, so that putting them in order reads no tween.
+struct Entry {
+  int id;
+  TweenRunner* tween;
+};
+std::vector<Entry> active, fresh, woken;
 // This frame's tweens in the order they step; it may grow behind the one
 // stepping when a tween is woken in the middle.
-std::vector<TweenRunner*> visit;
+std::vector<Entry> visit;
 std::size_t visiting = 0;
 bool inFrame = false;
+int newestMade = 0;     // the id of the last tween made
+int newestAtStart = 0;  // and of the last one made before this frame began
 
 // Tweens set aside, listed by the frame they are due in, a frame's list at
 // `frame % DUE_FRAMES`; none is set aside for longer than the ring is round.
@@ -39,7 +46,8 @@ constexpr std::int64_t SHORTEST_PARK = 2;
 bool parkingAllowed = true;
 bool hooked = false;
 
-bool ById(const TweenRunner* a, const TweenRunner* b) { return a->id < b->id; }
+bool ById(const Entry& a, const Entry& b) { return a.id < b.id; }
+Entry Of(TweenRunner& t) { return {t.id, &t}; }
 
 TweenRunner*& DueList(std::int64_t due) { return dueIn[static_cast<std::size_t>(due % DUE_FRAMES)]; }
 
@@ -87,14 +95,15 @@ void LeaveLists(TweenRunner& t) {
 // frame still, if its turn has not come yet.
 void Unpark(TweenRunner& t) {
   LeaveLists(t);
-  if (inFrame && !ById(&t, visit[visiting])) {
+  // One made in this very frame steps from the next one.
+  if (inFrame && t.id > visit[visiting].id && t.id <= newestAtStart) {
     CatchUp(t, frame - 1);
     visit.insert(
-        std::upper_bound(visit.begin() + static_cast<std::ptrdiff_t>(visiting) + 1, visit.end(), &t, ById),
-        &t);
+        std::upper_bound(visit.begin() + static_cast<std::ptrdiff_t>(visiting) + 1, visit.end(), Of(t), ById),
+        Of(t));
   } else {
     CatchUp(t, frame);
-    woken.push_back(&t);
+    woken.push_back(Of(t));
   }
 }
 
@@ -121,8 +130,9 @@ void Park(TweenRunner& t, float dt, std::int64_t frames, double dueClock) {
 }
 
 // A tween whose next frames only keep time is set aside through those that
-// surely do, worked out on the very sums they will make.
-void KeepOrPark(TweenRunner& t, float dt) {
+// surely do, worked out on the very sums they will make; false when there
+// are too few of them.
+bool TryPark(TweenRunner& t, float dt) {
   const TweenClock& c = t.clock;
   std::int64_t frames = 0;
   double dueClock = 0;
@@ -149,11 +159,13 @@ void KeepOrPark(TweenRunner& t, float dt) {
       });
     }
   }
-  if (frames < SHORTEST_PARK) {
-    active.push_back(&t);
-  } else {
-    Park(t, dt, frames, dueClock);
-  }
+  if (frames < SHORTEST_PARK) return false;
+  Park(t, dt, frames, dueClock);
+  return true;
+}
+
+void KeepOrPark(TweenRunner& t, float dt) {
+  if (!TryPark(t, dt)) active.push_back(Of(t));
 }
 
 }  // namespace
@@ -163,7 +175,18 @@ void TweenSchedule::Add(TweenRunner& t) {
     hooked = true;
     Region::OnSeen.Add(&dueIn, OnRegionSeen);
   }
-  fresh.push_back(&t);
+  fresh.push_back(Of(t));
+  newestMade = t.id;
+}
+
+void TweenSchedule::Wait(TweenRunner& t) {
+  // While frame times hold steady the next frame's is known.
+  if (fresh.empty() || fresh.back().tween != &t || t.clock.delay <= 0) return;
+  if (TryPark(t, t.clock.ignoreTimeScale ? lastReal : lastScaled)) fresh.pop_back();
+}
+
+void TweenSchedule::Wake(TweenRunner& t) {
+  if (t.parked) Unpark(t);
 }
 
 void TweenSchedule::Remove(TweenRunner& t) {
@@ -198,21 +221,23 @@ void TweenSchedule::Frame(float scaledDelta, float realDelta, StepFunction step)
     t->dueWith = {};
     t->parked = t->parkedUnseen = false;
     CatchUp(*t, frame - 1);
-    woken.push_back(t);
+    woken.push_back(Of(*t));
     t = next;
   }
   due = nullptr;
-  // The frame steps every tween made before it, oldest first.
+  // The frame steps every tween made before it, oldest first. Those woken
+  // may be newer than some made since the last frame: one set aside as it was made.
+  woken.insert(woken.end(), fresh.begin(), fresh.end());
   std::sort(woken.begin(), woken.end(), ById);
   visit.resize(active.size() + woken.size());
   std::merge(active.begin(), active.end(), woken.begin(), woken.end(), visit.begin(), ById);
-  visit.insert(visit.end(), fresh.begin(), fresh.end());
   active.clear();
   woken.clear();
   fresh.clear();
   inFrame = true;
+  newestAtStart = newestMade;
   for (visiting = 0; visiting < visit.size(); ++visiting) {
-    TweenRunner& t = *visit[visiting];
+    TweenRunner& t = *visit[visiting].tween;
     const TweenClock& c = t.clock;
     if (c.dead) continue;
     if (!c.paused) {
@@ -225,7 +250,7 @@ void TweenSchedule::Frame(float scaledDelta, float realDelta, StepFunction step)
         continue;
       }
     }
-    active.push_back(&t);
+    active.push_back(Of(t));
   }
   inFrame = false;
   visit.clear();
@@ -234,13 +259,14 @@ void TweenSchedule::Frame(float scaledDelta, float realDelta, StepFunction step)
 void TweenSchedule::DropFinished() {
   for (auto* list : {&active, &fresh, &woken}) {
     list->erase(
-        std::remove_if(list->begin(), list->end(), [](const TweenRunner* t) { return t->clock.dead; }),
+        std::remove_if(list->begin(), list->end(), [](const Entry& e) { return e.tween->clock.dead; }),
         list->end());
   }
 }
 
 void TweenSchedule::Reserve(std::size_t count) {
-  for (auto* list : {&active, &fresh, &woken, &visit}) list->reserve(count);
+  for (auto* list : {&active, &fresh, &visit}) list->reserve(count);
+  woken.reserve(2 * count);
 }
 
 void TweenSchedule::Reset() {
@@ -251,6 +277,7 @@ void TweenSchedule::Reset() {
   steadyFrames = 0;
   parkingAllowed = true;
   inFrame = false;
+  newestMade = newestAtStart = 0;
 }
 
 }  // namespace vel

@@ -17,6 +17,10 @@ class TweenSchedule {
 
   // A tween just made steps from the next frame on.
   static void Add(TweenRunner& t);
+  // A tween made to wait may be set aside before its first frame.
+  static void Wait(TweenRunner& t);
+  // A tween whose clock settings change comes back to be looked at.
+  static void Wake(TweenRunner& t);
   // A finished tween leaves the lists of those set aside.
   static void Remove(TweenRunner& t);
   static void Frame(float scaledDelta, float realDelta, StepFunction step);

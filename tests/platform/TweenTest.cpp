@@ -569,6 +569,12 @@ class ParkedTweenTest : public test::FrameFixture {
             if (tag % 7 == 0) regions[tag % 3]->SetSleeping(false);
             if (tag % 97 == 0) Tweens::PauseAll();
             if (depth < 3) self(self, depth + 1);
+            // Made and set aside, then woken by a setting in the frame it was made in.
+            if (tag % 4 == 0) {
+              Tweens::DelayedCall(&object, 0.5f, [&, tag] {
+                record("late " + std::to_string(tag));
+              }).SetIgnoreTimeScale();
+            }
           });
           break;
         case 1:
