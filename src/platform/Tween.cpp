@@ -63,6 +63,7 @@ TweenRunner& Make(SceneObject* owner, float duration) {
   }
   TweenRunner& t = *spare.back();
   spare.pop_back();
+  t.Clear();
   t.id = nextId++;
   t.owner = owner;
   if (owner) PushFront(TweenRunner::FirstOf(*owner), t, &TweenRunner::ofOwner);
@@ -81,10 +82,7 @@ void Compact() {
   if (tickDepth != 0 || finished.empty()) return;
   if (finished.size() * COMPACT_SHARE < all.size() && spare.size() >= SPARE_LOW) return;
   TweenSchedule::DropFinished();
-  for (TweenRunner* t : finished) {
-    t->Clear();
-    spare.push_back(t);
-  }
+  spare.insert(spare.end(), finished.begin(), finished.end());
   finished.clear();
   std::erase_if(all, [](const Made& m) { return !m.runner; });
 }

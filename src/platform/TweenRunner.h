@@ -58,9 +58,22 @@ struct TweenLinks {
 
 // One running tween. Its start values are taken when it starts moving, after
 // its delay, so chained tweens begin from where the previous one left off.
+// What every frame and every waking reads comes first, so that they touch
+// few of its cache lines; the callbacks come last.
 struct TweenRunner : TweenDesc {
   using TweenDesc::id;
   TweenClock clock;
+  // Set aside: a tween that only keeps time for the frames to come (it waits,
+  // or nobody sees it) is not looked at again until it may act.
+  bool parked = false;
+  bool parkedUnseen = false;       // set aside because nobody sees it, not because it waits
+  std::int64_t parkedThrough = 0;  // the last frame whose time its clock holds
+  std::int64_t dueFrame = 0;       // the first frame in which it may act
+  float parkedStep = 0;            // the time each of those frames adds
+  double dueClock = 0;             // its delay or time passed at the end of the frame before it is due
+  TweenLinks ofOwner;              // among its owner's tweens, newest first
+  TweenLinks dueWith;              // among the tweens due in the same frame
+
   SceneObject* owner = nullptr;
   Ease ease = Ease::LINEAR;
   enum class Loop { NONE, PING_PONG, REPEAT } loop = Loop::NONE;
@@ -81,22 +94,11 @@ struct TweenRunner : TweenDesc {
   std::function<void(float)> onUpdate;
   std::function<void()> onComplete;
 
-  // Set aside: a tween that only keeps time for the frames to come (it waits,
-  // or nobody sees it) is not looked at again until it may act.
-  bool parked = false;
-  bool parkedUnseen = false;       // set aside because nobody sees it, not because it waits
-  std::int64_t parkedThrough = 0;  // the last frame whose time its clock holds
-  std::int64_t dueFrame = 0;       // the first frame in which it may act
-  float parkedStep = 0;            // the time each of those frames adds
-  double dueClock = 0;             // its delay or time passed at the end of the frame before it is due
-
-  TweenLinks ofOwner;  // among its owner's tweens, newest first
-  TweenLinks dueWith;  // among the tweens due in the same frame
-
   static TweenRunner*& FirstOf(SceneObject& object);
   static TweenRunner* NewestOf(const SceneObject& object);
 
-  // Back to a blank runner, keeping the storage of its callbacks.
+  // Back to a blank runner. Done when it is taken again rather than when it
+  // is put away: it is touched then anyway.
   void Clear();
 };
 
