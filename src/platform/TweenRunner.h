@@ -94,6 +94,7 @@ struct TweenRunner : TweenDesc {
   std::function<void(float)> onUpdate;
   std::function<void()> onComplete;
 
+  // The newest of the tweens an object owns.
   static TweenRunner*& FirstOf(SceneObject& object);
   static TweenRunner* NewestOf(const SceneObject& object);
 
@@ -102,8 +103,9 @@ struct TweenRunner : TweenDesc {
   void Clear();
 };
 
-// An object in a region that nothing has looked at lately is not seen: the tweens that only change how it
-// looks keep time and end on time, but show only their ends.
+// An object in a region that nothing has looked at lately is not seen: the
+// tweens that only change how it looks keep time and end on time, but show
+// only their ends.
 bool Unseen(const TweenClock& c);
 
 // Joins or leaves the list that starts at head.

@@ -9,8 +9,8 @@ struct TweenRunner;
 // frame, oldest first, as if each were looked at every frame. While frame
 // times hold steady, a tween that only waits, or keeps time where nobody sees
 // it, is set aside until the frame it may act in, and its clock is brought up
-// to that frame to the bit. A region coming into sight, a pause or a change
-// of frame time wakes the ones it concerns.
+// to that frame to the bit. A region coming into sight, a pause, a changed
+// setting or a change of frame time wakes the ones it concerns.
 class TweenSchedule {
  public:
   using StepFunction = void (*)(TweenRunner&, float dt);
