@@ -25,8 +25,7 @@ float Stretch(const glm::mat4& m) {
 }
 }  // namespace
 
-void WorldMatrixCache::Clear(Marker newMarker) {
-  marker = newMarker;
+void WorldMatrixCache::Clear() {
   // Stamps tell this round's entries from old ones, so clearing touches nothing.
   if (++stamp == 0) {
     for (Slot& slot : slots) slot.stamp = 0;
@@ -61,12 +60,7 @@ const WorldMatrixCache::Frame& WorldMatrixCache::Get(const Transform& transform)
   }
   // The parent's entry comes first; it may grow the table, so the slot is looked for after.
   glm::mat4 world = transform.LocalMatrix();
-  const void* mark = marker ? marker(transform) : nullptr;
-  if (const Transform* parent = transform.Parent()) {
-    const Frame& above = Get(*parent);
-    world = above.world * world;
-    if (!mark) mark = above.mark;
-  }
+  if (const Transform* parent = transform.Parent()) world = Get(*parent).world * world;
   if ((used + 1) * 2 > slots.size()) Grow();
   const std::size_t mask = slots.size() - 1;
   std::size_t i = SlotOf(&transform, mask);
@@ -74,7 +68,7 @@ const WorldMatrixCache::Frame& WorldMatrixCache::Get(const Transform& transform)
   Slot& slot = slots[i];
   slot.key = &transform;
   slot.stamp = stamp;
-  slot.frame = {world, Stretch(world), mark};
+  slot.frame = {world, Stretch(world)};
   ++used;
   return (last = &slot)->frame;
 }

@@ -15,17 +15,13 @@ class Transform;
 // only while no transform changes; grows with use and then allocates nothing.
 class WorldMatrixCache {
  public:
-  // Picks out transforms the caller cares about, such as those of moving bodies.
-  using Marker = const void* (*)(const Transform&);
-
   struct Frame {
     glm::mat4 world{1.0f};
-    float stretch = 0;           // at least the most the linear part lengthens any vector
-    const void* mark = nullptr;  // of the nearest marked transform up the chain, itself included
+    float stretch = 0;  // at least the most the linear part lengthens any vector
   };
 
-  // Forgets every entry; the marker (may be null) marks the next round's.
-  void Clear(Marker newMarker = nullptr);
+  // Forgets every entry.
+  void Clear();
   // Stays valid until the next call.
   const Frame& Get(const Transform& transform);
 
@@ -41,7 +37,6 @@ class WorldMatrixCache {
   std::size_t used = 0;
   std::uint32_t stamp = 1;
   Slot* last = nullptr;  // siblings usually come one after another
-  Marker marker = nullptr;
 };
 
 }  // namespace vel
