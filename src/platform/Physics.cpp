@@ -7,6 +7,7 @@
 
 #include "platform/Region.h"
 #include "platform/SceneObject.h"
+#include "platform/SlottedList.h"
 #include "platform/WorldMatrixCache.h"
 
 namespace vel {
@@ -169,19 +170,12 @@ void BoxCollider::OnTransformParentChanged() {
 // so a collider leaves its list by taking the last one's place.
 void Physics::List(BoxCollider* c) {
   c->region = Region::Above(c->GetTransform());
-  std::vector<BoxCollider*>& list = c->region ? c->region->colliders : freeColliders;
-  c->physicsIndex = list.size();
-  list.push_back(c);
+  JoinSlotted(c->region ? c->region->colliders : freeColliders, c, &BoxCollider::physicsIndex);
   FileBody(c);
 }
 
 void Physics::Unlist(BoxCollider* c) {
-  std::vector<BoxCollider*>& list = c->region ? c->region->colliders : freeColliders;
-  if (c->physicsIndex < list.size() && list[c->physicsIndex] == c) {
-    list[c->physicsIndex] = list.back();
-    list[c->physicsIndex]->physicsIndex = c->physicsIndex;
-    list.pop_back();
-  }
+  LeaveSlotted(c->region ? c->region->colliders : freeColliders, c, &BoxCollider::physicsIndex);
   c->region = nullptr;
   UnfileBody(c);
 }
@@ -189,8 +183,7 @@ void Physics::Unlist(BoxCollider* c) {
 void Physics::FileBody(BoxCollider* c) {
   const Rigidbody* body = NearestBody(*c);
   if (body && !c->body) {
-    c->moverIndex = moverColliders.size();
-    moverColliders.push_back(c);
+    JoinSlotted(moverColliders, c, &BoxCollider::moverIndex);
   } else if (!body && c->body) {
     UnfileBody(c);
   }
@@ -199,11 +192,7 @@ void Physics::FileBody(BoxCollider* c) {
 
 void Physics::UnfileBody(BoxCollider* c) {
   if (!c->body) return;
-  if (c->moverIndex < moverColliders.size() && moverColliders[c->moverIndex] == c) {
-    moverColliders[c->moverIndex] = moverColliders.back();
-    moverColliders[c->moverIndex]->moverIndex = c->moverIndex;
-    moverColliders.pop_back();
-  }
+  LeaveSlotted(moverColliders, c, &BoxCollider::moverIndex);
   c->body = nullptr;
 }
 
@@ -228,8 +217,7 @@ void Physics::Refile(BoxCollider* c) {
 }
 
 void Physics::AddRegion(Region* region) {
-  region->liveIndex = regions.size();
-  regions.push_back(region);
+  JoinSlotted(regions, region, &Region::liveIndex);
   // Colliders already live below it join its list.
   regionScan.clear();
   region->Object().GetComponentsInChildren(regionScan);
@@ -239,11 +227,7 @@ void Physics::AddRegion(Region* region) {
 }
 
 void Physics::RemoveRegion(Region* region) {
-  if (region->liveIndex < regions.size() && regions[region->liveIndex] == region) {
-    regions[region->liveIndex] = regions.back();
-    regions[region->liveIndex]->liveIndex = region->liveIndex;
-    regions.pop_back();
-  }
+  LeaveSlotted(regions, region, &Region::liveIndex);
   // Its colliders go to the region above it, or to the free list.
   while (!region->colliders.empty()) Refile(region->colliders.back());
 }

@@ -9,6 +9,7 @@
 
 #include "platform/Color.h"
 #include "platform/Component.h"
+#include "platform/SlottedList.h"
 
 namespace vel {
 
@@ -48,19 +49,13 @@ class MeshRenderer : public Component {
   static const std::vector<MeshRenderer*>& Live() { return liveRenderers; }
 
  protected:
-  void OnEnable() override {
-    listIndex = liveRenderers.size();
-    liveRenderers.push_back(this);
-  }
+  void OnEnable() override { JoinSlotted(liveRenderers, this, &MeshRenderer::listIndex); }
   void OnDisable() override { Unlist(); }
 
  private:
   static constexpr std::size_t NOT_LISTED = static_cast<std::size_t>(-1);
   void Unlist() {
-    if (listIndex == NOT_LISTED) return;
-    liveRenderers[listIndex] = liveRenderers.back();
-    liveRenderers[listIndex]->listIndex = listIndex;
-    liveRenderers.pop_back();
+    LeaveSlotted(liveRenderers, this, &MeshRenderer::listIndex);
     listIndex = NOT_LISTED;
   }
   static inline std::vector<MeshRenderer*> liveRenderers;

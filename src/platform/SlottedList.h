@@ -1,0 +1,25 @@
+#pragma once
+#include <cstddef>
+#include <vector>
+
+namespace vel {
+
+// Unordered lists whose members keep their own slot, so that leaving costs the
+// same however long the list is: a member leaves by taking the last one's
+// place. Leaving a list the member is not at its slot in changes nothing.
+template <class T>
+void JoinSlotted(std::vector<T*>& list, T* member, std::size_t T::*slot) {
+  member->*slot = list.size();
+  list.push_back(member);
+}
+
+template <class T>
+void LeaveSlotted(std::vector<T*>& list, T* member, std::size_t T::*slot) {
+  const std::size_t at = member->*slot;
+  if (at >= list.size() || list[at] != member) return;
+  list[at] = list.back();
+  list[at]->*slot = at;
+  list.pop_back();
+}
+
+}  // namespace vel
