@@ -1,5 +1,6 @@
 #pragma once
 #include "config/Enums.h"
+#include "platform/Event.h"
 
 namespace vel {
 
@@ -11,7 +12,13 @@ class GameState {
   // A run is being played, first try or after a continue.
   static bool InPlay() { return current == GAMESTATE::PLAYING || current == GAMESTATE::PLAYING_CONTINUE; }
 
-  static void Set(GAMESTATE state) { current = state; }
+  static void Set(GAMESTATE state) {
+    if (state == current) return;
+    current = state;
+    OnChanged.Raise();
+  }
+  // For what runs on its own only while the state stays as it is.
+  static inline Event<> OnChanged;
   // Back to NONE, as before the game started.
   static void Reset() { Set(GAMESTATE::NONE); }
 

@@ -63,8 +63,7 @@ void World::EnableComponent(Component& c) {
   if (c.noUpdate && c.noLateUpdate) {
     c.updateIndex = SIZE_MAX;
   } else {
-    c.updateIndex = updateList.size();
-    updateList.push_back(&c);
+    AddToUpdateList(c);
   }
   c.OnEnable();
 }
@@ -72,10 +71,8 @@ void World::EnableComponent(Component& c) {
 void World::DisableComponent(Component& c) {
   if (!c.live) return;
   c.live = false;
-  if (c.updateIndex < updateList.size() && updateList[c.updateIndex] == &c) {
-    updateList[c.updateIndex] = nullptr;
-    updateListHasGaps = true;
-  }
+  if (c.updateIndex < updateList.size() && updateList[c.updateIndex] == &c)
+    RemoveFromUpdateList(c.updateIndex);
   Routines::StopOwner(&c);
   c.OnDisable();
 }
@@ -125,24 +122,61 @@ void World::DontDestroyOnLoad(SceneObject& object) {
   if (!wasLive) EnableTree(*root);
 }
 
+void World::AddToUpdateList(Component& c) {
+  c.updateIndex = updateList.size();
+  updateList.push_back(&c);
+  slots.Add();
+}
+
+void World::RemoveFromUpdateList(std::size_t slot) {
+  updateList[slot] = nullptr;
+  slots.Empty(slot);
+  updateListHasGaps = true;
+}
+
 void World::CompactUpdateList() {
   if (!updateListHasGaps) return;
   updateListHasGaps = false;
   std::size_t kept = 0;
-  for (Component* c : updateList) {
+  for (std::size_t slot = 0; slot < updateList.size(); ++slot) {
+    Component* c = updateList[slot];
     if (!c) continue;
     c->updateIndex = kept;
-    updateList[kept++] = c;
+    if (slot != kept) {
+      updateList[kept] = c;
+      slots.Move(slot, kept);
+    }
+    ++kept;
   }
   updateList.resize(kept);
+  slots.Truncate(kept);
 }
+
+bool World::InUpdateList(const Component& c) {
+  return c.live && c.updateIndex < updateList.size() && updateList[c.updateIndex] == &c;
+}
+
+void World::Rest(Component& c, std::int64_t restPasses) {
+  if (restPasses > 0 && InUpdateList(c)) slots.Rest(c.updateIndex, passes + restPasses + 1);
+}
+
+void World::Wake(Component& c) {
+  if (InUpdateList(c)) slots.Wake(c.updateIndex);
+}
+
+bool World::Resting(const Component& c) { return InUpdateList(c) && slots.Resting(c.updateIndex); }
+
+std::int64_t World::PassesOver(const Component& c) { return passing <= c.updateIndex ? passes - 1 : passes; }
 
 void World::RunUpdate() {
   ++iterationDepth;
+  ++passes;
+  slots.WakeDue(passes);
   const std::size_t count = updateList.size();
-  for (std::size_t i = 0; i < count; ++i) {
+  for (std::size_t i = slots.NextAwake(0, count); i < count; i = slots.NextAwake(i + 1, count)) {
     Component* c = updateList[i];
-    if (!c) continue;
+    if (!c || c->noUpdate) continue;
+    passing = i;
     if (!c->started) {
       c->started = true;
       c->Start();
@@ -150,20 +184,20 @@ void World::RunUpdate() {
     }
     c->Update();
   }
+  passing = SIZE_MAX;
   --iterationDepth;
 }
 
 void World::RunLateUpdate() {
   ++iterationDepth;
   const std::size_t count = updateList.size();
-  for (std::size_t i = 0; i < count; ++i) {
+  for (std::size_t i = slots.NextAwake(0, count); i < count; i = slots.NextAwake(i + 1, count)) {
     Component* c = updateList[i];
     if (!c || !c->started) continue;
-    c->LateUpdate();
+    if (!c->noLateUpdate) c->LateUpdate();
     if (c->noUpdate && c->noLateUpdate && updateList[i] == c) {
-      updateList[i] = nullptr;
+      RemoveFromUpdateList(i);
       c->updateIndex = SIZE_MAX;
-      updateListHasGaps = true;
     }
   }
   --iterationDepth;
@@ -201,6 +235,9 @@ void World::Reset() {
   FlushDestroyed();
   objects.clear();
   updateList.clear();
+  slots.Clear();
+  passes = 0;
+  passing = SIZE_MAX;
   updateListHasGaps = destroyedWaiting = false;
   createdCount = 0;
   Routines::Reset();

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -6,6 +7,7 @@
 #include "platform/Event.h"
 #include "platform/Scene.h"
 #include "platform/SceneObject.h"
+#include "platform/UpdateSlots.h"
 
 namespace vel {
 
@@ -61,6 +63,18 @@ class World {
   // that play creates nothing.
   static std::size_t CreatedCount() { return createdCount; }
 
+  // A component with nothing to do for a while rests: the next `passes`
+  // update passes call neither its Update nor its LateUpdate, and the one
+  // after calls both again. Waking it brings it back at once, within the pass
+  // going on if that has not reached it yet.
+  static void Rest(Component& component, std::int64_t passes);
+  static void Wake(Component& component);
+  static bool Resting(const Component& component);
+  // Update passes that have gone over the component's place in the list,
+  // whether they called it or let it rest: a resting component reckons from
+  // it the frames it slept through.
+  static std::int64_t PassesOver(const Component& component);
+
   static bool IsLive(const SceneObject& object);
   static void EnableTree(SceneObject& object);
   static void DisableTree(SceneObject& object);
@@ -73,8 +87,14 @@ class World {
   static void DestroyTree(SceneObject& object);
   // Drops the slots of disabled components, keeping the update order.
   static void CompactUpdateList();
+  static void AddToUpdateList(Component& component);
+  static void RemoveFromUpdateList(std::size_t slot);
+  static bool InUpdateList(const Component& component);
   static inline std::vector<std::unique_ptr<SceneObject>> objects;
   static inline std::vector<Component*> updateList;
+  static inline UpdateSlots slots;               // which of the list rest
+  static inline std::int64_t passes = 0;         // update passes begun
+  static inline std::size_t passing = SIZE_MAX;  // the slot the pass going on is at
   static inline std::size_t createdCount = 0;
   static inline bool freeing = false;
   // Most frames disable and destroy nothing; they skip the passes over every slot and object.

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -364,6 +365,86 @@ TEST_F(WorldTest, ComponentsKeepThePassesTheyUseWhenQuietOnesLeaveTheList) {
   EXPECT_EQ(5, late);
   EXPECT_EQ(5, early);
   EXPECT_EQ(1, starts);
+}
+
+// A resting component misses exactly the passes it asked to, both of its
+// callbacks in each, and can tell afterwards how many went by.
+TEST_F(WorldTest, ARestingComponentMissesItsPassesAndCountsThem) {
+  SceneObject& object = SceneObject::Create("Object");
+  Record(object, "a");
+  LifeCycleRecorder& b = Record(object, "b");
+  Step();
+  Take();
+  const std::int64_t before = World::PassesOver(b);
+  World::Rest(b, 3);
+  EXPECT_TRUE(World::Resting(b));
+  for (int pass = 0; pass < 3; ++pass) {
+    Step();
+    EXPECT_THAT(Take(), ElementsAre("a.Update", "a.LateUpdate")) << "pass " << pass;
+  }
+  EXPECT_EQ(before + 3, World::PassesOver(b));
+  Step();
+  EXPECT_THAT(Take(), ElementsAre("a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate"));
+  EXPECT_FALSE(World::Resting(b));
+}
+
+// Woken in the middle of a pass, a component further on is called in that
+// very pass; one whose place the pass has gone by waits for the next Update.
+// What each counts as gone over says the same.
+TEST_F(WorldTest, AComponentWokenWithinAPassIsCalledThenOnlyIfItsTurnIsToCome) {
+  SceneObject& object = SceneObject::Create("Object");
+  LifeCycleRecorder& a = Record(object, "a");
+  LifeCycleRecorder& b = Record(object, "b");
+  LifeCycleRecorder& c = Record(object, "c");
+  Step();
+  Take();
+  World::Rest(a, 100);
+  World::Rest(c, 100);
+  std::int64_t overA = 0, overB = 0, overC = 0;
+  b.onUpdate = [&] {
+    overA = World::PassesOver(a);
+    overB = World::PassesOver(b);
+    overC = World::PassesOver(c);
+    World::Wake(a);
+    World::Wake(c);
+  };
+  const std::int64_t before = World::PassesOver(b);
+  Step();
+  EXPECT_THAT(Take(), ElementsAre("b.Update", "c.Update", "a.LateUpdate", "b.LateUpdate", "c.LateUpdate"))
+      << "awake again, a is called from the late pass on";
+  EXPECT_EQ(before + 1, overA) << "the pass went by a";
+  EXPECT_EQ(before, overB) << "b is in its own pass";
+  EXPECT_EQ(before, overC) << "the pass has yet to reach c";
+  b.onUpdate = nullptr;
+  Step();
+  EXPECT_THAT(Take(), ElementsAre("a.Update", "b.Update", "c.Update", "a.LateUpdate", "b.LateUpdate",
+                                  "c.LateUpdate"));
+}
+
+// A rest outlasts the list closing its gaps and runs longer than the passes
+// the world keeps lists for, and comes back in its very pass.
+TEST_F(WorldTest, ALongRestEndsOnItsPassThoughTheListClosesUp) {
+  SceneObject& object = SceneObject::Create("Object");
+  LifeCycleRecorder& a = Record(object, "a");
+  LifeCycleRecorder& b = Record(object, "b");
+  Step();
+  Take();
+  constexpr int REST = 2500;
+  World::Rest(b, REST);
+  a.SetEnabled(false);
+  Take();
+  Step(REST);
+  EXPECT_THAT(Take(), IsEmpty());
+  Step();
+  EXPECT_THAT(Take(), ElementsAre("b.Update", "b.LateUpdate"));
+  a.SetEnabled(true);
+  World::Rest(a, 5);
+  a.SetEnabled(false);
+  a.SetEnabled(true);
+  Take();
+  Step();
+  EXPECT_THAT(Take(), ElementsAre("b.Update", "a.Update", "b.LateUpdate", "a.LateUpdate"))
+      << "disabling ends a rest";
 }
 
 }  // namespace

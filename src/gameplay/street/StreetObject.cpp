@@ -7,9 +7,9 @@
 #include "config/GameConfig.h"
 #include "framework/GameState.h"
 #include "gameplay/GameManager.h"
-#include "gameplay/player/PlayerObject.h"
 #include "gameplay/street/CarObject.h"
 #include "gameplay/street/CollectibleObject.h"
+#include "gameplay/street/CourierSpan.h"
 #include "gameplay/street/LaneEdge.h"
 #include "platform/Physics.h"
 #include "platform/Random.h"
@@ -50,36 +50,12 @@ bool TrafficMoves(GAMESTATE state) {
   }
 }
 
-// A row is near the courier within a row's depth of the courier's box: its
-// own row and the neighbours, the only ones whose objects can touch it.
-constexpr float NEAR_DISTANCE = GameManager::ROAD_DEPTH;
 // The lag holds a run per change of frame time; past this many the lane catches up at once.
 constexpr std::size_t LAG_RUNS_MAX = 64;
 // A sleeping lane looks at its front at least this often.
 constexpr std::int64_t LOOK_AT_FRONT_MOST = 600;
 // Triggers a row has of its own, beyond those of its cars and pickups.
 constexpr std::size_t STATIC_COLLIDER_ROOM = 8;
-
-// The courier's extent along the street this frame; unknown without a courier.
-struct CourierSpan {
-  long frame = -1;
-  const PlayerObject* player = nullptr;
-  bool known = false;
-  float minZ = 0, maxZ = 0;
-};
-
-// Worked out once a frame, for every row.
-const CourierSpan& CourierSpanNow() {
-  static CourierSpan span;
-  const PlayerObject* player = GameManager::Exists() ? GameManager::Instance().playerObject : nullptr;
-  if (span.frame == Time::frameCount && span.player == player) return span;
-  span = {Time::frameCount, player, false, 0, 0};
-  if (player && player->playerGroupCollider) {
-    const BoxCollider::Bounds b = player->playerGroupCollider->WorldBounds();
-    span = {Time::frameCount, player, true, b.min.z, b.max.z};
-  }
-  return span;
-}
 
 }  // namespace
 
@@ -107,6 +83,7 @@ void StreetObject::OnEnable() {
 }
 
 void StreetObject::OnDisable() {
+  LeaveRowsInPlay();
   GameManager::OnGameEnding.Remove(this);
   GameManager::OnGameContinued.Remove(this);
   GameManager::OnGameEnded.Remove(this);
@@ -125,6 +102,7 @@ void StreetObject::Init(INGAME_OBJECT deliveryObjectType) {
   lag.reserve(LAG_RUNS_MAX + 1);
   steps = 0;
   placed = false;
+  resting = false;
   deliveryItemIngameObject = deliveryObjectType;
 
   switch (ingameObject) {
@@ -155,6 +133,7 @@ void StreetObject::Init(INGAME_OBJECT deliveryObjectType) {
   }
 
   initialized = true;
+  JoinRowsInPlay();
   if (IsRiver()) StartBridgeCycle();
 }
 
@@ -268,9 +247,16 @@ CollectibleObject* StreetObject::CreateCollectible(INGAME_OBJECT type) {
 
 void StreetObject::Update() {
   if (!initialized) return;
+  CountRestedFrames();
+  resting = false;
+  LeadRowsInPlay();
   const bool near = NearCourier();
   if (region) region->SetSleeping(!near);
-  if (!carGroup || !TrafficMoves(GameState::Current())) return;
+  if (!carGroup) {
+    if (!near) RestWhileAway();
+    return;
+  }
+  if (!TrafficMoves(GameState::Current())) return;
   if (near) {
     MoveTraffic();
   } else {
@@ -288,9 +274,7 @@ bool StreetObject::NearCourier() {
     nearMinZ = span.min.z;
     nearMaxZ = span.max.z;
   }
-  const CourierSpan& courier = CourierSpanNow();
-  if (!courier.known) return true;
-  return nearMaxZ >= courier.minZ - NEAR_DISTANCE && nearMinZ <= courier.maxZ + NEAR_DISTANCE;
+  return CourierSpanNow().Near(nearMinZ, nearMaxZ);
 }
 
 void StreetObject::MoveTraffic() {
@@ -353,7 +337,7 @@ void StreetObject::MoveTrafficAsleep() {
     // A look catches everything up and leaves the reckoning below standing; a new speed does not.
     if (move != reckonedMove) nextLookAtFront = steps;
   }
-  if (steps < nextLookAtFront) return;
+  if (steps < nextLookAtFront) return RestUntilFrontsMayLeave(move);
 
   // Those that left go back in the order MoveTraffic sends them, the rearmost first.
   std::size_t gone = 0;
@@ -392,6 +376,7 @@ void StreetObject::MoveTrafficAsleep() {
   if (lag.size() > LAG_RUNS_MAX) Look();
   nextLookAtFront = steps + 1 + StepsBeforeAnyCanLeave(move);
   reckonedMove = move;
+  RestUntilFrontsMayLeave(move);
 }
 
 // How many more steps of this size the front car and the front pickup surely
@@ -434,6 +419,7 @@ void StreetObject::CatchUp(IngamePoolObject& object, Transform& t) const {
 bool StreetObject::HasLeft(const Transform& t) const { return farEdge.Passed(t.localPosition); }
 
 void StreetObject::Look() {
+  CountRestedFrames();
   if (lag.empty()) return;
   for (CarObject* car : cars) CatchUp(*car, *car->carTransform);
   for (CollectibleObject* pickup : collectibleObjects) CatchUp(*pickup, *pickup->collectibleTransform);
@@ -482,6 +468,7 @@ Routine StreetObject::BridgeCycle() {
 }
 
 void StreetObject::ReturnToPool() {
+  LeaveRowsInPlay();
   initialized = false;
   carSpeed = 0;
   lag.clear();

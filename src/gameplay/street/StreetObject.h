@@ -86,6 +86,15 @@ class StreetObject : public Component {
   void CatchUp(IngamePoolObject& object, Transform& t) const;
   bool HasLeft(const Transform& t) const;
   std::int64_t StepsBeforeAnyCanLeave(const glm::vec3& move);
+  // Resting rows: they rest until their fronts may leave, and the first row
+  // in play wakes those the courier comes near, or all of them when the
+  // frame time or the game's state changes.
+  void RestUntilFrontsMayLeave(const glm::vec3& move);
+  void RestWhileAway();
+  void CountRestedFrames();
+  void JoinRowsInPlay();
+  void LeaveRowsInPlay();
+  void LeadRowsInPlay() const;
   void StartBridgeCycle();
   void StopBridge();
   void ReturnToPool();
@@ -106,8 +115,10 @@ class StreetObject : public Component {
   glm::vec3 frameMove{0.0f};
   float frameDistance = 0;
   bool frameMoveKnown = false;
-  bool placed = false;  // the row's matrix and its stretch along z are known
-  LaneEdge farEdge;     // the lane's car group placement and direction
+  bool placed = false;             // the row's matrix and its stretch along z are known
+  bool resting = false;            // a lane resting, with frames to count
+  std::int64_t passesCounted = 0;  // update passes whose frames it has counted
+  LaneEdge farEdge;                // the lane's car group placement and direction
   float nearMinZ = 0, nearMaxZ = 0;
 };
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "gameplay/player/PlayerObject.h"
 #include "platform/Physics.h"
 #include "platform/Region.h"
+#include "platform/World.h"
 
 namespace vel {
 namespace {
@@ -43,6 +45,35 @@ class StreetSleepTest : public test::StreetFixture {
     }
     add(Random::Value());
     return bits;
+  }
+
+  // Frames of play with what wakes resting rows: the courier walking down the
+  // street and jumping back, the frame time changing, a pause, and rows
+  // looked into now and then. Each frame, the rows the courier is near must
+  // have woken to its coming: their triggers take part in contacts.
+  void PlayThroughWakings(SceneObject* courier, int& mostResting) {
+    for (int frame = 0; frame < 2400; ++frame) {
+      if (courier) courier->transform.localPosition.z = -0.25f * static_cast<float>(frame % 700);
+      if (frame == 500) Time::timeScale = 0.5f;
+      if (frame == 800) Time::timeScale = 1;
+      if (frame == 1000) GameState::Set(GAMESTATE::CONTINUE_MENU);
+      if (frame == 1100) GameState::Set(GAMESTATE::PLAYING);
+      if (frame % 97 == 0) Lanes()[static_cast<std::size_t>(frame / 97) % Lanes().size()]->Look();
+      Step();
+      int resting = 0;
+      int asleepNear = 0;
+      for (StreetObject* row : Rows()) {
+        resting += World::Resting(*row) ? 1 : 0;
+        if (!courier) continue;
+        const BoxCollider::Bounds c = game->playerObject->playerGroupCollider->WorldBounds();
+        const BoxCollider::Bounds r = row->region->WorldBounds();
+        const bool near =
+            r.max.z >= c.min.z - GameManager::ROAD_DEPTH && r.min.z <= c.max.z + GameManager::ROAD_DEPTH;
+        asleepNear += near && row->region->Sleeping() ? 1 : 0;
+      }
+      EXPECT_EQ(0, asleepNear) << "frame " << frame;
+      mostResting = std::max(mostResting, resting);
+    }
   }
 
   int SleepingLanes() const {
@@ -99,6 +130,30 @@ TEST_F(StreetSleepTest, EveryTriggerOfARowLiesInsideItsPartOfTheWorld) {
       }
     }
     GameManager::OnGameEnded.Raise();
+  }
+}
+
+// Rows away from the courier are not called at all until their fronts may
+// leave; counted afterwards, those frames leave every car and pickup where
+// calling every lane every frame put it, whatever woke the rows meanwhile.
+TEST_F(StreetSleepTest, RestingRowsMissNothingOfTheTrafficWhateverWakesThem) {
+  for (std::uint64_t seed : {5u, 12u}) {
+    int mostResting = 0;
+    Random::Seed(seed);
+    BuildLevel(60);
+    PlayThroughWakings(nullptr, mostResting);
+    const std::vector<std::uint32_t> everyFrame = Traffic();
+    EXPECT_EQ(0, mostResting) << "without a courier every row is near";
+    GameManager::OnGameEnded.Raise();
+
+    PutCourierAt(0);
+    Random::Seed(seed);
+    BuildLevel(60);
+    PlayThroughWakings(&game->playerObject->Object(), mostResting);
+    EXPECT_GT(mostResting, 40) << "seed " << seed;
+    EXPECT_EQ(everyFrame, Traffic()) << "seed " << seed;
+    GameManager::OnGameEnded.Raise();
+    game->playerObject = nullptr;
   }
 }
 
