@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -55,6 +56,7 @@ TweenRunner& Make(SceneObject* owner, float duration) {
     const std::size_t batch = std::max(RUNNER_BATCH, storage.size());
     for (std::size_t i = 0; i < batch; ++i) {
       storage.push_back(std::make_unique<TweenRunner>());
+      storage.back()->slot = static_cast<std::uint32_t>(storage.size() - 1);
       spare.push_back(storage.back().get());
     }
     all.reserve(storage.size());

@@ -29,8 +29,8 @@ void TweenRunner::Clear() {
   onStart = nullptr;
   onUpdate = nullptr;
   onComplete = nullptr;
-  parked = parkedUnseen = false;
-  ofOwner = dueWith = {};
+  parked = false;
+  ofOwner = {};
   id = 0;
 }
 

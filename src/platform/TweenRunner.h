@@ -66,13 +66,12 @@ struct TweenRunner : TweenDesc {
   // Set aside: a tween that only keeps time for the frames to come (it waits,
   // or nobody sees it) is not looked at again until it may act.
   bool parked = false;
-  bool parkedUnseen = false;       // set aside because nobody sees it, not because it waits
   std::int64_t parkedThrough = 0;  // the last frame whose time its clock holds
   std::int64_t dueFrame = 0;       // the first frame in which it may act
   float parkedStep = 0;            // the time each of those frames adds
   double dueClock = 0;             // its delay or time passed at the end of the frame before it is due
   TweenLinks ofOwner;              // among its owner's tweens, newest first
-  TweenLinks dueWith;              // among the tweens due in the same frame
+  std::uint32_t slot = 0;          // its place among all runners, kept for good
 
   SceneObject* owner = nullptr;
   Ease ease = Ease::LINEAR;

@@ -34,8 +34,24 @@ int newestAtStart = 0;  // and of the last one made before this frame began
 
 // Tweens set aside, listed by the frame they are due in, a frame's list at
 // `frame % DUE_FRAMES`; none is set aside for longer than the ring is round.
+// The lists run through a node for each runner, by its slot, with what
+// walking them reads: they are walked without touching the runners, which
+// have mostly left the cache by the time they are due.
 constexpr std::int64_t DUE_FRAMES = 1024;
-std::array<TweenRunner*, DUE_FRAMES> dueIn{};
+constexpr std::uint32_t NO_NODE = UINT32_MAX;
+struct DueNode {
+  TweenRunner* tween = nullptr;
+  const Region* unseenIn = nullptr;  // set aside because nobody sees it there, not because it waits
+  std::int64_t dueFrame = 0;
+  int id = 0;
+  std::uint32_t previous = NO_NODE, next = NO_NODE;
+};
+std::vector<DueNode> nodes;
+std::array<std::uint32_t, DUE_FRAMES> dueIn = [] {
+  std::array<std::uint32_t, DUE_FRAMES> heads;
+  heads.fill(NO_NODE);
+  return heads;
+}();
 
 std::int64_t frame = 0;  // frames stepped
 float lastScaled = -1, lastReal = -1;
@@ -43,13 +59,28 @@ int steadyFrames = 0;  // frames in a row with the same frame time
 // Setting aside saves nothing while frame times vary: a change wakes every tween set aside.
 constexpr int STEADY_TO_PARK = 4;
 constexpr std::int64_t SHORTEST_PARK = 2;
+constexpr std::size_t PREFETCH_AHEAD = 4;
 bool parkingAllowed = true;
 bool hooked = false;
 
 bool ById(const Entry& a, const Entry& b) { return a.id < b.id; }
 Entry Of(TweenRunner& t) { return {t.id, &t}; }
 
-TweenRunner*& DueList(std::int64_t due) { return dueIn[static_cast<std::size_t>(due % DUE_FRAMES)]; }
+std::uint32_t& DueList(std::int64_t due) { return dueIn[static_cast<std::size_t>(due % DUE_FRAMES)]; }
+
+void Link(TweenRunner& t, std::int64_t due, const Region* unseenIn) {
+  std::uint32_t& head = DueList(due);
+  nodes[t.slot] = {&t, unseenIn, due, t.id, NO_NODE, head};
+  if (head != NO_NODE) nodes[head].previous = t.slot;
+  head = t.slot;
+}
+
+void Unlink(std::uint32_t slot) {
+  DueNode& node = nodes[slot];
+  (node.previous != NO_NODE ? nodes[node.previous].next : DueList(node.dueFrame)) = node.next;
+  if (node.next != NO_NODE) nodes[node.next].previous = node.previous;
+  node.previous = node.next = NO_NODE;
+}
 
 // What the frames ahead make of a clock. Many tweens wait or run the same
 // times from the same start, so the last answers are kept for the next asking.
@@ -87,8 +118,8 @@ void CatchUp(TweenRunner& t, std::int64_t through) {
 }
 
 void LeaveLists(TweenRunner& t) {
-  Unlink(DueList(t.dueFrame), t, &TweenRunner::dueWith);
-  t.parked = t.parkedUnseen = false;
+  Unlink(t.slot);
+  t.parked = false;
 }
 
 // Wakes a tween set aside so that it steps as if it had never been: in this
@@ -110,11 +141,11 @@ void Unpark(TweenRunner& t) {
 // Regions come into sight seldom, a row at a time: looking through every
 // tween set aside then costs less than keeping lists by region all along.
 void OnRegionSeen(const Region& region) {
-  for (TweenRunner* first : dueIn) {
-    for (TweenRunner* t = first; t;) {
-      TweenRunner* next = t->dueWith.next;
-      if (t->parkedUnseen && t->clock.within == &region) Unpark(*t);
-      t = next;
+  for (const std::uint32_t first : dueIn) {
+    for (std::uint32_t slot = first; slot != NO_NODE;) {
+      const DueNode& node = nodes[slot];
+      slot = node.next;
+      if (node.unseenIn == &region) Unpark(*node.tween);
     }
   }
 }
@@ -125,8 +156,7 @@ void Park(TweenRunner& t, float dt, std::int64_t frames, double dueClock) {
   t.parkedStep = dt;
   t.dueFrame = frame + frames + 1;
   t.dueClock = dueClock;
-  t.parkedUnseen = t.clock.delay <= 0;
-  PushFront(DueList(t.dueFrame), t, &TweenRunner::dueWith);
+  Link(t, t.dueFrame, t.clock.delay <= 0 ? t.clock.within : nullptr);
 }
 
 // A tween whose next frames only keep time is set aside through those that
@@ -194,8 +224,8 @@ void TweenSchedule::Remove(TweenRunner& t) {
 }
 
 void TweenSchedule::WakeAll() {
-  for (TweenRunner*& first : dueIn) {
-    while (first) Unpark(*first);
+  for (const std::uint32_t& first : dueIn) {
+    while (first != NO_NODE) Unpark(*nodes[first].tween);
   }
 }
 
@@ -214,17 +244,24 @@ void TweenSchedule::Frame(float scaledDelta, float realDelta, StepFunction step)
     ++steadyFrames;
   }
   ++frame;
-  // The whole list of those due leaves at once.
-  TweenRunner*& due = DueList(frame);
-  for (TweenRunner* t = due; t;) {
-    TweenRunner* next = t->dueWith.next;
-    t->dueWith = {};
-    t->parked = t->parkedUnseen = false;
-    CatchUp(*t, frame - 1);
-    woken.push_back(Of(*t));
-    t = next;
+  // The whole list of those due leaves at once. Their runners are asked for
+  // while the list is walked, and read once it is.
+  std::uint32_t& due = DueList(frame);
+  const std::size_t firstDue = woken.size();
+  for (std::uint32_t slot = due; slot != NO_NODE;) {
+    DueNode& node = nodes[slot];
+    slot = node.next;
+    node.previous = node.next = NO_NODE;
+    __builtin_prefetch(node.tween);
+    __builtin_prefetch(reinterpret_cast<const char*>(node.tween) + 64);
+    woken.push_back({node.id, node.tween});
   }
-  due = nullptr;
+  due = NO_NODE;
+  for (std::size_t i = firstDue; i < woken.size(); ++i) {
+    TweenRunner& t = *woken[i].tween;
+    t.parked = false;
+    CatchUp(t, frame - 1);
+  }
   // The frame steps every tween made before it, oldest first. Those woken
   // may be newer than some made since the last frame: one set aside as it was made.
   woken.insert(woken.end(), fresh.begin(), fresh.end());
@@ -237,6 +274,8 @@ void TweenSchedule::Frame(float scaledDelta, float realDelta, StepFunction step)
   inFrame = true;
   newestAtStart = newestMade;
   for (visiting = 0; visiting < visit.size(); ++visiting) {
+    // The runners are far apart in memory: each is asked for a few turns early.
+    if (visiting + PREFETCH_AHEAD < visit.size()) __builtin_prefetch(visit[visiting + PREFETCH_AHEAD].tween);
     TweenRunner& t = *visit[visiting].tween;
     const TweenClock& c = t.clock;
     if (c.dead) continue;
@@ -266,12 +305,14 @@ void TweenSchedule::DropFinished() {
 
 void TweenSchedule::Reserve(std::size_t count) {
   for (auto* list : {&active, &fresh, &visit}) list->reserve(count);
+  if (nodes.size() < count) nodes.resize(count);
   woken.reserve(2 * count);
 }
 
 void TweenSchedule::Reset() {
   for (auto* list : {&active, &fresh, &woken, &visit}) list->clear();
-  dueIn.fill(nullptr);
+  dueIn.fill(NO_NODE);
+  nodes.clear();
   frame = 0;
   lastScaled = lastReal = -1;
   steadyFrames = 0;
