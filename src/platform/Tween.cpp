@@ -204,23 +204,6 @@ void FinishMatched(std::size_t from, bool callOnComplete) {
   Compact();
 }
 
-// The time a frame ran past the end of a run counts towards the next run, so
-// loops keep their period whatever the frame rate.
-void StartNextRun(TweenClock& c) { c.passed = c.duration > 0 ? std::max(0.0, c.passed - c.duration) : 0.0; }
-
-// Whether the run going on is the tween's last.
-bool LastRun(const TweenRunner& t) {
-  switch (t.loop) {
-    case TweenRunner::Loop::PING_PONG:
-      return t.backwards && t.loopsLeft == 1;
-    case TweenRunner::Loop::REPEAT:
-      return t.loopsLeft == 1;
-    case TweenRunner::Loop::NONE:
-      return true;
-  }
-  return true;
-}
-
 // Shows the current run's progress; true when the run is over.
 bool ApplyRun(TweenRunner& t) {
   // Frame times rarely add up exactly; a run within a hair of its end is over.
@@ -228,8 +211,8 @@ bool ApplyRun(TweenRunner& t) {
   const bool runOver = c.duration - c.passed <= 1e-6;
   const float progress = runOver ? 1.0f : static_cast<float>(c.passed / c.duration);
   // Out of sight only the very end shows: the next tween of the object starts from it.
-  if (Unseen(c) && !(runOver && LastRun(t))) return runOver;
-  const float eased = Evaluate(t.ease, t.backwards ? 1.0f - progress : progress);
+  if (Unseen(c) && !(runOver && t.runs.Last())) return runOver;
+  const float eased = Evaluate(t.ease, t.runs.backwards ? 1.0f - progress : progress);
   Apply(t, eased);
   if (t.onUpdate) t.onUpdate(eased);
   return runOver;
@@ -253,17 +236,8 @@ void Advance(TweenRunner& t, float dt) {
   C(t).passed += dt;
   // A frame longer than a run may end several runs; each one counts.
   while (ApplyRun(t) && !C(t).dead) {
-    switch (t.loop) {
-      case TweenRunner::Loop::PING_PONG:
-        if (t.backwards && t.loopsLeft > 0 && --t.loopsLeft == 0) return Finish(t, true);
-        t.backwards = !t.backwards;
-        break;
-      case TweenRunner::Loop::REPEAT:
-        if (t.loopsLeft > 0 && --t.loopsLeft == 0) return Finish(t, true);
-        break;
-      case TweenRunner::Loop::NONE:
-        return Finish(t, true);
-    }
+    if (t.runs.Last()) return Finish(t, true);
+    t.runs.Next();
     TweenClock& c = C(t);
     StartNextRun(c);
     // The next run shows from the next frame, unless this one's carry ends it
@@ -302,13 +276,13 @@ TweenDesc& TweenDesc::SetDelay(float seconds) {
   return *this;
 }
 TweenDesc& TweenDesc::SetLoopPingPong(int count) {
-  Self(*this).loop = TweenRunner::Loop::PING_PONG;
-  Self(*this).loopsLeft = count;
+  Self(*this).runs.loop = TweenRuns::Loop::PING_PONG;
+  Self(*this).runs.left = count;
   return *this;
 }
 TweenDesc& TweenDesc::SetRepeat(int count) {
-  Self(*this).loop = TweenRunner::Loop::REPEAT;
-  Self(*this).loopsLeft = count;
+  Self(*this).runs.loop = TweenRuns::Loop::REPEAT;
+  Self(*this).runs.left = count;
   return *this;
 }
 TweenDesc& TweenDesc::SetOnlyLooks() {

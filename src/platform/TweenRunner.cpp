@@ -1,5 +1,7 @@
 #include "platform/TweenRunner.h"
 
+#include <algorithm>
+
 #include "platform/Region.h"
 #include "platform/SceneObject.h"
 
@@ -13,9 +15,7 @@ void TweenRunner::Clear() {
   clock = {};
   owner = nullptr;
   ease = Ease::LINEAR;
-  loop = Loop::NONE;
-  loopsLeft = 0;
-  backwards = false;
+  runs = {};
   target = Target::NONE;
   transform = nullptr;
   color = nullptr;
@@ -33,6 +33,29 @@ void TweenRunner::Clear() {
   ofOwner = {};
   id = 0;
 }
+
+bool TweenRuns::Last() const {
+  switch (loop) {
+    case Loop::PING_PONG:
+      return backwards && left == 1;
+    case Loop::REPEAT:
+      return left == 1;
+    case Loop::NONE:
+      return true;
+  }
+  return true;
+}
+
+void TweenRuns::Next() {
+  if (loop == Loop::PING_PONG) {
+    if (backwards && left > 0) --left;
+    backwards = !backwards;
+  } else if (loop == Loop::REPEAT && left > 0) {
+    --left;
+  }
+}
+
+void StartNextRun(TweenClock& c) { c.passed = c.duration > 0 ? std::max(0.0, c.passed - c.duration) : 0.0; }
 
 bool Unseen(const TweenClock& c) { return c.onlyLooks && c.within && !c.hasOnUpdate && c.within->Unseen(); }
 

@@ -47,6 +47,22 @@ struct TweenClock {
   bool hasOnUpdate = false;
 };
 
+// Which run of its loops a tween is in, and what follows when one ends.
+struct TweenRuns {
+  enum class Loop { NONE, PING_PONG, REPEAT } loop = Loop::NONE;
+  int left = 0;  // <= 0 with a loop set: for ever
+  bool backwards = false;
+
+  // Whether the run going on is the tween's last.
+  bool Last() const;
+  // A run other than the last is over: the next one begins.
+  void Next();
+};
+
+// The time a frame ran past the end of a run counts towards the next run, so
+// loops keep their period whatever the frame rate.
+void StartNextRun(TweenClock& c);
+
 struct TweenRunner;
 
 // A runner's place in one list threaded through the runners themselves, so
@@ -75,9 +91,7 @@ struct TweenRunner : TweenDesc {
 
   SceneObject* owner = nullptr;
   Ease ease = Ease::LINEAR;
-  enum class Loop { NONE, PING_PONG, REPEAT } loop = Loop::NONE;
-  int loopsLeft = 0;  // <= 0 with a loop set: for ever
-  bool backwards = false;
+  TweenRuns runs;
   Target target = Target::NONE;
   Transform* transform = nullptr;
   Color* color = nullptr;

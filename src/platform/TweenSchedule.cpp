@@ -103,16 +103,68 @@ T Ahead(T clock, T step, std::int64_t frames) {
   return answer.sum;
 }
 
+// Frames of dt until the run going on ends, the frame that ends it counted,
+// from `passed` into it; past `most`, most + 1.
+std::int64_t FramesToRunEnd(double passed, float duration, float dt, std::int64_t most) {
+  const auto over = [&](std::int64_t frames) {
+    return duration - Ahead(passed, static_cast<double>(dt), frames) <= 1e-6;
+  };
+  if (most < 1 || !over(most)) return most + 1;
+  // The sums only grow, so the first frame over lies next to the estimate.
+  const double estimate = std::floor((duration - 1e-6 - passed) / dt) + 1;
+  std::int64_t frames = std::clamp(static_cast<std::int64_t>(estimate), std::int64_t{1}, most);
+  if (over(frames)) {
+    while (frames > 1 && over(frames - 1)) --frames;
+  } else {
+    while (!over(frames)) ++frames;
+  }
+  return frames;
+}
+
+// Keeps time out of sight for `frames` frames of dt, through the ends of runs
+// other than the last, as stepping each frame does.
+void KeepTimeUnseen(TweenRunner& t, float dt, std::int64_t frames) {
+  TweenClock& c = t.clock;
+  while (frames > 0) {
+    const std::int64_t toEnd = FramesToRunEnd(c.passed, c.duration, dt, frames);
+    c.passed = Ahead(c.passed, static_cast<double>(dt), std::min(toEnd, frames));
+    if (toEnd > frames) return;
+    t.runs.Next();
+    StartNextRun(c);
+    frames -= toEnd;
+  }
+}
+
+// How many frames from now a tween out of sight surely only keeps time, at
+// most `most`: the ends of its runs go by unseen, all but the last one's,
+// which shows. A frame that would end two runs at once is left to a step.
+std::int64_t FramesUnseen(const TweenRunner& t, float dt, std::int64_t most) {
+  const TweenClock& c = t.clock;
+  double passed = c.passed;
+  TweenRuns runs = t.runs;
+  std::int64_t frames = 0;
+  while (true) {
+    const std::int64_t toEnd = FramesToRunEnd(passed, c.duration, dt, most - frames);
+    if (frames + toEnd > most) return most;
+    if (runs.Last()) return frames + toEnd - 1;
+    const double carried = std::max(0.0, Ahead(passed, static_cast<double>(dt), toEnd) - c.duration);
+    if (c.duration - carried <= 1e-6) return frames + toEnd - 1;
+    passed = carried;
+    runs.Next();
+    frames += toEnd;
+  }
+}
+
 // Brings a clock set aside up to the end of frame `through`: each frame kept time only.
 void CatchUp(TweenRunner& t, std::int64_t through) {
   const std::int64_t frames = through - t.parkedThrough;
   if (frames <= 0) return;
   TweenClock& c = t.clock;
-  const bool due = through == t.dueFrame - 1;  // worked out when it was set aside
   if (c.delay > 0) {
+    const bool due = through == t.dueFrame - 1;  // worked out when it was set aside
     c.delay = due ? static_cast<float>(t.dueClock) : AddRepeatedly(c.delay, -t.parkedStep, frames);
   } else {
-    c.passed = due ? t.dueClock : AddRepeatedly(c.passed, static_cast<double>(t.parkedStep), frames);
+    KeepTimeUnseen(t, t.parkedStep, frames);
   }
   t.parkedThrough = through;
 }
@@ -181,12 +233,8 @@ bool TryPark(TweenRunner& t, float dt) {
         dueClock = left;
         return left > 1e-6f;
       });
-    } else {
-      frames = static_cast<std::int64_t>(std::floor((c.duration - 1e-6 - c.passed) / dt)) + 1;
-      settle([&] {
-        dueClock = Ahead(c.passed, static_cast<double>(dt), frames);
-        return !(c.duration - dueClock <= 1e-6);
-      });
+    } else if (c.duration > 0) {
+      frames = FramesUnseen(t, dt, DUE_FRAMES - 1);
     }
   }
   if (frames < SHORTEST_PARK) return false;

@@ -525,6 +525,27 @@ TEST_F(LooksOnlyTweenTest, ARegionLookedAtShowsEveryStepAndAnAwakeOneUnlookedAtD
   EXPECT_NE(shown->transform.localRotation, hidden->transform.localRotation) << "awake, but unseen";
 }
 
+// Out of sight a looping tween keeps time through the ends of its runs, as
+// stepping every frame would: seen again, it is where the one in sight is,
+// also with runs so short that a frame may end two of them.
+TEST_F(LooksOnlyTweenTest, LoopsOutOfSightTurnWhereLoopsInSightDo) {
+  for (float run : {0.5f, 0.07f, 0.01f}) {
+    for (SceneObject* object : {hidden, shown}) {
+      Tweens::MoveLocalAxis(*object, 1, 1.3f, run).SetLoopPingPong(-1).SetOnlyLooks();
+      Tweens::Scale(*object, glm::vec3(2), run * 1.5f).SetRepeat(-1).SetOnlyLooks();
+    }
+    Frames(700);
+    for (int frame = 0; frame < 4; ++frame) {
+      region->Look();
+      Frames(1);
+      EXPECT_EQ(shown->transform.localPosition, hidden->transform.localPosition) << "runs of " << run << " s";
+      EXPECT_EQ(shown->transform.localScale, hidden->transform.localScale) << "runs of " << run << " s";
+    }
+    Tweens::Cancel(*hidden);
+    Tweens::Cancel(*shown);
+  }
+}
+
 // Tweens that only wait, or keep time out of sight, are set aside while frame
 // times hold steady. A busy world of them, played with and without setting
 // aside, must step the same to the bit: the same callbacks in the same frames
@@ -578,8 +599,9 @@ class ParkedTweenTest : public test::FrameFixture {
           });
           break;
         case 1:
-          Tweens::MoveLocalAxis(object, 1, 1.3f, time)
-              .SetLoopPingPong(1 + tag % 3)
+          // Some runs are shorter than a frame: a frame may end two of them.
+          Tweens::MoveLocalAxis(object, 1, 1.3f, tag % 11 == 0 ? 0.01f : time)
+              .SetLoopPingPong(tag % 11 == 0 ? -1 : 1 + tag % 3)
               .SetOnlyLooks()
               .SetOnComplete([&, tag] { record("hop " + std::to_string(tag)); });
           break;
