@@ -86,6 +86,7 @@ struct TweenRunner : TweenDesc {
   std::int64_t dueFrame = 0;       // the first frame in which it may act
   float parkedStep = 0;            // the time each of those frames adds
   double dueClock = 0;             // its delay or time passed at the end of the frame before it is due
+  TweenRuns dueRuns;               // and the run it is in then
   TweenLinks ofOwner;              // among its owner's tweens, newest first
   std::uint32_t slot = 0;          // its place among all runners, kept for good
 

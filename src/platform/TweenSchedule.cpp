@@ -109,16 +109,17 @@ std::int64_t FramesToRunEnd(double passed, float duration, float dt, std::int64_
   const auto over = [&](std::int64_t frames) {
     return duration - Ahead(passed, static_cast<double>(dt), frames) <= 1e-6;
   };
-  if (most < 1 || !over(most)) return most + 1;
+  if (most < 1) return most + 1;
   // The sums only grow, so the first frame over lies next to the estimate.
   const double estimate = std::floor((duration - 1e-6 - passed) / dt) + 1;
+  if (estimate > static_cast<double>(most) + 1 && !over(most)) return most + 1;
   std::int64_t frames = std::clamp(static_cast<std::int64_t>(estimate), std::int64_t{1}, most);
   if (over(frames)) {
     while (frames > 1 && over(frames - 1)) --frames;
-  } else {
-    while (!over(frames)) ++frames;
+    return frames;
   }
-  return frames;
+  while (frames < most && !over(frames + 1)) ++frames;
+  return frames + 1;
 }
 
 // Keeps time out of sight for `frames` frames of dt, through the ends of runs
@@ -135,23 +136,33 @@ void KeepTimeUnseen(TweenRunner& t, float dt, std::int64_t frames) {
   }
 }
 
-// How many frames from now a tween out of sight surely only keeps time, at
-// most `most`: the ends of its runs go by unseen, all but the last one's,
-// which shows. A frame that would end two runs at once is left to a step.
-std::int64_t FramesUnseen(const TweenRunner& t, float dt, std::int64_t most) {
-  const TweenClock& c = t.clock;
-  double passed = c.passed;
-  TweenRuns runs = t.runs;
+// Where a tween out of sight stands after the frames it surely only keeps
+// time for, at most `most`: the ends of its runs go by unseen, all but the
+// last one's, which shows. A frame that would end two runs at once is left to
+// a step.
+struct UnseenFrames {
   std::int64_t frames = 0;
+  double passed = 0;
+  TweenRuns runs;
+};
+UnseenFrames FramesUnseen(const TweenRunner& t, float dt, std::int64_t most) {
+  const TweenClock& c = t.clock;
+  UnseenFrames plan{0, c.passed, t.runs};
   while (true) {
-    const std::int64_t toEnd = FramesToRunEnd(passed, c.duration, dt, most - frames);
-    if (frames + toEnd > most) return most;
-    if (runs.Last()) return frames + toEnd - 1;
-    const double carried = std::max(0.0, Ahead(passed, static_cast<double>(dt), toEnd) - c.duration);
-    if (c.duration - carried <= 1e-6) return frames + toEnd - 1;
-    passed = carried;
-    runs.Next();
-    frames += toEnd;
+    const std::int64_t left = most - plan.frames;
+    const std::int64_t toEnd = FramesToRunEnd(plan.passed, c.duration, dt, left);
+    const bool crosses = toEnd <= left && !plan.runs.Last();
+    const double carried =
+        crosses ? std::max(0.0, Ahead(plan.passed, static_cast<double>(dt), toEnd) - c.duration) : 0.0;
+    if (!crosses || c.duration - carried <= 1e-6) {
+      const std::int64_t keeping = std::min(toEnd - 1, left);
+      plan.passed = Ahead(plan.passed, static_cast<double>(dt), keeping);
+      plan.frames += keeping;
+      return plan;
+    }
+    plan.passed = carried;
+    plan.runs.Next();
+    plan.frames += toEnd;
   }
 }
 
@@ -163,6 +174,9 @@ void CatchUp(TweenRunner& t, std::int64_t through) {
   if (c.delay > 0) {
     const bool due = through == t.dueFrame - 1;  // worked out when it was set aside
     c.delay = due ? static_cast<float>(t.dueClock) : AddRepeatedly(c.delay, -t.parkedStep, frames);
+  } else if (through == t.dueFrame - 1) {
+    t.clock.passed = t.dueClock;
+    t.runs = t.dueRuns;
   } else {
     KeepTimeUnseen(t, t.parkedStep, frames);
   }
@@ -202,12 +216,13 @@ void OnRegionSeen(const Region& region) {
   }
 }
 
-void Park(TweenRunner& t, float dt, std::int64_t frames, double dueClock) {
+void Park(TweenRunner& t, float dt, std::int64_t frames, double dueClock, TweenRuns dueRuns) {
   t.parked = true;
   t.parkedThrough = frame;
   t.parkedStep = dt;
   t.dueFrame = frame + frames + 1;
   t.dueClock = dueClock;
+  t.dueRuns = dueRuns;
   Link(t, t.dueFrame, t.clock.delay <= 0 ? t.clock.within : nullptr);
 }
 
@@ -218,6 +233,7 @@ bool TryPark(TweenRunner& t, float dt) {
   const TweenClock& c = t.clock;
   std::int64_t frames = 0;
   double dueClock = 0;
+  TweenRuns dueRuns = t.runs;
   if (parkingAllowed && steadyFrames >= STEADY_TO_PARK && dt > 0) {
     // Rounding makes the sums run a frame longer or shorter than the estimate,
     // unless they drift far: try one more, then fewer, then halve.
@@ -234,11 +250,14 @@ bool TryPark(TweenRunner& t, float dt) {
         return left > 1e-6f;
       });
     } else if (c.duration > 0) {
-      frames = FramesUnseen(t, dt, DUE_FRAMES - 1);
+      const UnseenFrames plan = FramesUnseen(t, dt, DUE_FRAMES - 1);
+      frames = plan.frames;
+      dueClock = plan.passed;
+      dueRuns = plan.runs;
     }
   }
   if (frames < SHORTEST_PARK) return false;
-  Park(t, dt, frames, dueClock);
+  Park(t, dt, frames, dueClock, dueRuns);
   return true;
 }
 
