@@ -62,6 +62,7 @@ TweenRunner& Make(SceneObject* owner, float duration) {
     all.reserve(storage.size());
     for (auto* list : {&spare, &matched, &finished}) list->reserve(storage.size());
     TweenSchedule::Reserve(storage.size());
+    TweenRunner::KeepExtrasFor(storage.size());
   }
   TweenRunner& t = *spare.back();
   spare.pop_back();
@@ -119,7 +120,7 @@ void Begin(TweenRunner& t) {
       t.fromVector = tr->localScale;
       break;
     case Target::COLOR:
-      t.fromColor = *t.color;
+      t.Extras().fromColor = *t.Extras().color;
       break;
     case Target::NONE:
     case Target::VALUE_FLOAT:
@@ -152,16 +153,16 @@ void Apply(TweenRunner& t, float k) {
       tr->localScale = Mix(t.fromVector, t.toVector, k);
       break;
     case Target::COLOR:
-      *t.color = Color::Lerp(t.fromColor, t.toColor, k);
+      *t.Extras().color = Color::Lerp(t.Extras().fromColor, t.Extras().toColor, k);
       break;
     case Target::VALUE_FLOAT:
-      t.applyFloat(Mix(t.fromVector.x, t.toVector.x, k));
+      t.Extras().applyFloat(Mix(t.fromVector.x, t.toVector.x, k));
       break;
     case Target::VALUE_VECTOR:
-      t.applyVector(Mix(t.fromVector, t.toVector, k));
+      t.Extras().applyVector(Mix(t.fromVector, t.toVector, k));
       break;
     case Target::VALUE_COLOR:
-      t.applyColor(Color::Lerp(t.fromColor, t.toColor, k));
+      t.Extras().applyColor(Color::Lerp(t.Extras().fromColor, t.Extras().toColor, k));
       break;
     case Target::NONE:
       break;
@@ -214,7 +215,7 @@ bool ApplyRun(TweenRunner& t) {
   if (Unseen(c) && !(runOver && t.runs.Last())) return runOver;
   const float eased = Evaluate(t.ease, t.runs.backwards ? 1.0f - progress : progress);
   Apply(t, eased);
-  if (t.onUpdate) t.onUpdate(eased);
+  if (C(t).hasOnUpdate) t.Extras().onUpdate(eased);
   return runOver;
 }
 
@@ -230,7 +231,7 @@ void Advance(TweenRunner& t, float dt) {
   if (!C(t).started) {
     C(t).started = true;
     Begin(t);
-    if (t.onStart) t.onStart();
+    if (t.hasExtras && t.Extras().onStart) t.Extras().onStart();
     if (C(t).dead) return;
   }
   C(t).passed += dt;
@@ -295,12 +296,12 @@ TweenDesc& TweenDesc::SetIgnoreTimeScale(bool ignore) {
   return *this;
 }
 TweenDesc& TweenDesc::SetOnStart(std::function<void()> callback) {
-  Self(*this).onStart = std::move(callback);
+  Self(*this).Extras().onStart = std::move(callback);
   return *this;
 }
 TweenDesc& TweenDesc::SetOnUpdate(std::function<void(float)> callback) {
-  Self(*this).onUpdate = std::move(callback);
-  C(Self(*this)).hasOnUpdate = static_cast<bool>(Self(*this).onUpdate);
+  Self(*this).Extras().onUpdate = std::move(callback);
+  C(Self(*this)).hasOnUpdate = static_cast<bool>(Self(*this).Extras().onUpdate);
   return *this;
 }
 TweenDesc& TweenDesc::SetOnComplete(std::function<void()> callback) {
@@ -347,13 +348,13 @@ TweenDesc& Tweens::Scale(SceneObject& object, glm::vec3 to, float duration) {
 TweenDesc& Tweens::ColorTo(SceneObject& object, Color to, float duration) {
   TweenRunner& t = Make(&object, duration);
   if (auto* g = object.GetComponent<Graphic>()) {
-    t.color = &g->color;
+    t.Extras().color = &g->color;
   } else if (auto* r = object.GetComponent<MeshRenderer>()) {
-    t.color = &r->tint;
+    t.Extras().color = &r->tint;
   }
-  if (!t.color) return t;
+  if (!t.hasExtras) return t;
   t.target = Target::COLOR;
-  t.toColor = to;
+  t.Extras().toColor = to;
   return t;
 }
 
@@ -363,7 +364,7 @@ TweenDesc& Tweens::Value(SceneObject* owner, float from, float to, float duratio
   t.target = Target::VALUE_FLOAT;
   t.fromVector.x = from;
   t.toVector.x = to;
-  t.applyFloat = std::move(apply);
+  t.Extras().applyFloat = std::move(apply);
   return t;
 }
 
@@ -373,7 +374,7 @@ TweenDesc& Tweens::Value(SceneObject* owner, glm::vec3 from, glm::vec3 to, float
   t.target = Target::VALUE_VECTOR;
   t.fromVector = from;
   t.toVector = to;
-  t.applyVector = std::move(apply);
+  t.Extras().applyVector = std::move(apply);
   return t;
 }
 
@@ -381,9 +382,10 @@ TweenDesc& Tweens::Value(SceneObject* owner, Color from, Color to, float duratio
                          std::function<void(Color)> apply) {
   TweenRunner& t = Make(owner, duration);
   t.target = Target::VALUE_COLOR;
-  t.fromColor = from;
-  t.toColor = to;
-  t.applyColor = std::move(apply);
+  TweenExtras& extras = t.Extras();
+  extras.fromColor = from;
+  extras.toColor = to;
+  extras.applyColor = std::move(apply);
   return t;
 }
 
@@ -443,6 +445,7 @@ void Tweens::Reset() {
   all.clear();
   for (auto* list : {&spare, &matched, &finished}) list->clear();
   storage.clear();
+  TweenRunner::KeepExtrasFor(0);
   TweenSchedule::Reset();
   tickDepth = 0;
 }

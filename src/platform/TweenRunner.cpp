@@ -1,11 +1,28 @@
 #include "platform/TweenRunner.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "platform/Region.h"
 #include "platform/SceneObject.h"
 
 namespace vel {
+
+namespace {
+// By runner slot; an entry is blank unless its runner has extras.
+std::vector<TweenExtras> extras;
+}  // namespace
+
+void TweenRunner::KeepExtrasFor(std::size_t count) { extras.resize(count); }
+
+TweenExtras& TweenRunner::Extras() {
+  TweenExtras& own = extras[slot];
+  if (!hasExtras) {
+    own = {};
+    hasExtras = true;
+  }
+  return own;
+}
 
 TweenRunner*& TweenRunner::FirstOf(SceneObject& object) { return object.tweens; }
 
@@ -18,17 +35,11 @@ void TweenRunner::Clear() {
   runs = {};
   target = Target::NONE;
   transform = nullptr;
-  color = nullptr;
   axis = 0;
   fromVector = toVector = glm::vec3(0.0f);
   fromRotation = glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
-  fromColor = toColor = Color{};
-  applyFloat = nullptr;
-  applyVector = nullptr;
-  applyColor = nullptr;
-  onStart = nullptr;
-  onUpdate = nullptr;
   onComplete = nullptr;
+  hasExtras = false;
   parked = false;
   ofOwner = {};
   id = 0;

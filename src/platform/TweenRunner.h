@@ -63,6 +63,18 @@ struct TweenRuns {
 // loops keep their period whatever the frame rate.
 void StartNextRun(TweenClock& c);
 
+// What few tweens need: colours, callbacks other than the one on completion.
+// Kept apart, so that the many tweens without them use fewer cache lines.
+struct TweenExtras {
+  Color* color = nullptr;
+  Color fromColor, toColor;
+  std::function<void(float)> applyFloat;
+  std::function<void(glm::vec3)> applyVector;
+  std::function<void(Color)> applyColor;
+  std::function<void()> onStart;
+  std::function<void(float)> onUpdate;
+};
+
 struct TweenRunner;
 
 // A runner's place in one list threaded through the runners themselves, so
@@ -94,19 +106,18 @@ struct TweenRunner : TweenDesc {
   Ease ease = Ease::LINEAR;
   TweenRuns runs;
   Target target = Target::NONE;
+  bool hasExtras = false;
   Transform* transform = nullptr;
-  Color* color = nullptr;
   int axis = 0;
   // Floats use x; Euler angles, positions and scales all three.
   glm::vec3 fromVector{0.0f}, toVector{0.0f};
   glm::quat fromRotation{1.0f, 0.0f, 0.0f, 0.0f};
-  Color fromColor, toColor;
-  std::function<void(float)> applyFloat;
-  std::function<void(glm::vec3)> applyVector;
-  std::function<void(Color)> applyColor;
-  std::function<void()> onStart;
-  std::function<void(float)> onUpdate;
   std::function<void()> onComplete;
+
+  // Its extras, made blank for it the first time they are asked for.
+  TweenExtras& Extras();
+  // Room for the extras of runners 0 to count - 1; none at all with 0.
+  static void KeepExtrasFor(std::size_t count);
 
   // The newest of the tweens an object owns.
   static TweenRunner*& FirstOf(SceneObject& object);
