@@ -73,9 +73,13 @@ Autoplay::Autoplay(BotFinger& finger) : finger(finger) {
     ++continues;
     runLive = true;
     bridges.clear();
+    streetKnown = false;
   });
   for (Event<>* street : {&GameManager::OnGameEnded, &GameManager::OnGameLevelChanged})
-    street->Add(this, [this] { bridges.clear(); });
+    street->Add(this, [this] {
+      bridges.clear();
+      streetKnown = false;
+    });
 }
 
 Autoplay::~Autoplay() {
@@ -105,10 +109,39 @@ void Autoplay::OnGameEnding() {
   endings.push_back(ending);
 }
 
-void Autoplay::WatchBridge(StreetObject& river, double now) {
-  auto [it, first] = bridges.try_emplace(&river);
-  RiverWatch& watch = it->second;
-  if (first) watch.cycleStart = now;  // a bridge starts its cycle when its street is built
+void Autoplay::SeeStreet(double now) {
+  const Transform* group = GameManager::Exists() ? GameManager::Instance().streetGroup : nullptr;
+  static const std::vector<Transform*> none;
+  const std::vector<Transform*>& children = group ? group->Children() : none;
+  if (streetKnown && std::equal(children.begin(), children.end(), streetSeen.begin(), streetSeen.end()))
+    return;
+  streetKnown = true;
+  streetSeen.assign(children.begin(), children.end());
+  FindRows(rows);
+  rowViews.clear();
+  carsOnStreet = 0;
+  for (StreetObject* row : rows) {
+    // Lanes only lose cars or replace them, never outgrow what they were built with.
+    carsOnStreet += row->cars.size();
+    RowView view{row};
+    if (row->IsRiver() && row->bridgeFallCollider) {
+      auto [it, first] = bridges.try_emplace(row);
+      if (first) it->second.cycleStart = now;  // a bridge starts its cycle when its street is built
+      view.river = &it->second;
+      const auto bounds = row->bridgeFallCollider->WorldBounds();
+      view.minZ = bounds.min.z;
+      view.maxZ = bounds.max.z;
+    } else if (row->region) {
+      const BoxCollider::Bounds span = row->region->WorldBounds();
+      view.spanned = true;
+      view.minZ = span.min.z;
+      view.maxZ = span.max.z;
+    }
+    rowViews.push_back(view);
+  }
+}
+
+void Autoplay::WatchBridge(StreetObject& river, RiverWatch& watch, double now) {
   if (!river.bridgeTransform) return;
   const glm::vec3 p = river.bridgeTransform->localPosition;
   const bool wobble = std::abs(p.x) > BRIDGE_MOVED && p.y > -BRIDGE_MOVED;
@@ -124,26 +157,22 @@ void Autoplay::Look(const SeenCourier* courier) {
   cars.clear();
   rivers.clear();
   LaneBounds lanes;
-  FindRows(rows);
-  std::size_t carsOnStreet = 0;
-  for (const StreetObject* row : rows) carsOnStreet += row->cars.size();
+  SeeStreet(now);
   cars.reserve(carsOnStreet);
-  for (StreetObject* row : rows) {
-    if (row->IsRiver() && row->bridgeFallCollider) {
-      WatchBridge(*row, now);
-      const auto bounds = row->bridgeFallCollider->WorldBounds();
-      const float phase = static_cast<float>(now - bridges[row].cycleStart);
+  for (const RowView& view : rowViews) {
+    StreetObject* row = view.row;
+    if (view.river) {
+      WatchBridge(*row, *view.river, now);
+      const float phase = static_cast<float>(now - view.river->cycleStart);
       rivers.push_back(
-          {bounds.min.z, bounds.max.z, std::fmod(std::max(phase, 0.0f), AutoplayPlanner::BRIDGE_CYCLE)});
+          {view.minZ, view.maxZ, std::fmod(std::max(phase, 0.0f), AutoplayPlanner::BRIDGE_CYCLE)});
       continue;
     }
     // Only the cars the courier can reach count; a row out of reach is not
     // looked into, so its far traffic may go on sleeping.
-    if (!courier || row->cars.empty()) continue;
-    if (row->region) {
-      const BoxCollider::Bounds span = row->region->WorldBounds();
-      if (!AutoplayPlanner::InReach(*courier, span.min.z, span.max.z)) continue;
-    }
+    if (!courier) continue;
+    if (view.spanned && !AutoplayPlanner::InReach(*courier, view.minZ, view.maxZ)) continue;
+    if (row->cars.empty()) continue;
     row->Look();
     const float vx = row->directionRightToLeft ? -row->carSpeed : row->carSpeed;
     for (CarObject* car : row->cars) {

@@ -55,13 +55,26 @@ class Autoplay {
   // Fills cars and rivers with what is on the street now.
   // What the bot sees: the bridges, and the cars the courier can reach when there is one.
   void Look(const SeenCourier* courier);
-  void WatchBridge(StreetObject& river, double now);
+  // The street's rows stand still until it is built anew: which they are and
+  // where they lie is worked out only when the street group's rows change.
+  void SeeStreet(double now);
+  void WatchBridge(StreetObject& river, RiverWatch& watch, double now);
   void OnGameEnding();
   bool PressMenuButton();
   int WantedDirection(float z) const;
 
   BotFinger& finger;
   std::map<StreetObject*, RiverWatch> bridges;
+  struct RowView {
+    StreetObject* row = nullptr;
+    RiverWatch* river = nullptr;  // for a river with a bridge
+    bool spanned = false;         // a row with a part of the world
+    float minZ = 0, maxZ = 0;     // a river's fall trigger, or the row's part of the world
+  };
+  std::vector<const void*> streetSeen;  // the street group's rows when last seen
+  bool streetKnown = false;
+  std::vector<RowView> rowViews;
+  std::size_t carsOnStreet = 0;
   // Kept between frames so that looking allocates nothing once they have grown.
   std::vector<StreetObject*> rows;
   std::vector<SeenCar> cars;
