@@ -341,8 +341,13 @@ void TweenSchedule::Frame(float scaledDelta, float realDelta, StepFunction step)
   inFrame = true;
   newestAtStart = newestMade;
   for (visiting = 0; visiting < visit.size(); ++visiting) {
-    // The runners are far apart in memory: each is asked for a few turns early.
+    // The runners are far apart in memory: each is asked for a few turns
+    // early, and what it moves a little later, once the runner is in.
     if (visiting + PREFETCH_AHEAD < visit.size()) __builtin_prefetch(visit[visiting + PREFETCH_AHEAD].tween);
+    if (visiting + PREFETCH_AHEAD / 2 < visit.size()) {
+      if (const Transform* moved = visit[visiting + PREFETCH_AHEAD / 2].tween->transform)
+        __builtin_prefetch(moved);
+    }
     TweenRunner& t = *visit[visiting].tween;
     const TweenClock& c = t.clock;
     if (c.dead) continue;
