@@ -86,9 +86,10 @@ class StreetObject : public Component {
   void CatchUp(IngamePoolObject& object, Transform& t) const;
   bool HasLeft(const Transform& t) const;
   std::int64_t StepsBeforeAnyCanLeave(const glm::vec3& move);
-  // Resting rows: they rest until their fronts may leave, and the first row
-  // in play wakes those the courier comes near, or all of them when the
-  // frame time or the game's state changes.
+  // Resting rows: a lane rests until its fronts may leave, a row without
+  // traffic until the courier comes. The first row in play wakes those the
+  // courier comes near, and the lanes when the frame time or the game's
+  // state changes.
   void RestUntilFrontsMayLeave(const glm::vec3& move);
   void RestWhileAway();
   void CountRestedFrames();
