@@ -10,6 +10,7 @@
 
 #include "platform/Region.h"
 #include "platform/RepeatedSum.h"
+#include "platform/SlotRing.h"
 #include "platform/TweenRunner.h"
 
 namespace vel {
@@ -38,20 +39,14 @@ int newestAtStart = 0;  // and of the last one made before this frame began
 // walking them reads: they are walked without touching the runners, which
 // have mostly left the cache by the time they are due.
 constexpr std::int64_t DUE_FRAMES = 1024;
-constexpr std::uint32_t NO_NODE = UINT32_MAX;
 struct DueNode {
   TweenRunner* tween = nullptr;
   const Region* unseenIn = nullptr;  // set aside because nobody sees it there, not because it waits
   std::int64_t dueFrame = 0;
   int id = 0;
-  std::uint32_t previous = NO_NODE, next = NO_NODE;
 };
 std::vector<DueNode> nodes;
-std::array<std::uint32_t, DUE_FRAMES> dueIn = [] {
-  std::array<std::uint32_t, DUE_FRAMES> heads;
-  heads.fill(NO_NODE);
-  return heads;
-}();
+SlotRing<DUE_FRAMES> dueIn;
 
 std::int64_t frame = 0;  // frames stepped
 float lastScaled = -1, lastReal = -1;
@@ -66,20 +61,9 @@ bool hooked = false;
 bool ById(const Entry& a, const Entry& b) { return a.id < b.id; }
 Entry Of(TweenRunner& t) { return {t.id, &t}; }
 
-std::uint32_t& DueList(std::int64_t due) { return dueIn[static_cast<std::size_t>(due % DUE_FRAMES)]; }
-
 void Link(TweenRunner& t, std::int64_t due, const Region* unseenIn) {
-  std::uint32_t& head = DueList(due);
-  nodes[t.slot] = {&t, unseenIn, due, t.id, NO_NODE, head};
-  if (head != NO_NODE) nodes[head].previous = t.slot;
-  head = t.slot;
-}
-
-void Unlink(std::uint32_t slot) {
-  DueNode& node = nodes[slot];
-  (node.previous != NO_NODE ? nodes[node.previous].next : DueList(node.dueFrame)) = node.next;
-  if (node.next != NO_NODE) nodes[node.next].previous = node.previous;
-  node.previous = node.next = NO_NODE;
+  nodes[t.slot] = {&t, unseenIn, due, t.id};
+  dueIn.Join(t.slot, due);
 }
 
 // What the frames ahead make of a clock. Many tweens wait or run the same
@@ -184,7 +168,7 @@ void CatchUp(TweenRunner& t, std::int64_t through) {
 }
 
 void LeaveLists(TweenRunner& t) {
-  Unlink(t.slot);
+  dueIn.Leave(t.slot, nodes[t.slot].dueFrame);
   t.parked = false;
 }
 
@@ -207,10 +191,10 @@ void Unpark(TweenRunner& t) {
 // Regions come into sight seldom, a row at a time: looking through every
 // tween set aside then costs less than keeping lists by region all along.
 void OnRegionSeen(const Region& region) {
-  for (const std::uint32_t first : dueIn) {
-    for (std::uint32_t slot = first; slot != NO_NODE;) {
+  for (std::int64_t due = 0; due < DUE_FRAMES; ++due) {
+    for (std::uint32_t slot = dueIn.First(due); slot != dueIn.NONE;) {
       const DueNode& node = nodes[slot];
-      slot = node.next;
+      slot = dueIn.Next(slot);
       if (node.unseenIn == &region) Unpark(*node.tween);
     }
   }
@@ -291,8 +275,8 @@ void TweenSchedule::Remove(TweenRunner& t) {
 }
 
 void TweenSchedule::WakeAll() {
-  for (const std::uint32_t& first : dueIn) {
-    while (first != NO_NODE) Unpark(*nodes[first].tween);
+  for (std::int64_t due = 0; due < DUE_FRAMES; ++due) {
+    while (dueIn.First(due) != dueIn.NONE) Unpark(*nodes[dueIn.First(due)].tween);
   }
 }
 
@@ -313,17 +297,13 @@ void TweenSchedule::Frame(float scaledDelta, float realDelta, StepFunction step)
   ++frame;
   // The whole list of those due leaves at once. Their runners are asked for
   // while the list is walked, and read once it is.
-  std::uint32_t& due = DueList(frame);
   const std::size_t firstDue = woken.size();
-  for (std::uint32_t slot = due; slot != NO_NODE;) {
-    DueNode& node = nodes[slot];
-    slot = node.next;
-    node.previous = node.next = NO_NODE;
+  dueIn.TakeAll(frame, [](std::uint32_t slot) {
+    const DueNode& node = nodes[slot];
     __builtin_prefetch(node.tween);
     __builtin_prefetch(reinterpret_cast<const char*>(node.tween) + 64);
     woken.push_back({node.id, node.tween});
-  }
-  due = NO_NODE;
+  });
   for (std::size_t i = firstDue; i < woken.size(); ++i) {
     TweenRunner& t = *woken[i].tween;
     t.parked = false;
@@ -377,13 +357,16 @@ void TweenSchedule::DropFinished() {
 
 void TweenSchedule::Reserve(std::size_t count) {
   for (auto* list : {&active, &fresh, &visit}) list->reserve(count);
-  if (nodes.size() < count) nodes.resize(count);
+  if (nodes.size() < count) {
+    nodes.resize(count);
+    dueIn.Resize(count);
+  }
   woken.reserve(2 * count);
 }
 
 void TweenSchedule::Reset() {
   for (auto* list : {&active, &fresh, &woken, &visit}) list->clear();
-  dueIn.fill(NO_NODE);
+  dueIn.Clear();
   nodes.clear();
   frame = 0;
   lastScaled = lastReal = -1;

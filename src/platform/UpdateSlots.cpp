@@ -4,63 +4,43 @@
 
 namespace vel {
 
-std::array<std::size_t, UpdateSlots::RING> UpdateSlots::Empties() {
-  std::array<std::size_t, RING> heads;
-  heads.fill(NONE);
-  return heads;
-}
-
 void UpdateSlots::SetAwake(std::size_t slot, bool on) {
   const std::uint64_t bit = std::uint64_t{1} << (slot % WORD_BITS);
   std::uint64_t& word = awake[slot / WORD_BITS];
   word = on ? word | bit : word & ~bit;
 }
 
-void UpdateSlots::Link(std::size_t slot) {
-  std::size_t& head = Head(until[slot]);
-  links[slot] = {NONE, head};
-  if (head != NONE) links[head].previous = slot;
-  head = slot;
-}
-
-void UpdateSlots::Unlink(std::size_t slot) {
-  const Links own = links[slot];
-  (own.previous != NONE ? links[own.previous].next : Head(until[slot])) = own.next;
-  if (own.next != NONE) links[own.next].previous = own.previous;
-  links[slot] = {};
-}
-
 void UpdateSlots::Add() {
   until.push_back(0);
-  links.emplace_back();
+  resting.Resize(until.size());
   if (awake.size() * WORD_BITS < until.size()) awake.push_back(0);
   SetAwake(until.size() - 1, true);
 }
 
 void UpdateSlots::Empty(std::size_t slot) {
-  if (Resting(slot)) Unlink(slot);
+  if (Resting(slot)) resting.Leave(static_cast<std::uint32_t>(slot), until[slot]);
   until[slot] = 0;
   SetAwake(slot, false);
 }
 
 void UpdateSlots::Rest(std::size_t slot, std::int64_t restUntil) {
-  if (Resting(slot)) Unlink(slot);
+  if (Resting(slot)) resting.Leave(static_cast<std::uint32_t>(slot), until[slot]);
   until[slot] = restUntil;
-  Link(slot);
+  resting.Join(static_cast<std::uint32_t>(slot), restUntil);
   SetAwake(slot, false);
 }
 
 void UpdateSlots::Wake(std::size_t slot) {
   if (!Resting(slot)) return;
-  Unlink(slot);
+  resting.Leave(static_cast<std::uint32_t>(slot), until[slot]);
   until[slot] = 0;
   SetAwake(slot, true);
 }
 
 void UpdateSlots::WakeDue(std::int64_t pass) {
   // A rest longer than the ring is round stays in its list for another round.
-  for (std::size_t slot = Head(pass); slot != NONE;) {
-    const std::size_t next = links[slot].next;
+  for (std::uint32_t slot = resting.First(pass); slot != resting.NONE;) {
+    const std::uint32_t next = resting.Next(slot);
     if (until[slot] <= pass) Wake(slot);
     slot = next;
   }
@@ -79,21 +59,20 @@ std::size_t UpdateSlots::NextAwake(std::size_t from, std::size_t end) const {
 }
 
 void UpdateSlots::Move(std::size_t from, std::size_t to) {
-  const bool resting = Resting(from);
   const std::int64_t restUntil = until[from];
-  const bool on = !resting && (awake[from / WORD_BITS] >> (from % WORD_BITS) & 1) != 0;
+  const bool wasResting = Resting(from);
   Empty(from);
-  if (resting) {
+  if (wasResting) {
     Rest(to, restUntil);
   } else {
-    SetAwake(to, on);
+    SetAwake(to, true);
   }
 }
 
 void UpdateSlots::Truncate(std::size_t size) {
   for (std::size_t slot = size; slot < until.size(); ++slot) Empty(slot);
   until.resize(size);
-  links.resize(size);
+  resting.Resize(size);
   awake.resize((size + WORD_BITS - 1) / WORD_BITS);
   if (size % WORD_BITS != 0) awake.back() &= (std::uint64_t{1} << (size % WORD_BITS)) - 1;
 }
@@ -101,8 +80,7 @@ void UpdateSlots::Truncate(std::size_t size) {
 void UpdateSlots::Clear() {
   awake.clear();
   until.clear();
-  links.clear();
-  ring = Empties();
+  resting.Clear();
 }
 
 }  // namespace vel

@@ -1,8 +1,9 @@
 #pragma once
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
+
+#include "platform/SlotRing.h"
 
 namespace vel {
 
@@ -11,8 +12,6 @@ namespace vel {
 // in, so resting, waking and the passes cost the same however many rest.
 class UpdateSlots {
  public:
-  static constexpr std::size_t NONE = SIZE_MAX;
-
   // A new slot at the end, awake.
   void Add();
   // The slot holds nothing any more: a pass skips it.
@@ -34,19 +33,11 @@ class UpdateSlots {
  private:
   static constexpr std::size_t WORD_BITS = 64;
   static constexpr std::size_t RING = 1024;
-  struct Links {
-    std::size_t previous = NONE, next = NONE;
-  };
   std::vector<std::uint64_t> awake;  // a bit a slot
   std::vector<std::int64_t> until;   // 0: not resting
-  std::vector<Links> links;          // among the slots of the same ring list
-  std::array<std::size_t, RING> ring = Empties();
+  SlotRing<RING> resting;            // listed by the pass they come back in
 
-  static std::array<std::size_t, RING> Empties();
-  std::size_t& Head(std::int64_t pass) { return ring[static_cast<std::size_t>(pass) % RING]; }
   void SetAwake(std::size_t slot, bool on);
-  void Link(std::size_t slot);
-  void Unlink(std::size_t slot);
 };
 
 }  // namespace vel
