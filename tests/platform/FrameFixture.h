@@ -38,15 +38,16 @@ inline void ExpectSameRotation(const glm::quat& expected, const glm::quat& actua
   EXPECT_NEAR(1.0f, std::abs(glm::dot(glm::normalize(expected), glm::normalize(actual))), tolerance);
 }
 
-// A headless engine stepped by hand, 1/60 s a frame unless the test says
-// otherwise, on a clock of its own: a test reading whole seconds of the date
+// Where the tests' own clocks start: a test reading whole seconds of the date
 // must not see the machine's clock tick over in the middle.
+inline constexpr double TEST_CLOCK_START = 1767225600;  // 2026-01-01 00:00 UTC
+
+// A headless engine stepped by hand, 1/60 s a frame unless the test says
+// otherwise, on a clock of its own.
 class FrameFixture : public ::testing::Test {
  protected:
-  static constexpr double CLOCK_START = 1767225600;  // 2026-01-01 00:00 UTC
-
   explicit FrameFixture(double stepSeconds = 1.0 / 60.0)
-      : device(stepSeconds, CLOCK_START),
+      : device(stepSeconds, TEST_CLOCK_START),
         engine(device),
         screenWidth(Screen::width),
         screenHeight(Screen::height) {}

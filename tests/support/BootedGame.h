@@ -1,6 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -44,11 +45,14 @@ class BootedGame : public ::testing::Test {
   void Boot(GameSettings settings = {}) {
     game.reset();
     // The old device gives the clock back to the system as it goes, so it goes first.
+    // The clock is the fixture's own, on whole seconds at each start, and
+    // goes on from where the last run left it.
+    clockStart = device ? std::ceil(device->ClockNow()) : TEST_CLOCK_START;
     device.reset();
     ResetEngineState();
     settings.mute = true;
     settings.dataDir = folder.path;
-    device = std::make_unique<HeadlessDevice>(stepSeconds);
+    device = std::make_unique<HeadlessDevice>(stepSeconds, clockStart);
     game = std::make_unique<Game>(settings, *device);
     ASSERT_TRUE(RunUntil([] { return GameState::Current() == GAMESTATE::MAIN_MENU; }, 30))
         << "never reached the main menu";
@@ -84,6 +88,7 @@ class BootedGame : public ::testing::Test {
 
   TemporaryFolder folder;
   double stepSeconds = 1.0 / 60.0;  // of the devices Boot makes
+  double clockStart = 0;
   std::unique_ptr<HeadlessDevice> device;
   std::unique_ptr<Game> game;
   std::shared_ptr<RecordingAnalytics> analytics;
