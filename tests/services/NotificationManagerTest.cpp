@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -23,8 +24,10 @@ class NotificationManagerTest : public MenuFixture {
   }
   static NotificationManager& Manager() { return NotificationManager::Instance(); }
   static DataManager& Data() { return DataManager::Instance(); }
-  // The next gift this many seconds from now.
-  static void GiftIn(std::int64_t seconds) {
+  // The next gift this many seconds from now. The clock is put in the middle
+  // of a second first, so that the next frame still reads the same second.
+  void GiftIn(std::int64_t seconds) {
+    device.AdvanceClock(std::ceil(device.ClockNow()) + 0.5 - device.ClockNow());
     Data().SetPreviousGiftOpenedTime(HelperManager::UnixTimeNow() + seconds - Data().GetGiftInterval());
   }
   const LocalNotification* Pending(bool comeback) const {
