@@ -25,7 +25,9 @@ struct Made {
   TweenRunner* runner;
 };
 std::vector<Made> all;
-std::vector<TweenRunner*> finished;  // since they were last put away
+// Finished since they were last put away, while lists may still hold them.
+std::vector<TweenRunner*> finished;
+std::size_t endedSinceCompact = 0;  // entries of `all` left without a runner
 std::vector<std::unique_ptr<TweenRunner>> storage;
 // Cleared runners ready for the next tweens: starting a tween allocates
 // nothing once play has used as many at once before.
@@ -82,12 +84,14 @@ V Mix(const V& a, const V& b, float k) {
 }
 
 void Compact() {
-  if (tickDepth != 0 || finished.empty()) return;
-  if (finished.size() * COMPACT_SHARE < all.size() && spare.size() >= SPARE_LOW) return;
+  if (tickDepth != 0 || endedSinceCompact == 0) return;
+  if (endedSinceCompact * COMPACT_SHARE < all.size() && (finished.empty() || spare.size() >= SPARE_LOW))
+    return;
   TweenSchedule::DropFinished();
   spare.insert(spare.end(), finished.begin(), finished.end());
   finished.clear();
   std::erase_if(all, [](const Made& m) { return !m.runner; });
+  endedSinceCompact = 0;
 }
 
 // Takes the start values of what the tween moves.
@@ -180,17 +184,22 @@ TweenRunner* Find(int id) {
   return made ? made->runner : nullptr;
 }
 
-void Finish(TweenRunner& t, bool callOnComplete) {
+// A tween ending its own step is in no list but the frame's, which skips it
+// from here on: its runner, still in the cache, serves the next tween made,
+// even one made by its own callback. Others wait for the lists to be swept.
+enum class PutAway { LATER, NOW };
+
+void Finish(TweenRunner& t, bool callOnComplete, PutAway putAway = PutAway::LATER) {
   if (C(t).dead) return;
   C(t).dead = true;
   TweenSchedule::Remove(t);
   if (t.owner) Unlink(TweenRunner::FirstOf(*t.owner), t, &TweenRunner::ofOwner);
   Entry(t.id)->runner = nullptr;
-  finished.push_back(&t);
-  if (callOnComplete && t.onComplete) {
-    auto callback = std::move(t.onComplete);
-    callback();
-  }
+  ++endedSinceCompact;
+  std::function<void()> callback;
+  if (callOnComplete) callback = std::move(t.onComplete);
+  (putAway == PutAway::NOW ? spare : finished).push_back(&t);
+  if (callback) callback();
 }
 
 // Finishes the tweens matched now, oldest first. A completion callback may
@@ -237,7 +246,7 @@ void Advance(TweenRunner& t, float dt) {
   C(t).passed += dt;
   // A frame longer than a run may end several runs; each one counts.
   while (ApplyRun(t) && !C(t).dead) {
-    if (t.runs.Last()) return Finish(t, true);
+    if (t.runs.Last()) return Finish(t, true, PutAway::NOW);
     t.runs.Next();
     TweenClock& c = C(t);
     StartNextRun(c);

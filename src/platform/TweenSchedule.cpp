@@ -333,8 +333,10 @@ void TweenSchedule::Frame(float scaledDelta, float realDelta, StepFunction step)
     if (c.dead) continue;
     if (!c.paused) {
       const float dt = c.ignoreTimeScale ? realDelta : scaledDelta;
+      const int id = t.id;
       step(t, dt);
-      if (c.dead) continue;
+      // Ended, its runner may already move a tween made since.
+      if (c.dead || t.id != id) continue;
       // Waiting, or out of sight with its run going on, it only keeps time from here.
       if (!c.paused && (c.delay > 0 || (c.started && Unseen(c)))) {
         KeepOrPark(t, dt);

@@ -237,6 +237,20 @@ TEST_F(TweenTest, TweenMayCancelItselfOrChainANewOne) {
   ExpectVecNear({1, 1, 0}, object->transform.localPosition);
 }
 
+TEST_F(TweenTest, ATweenMadeAsAnotherEndsStepsOnceAFrameFromTheNext) {
+  std::vector<float> shown;
+  Tweens::DelayedCall(object, 0.05f,
+                      [&] { Tweens::Value(object, 0.0f, 1.0f, 0.1f, [&](float v) { shown.push_back(v); }); });
+  Step(3);
+  ASSERT_TRUE(shown.empty()) << "made in the frame the call ended";
+  for (std::size_t frame = 1; frame <= 6; ++frame) {
+    Step(1);
+    ASSERT_EQ(frame, shown.size());
+    EXPECT_NEAR(frame / 6.0f, shown.back(), 1e-5f);
+  }
+  EXPECT_EQ(0u, Tweens::Count());
+}
+
 TEST_F(TweenTest, DestroyedObjectsLoseTheirTweens) {
   bool completed = false;
   Tweens::MoveLocal(*object, {5, 0, 0}, 0.5f).SetOnComplete([&] { completed = true; });
