@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <memory>
 #include <vector>
 
 #include "platform/Region.h"
@@ -18,17 +17,19 @@ namespace vel {
 
 namespace {
 
-// Every tween made and not yet put away, oldest first (ids grow); a finished
-// one has no runner, so that putting them away reads no runner.
-struct Made {
+// Every tween made and not yet swept away, oldest first (ids grow). Whether
+// one runs yet is read off the id its slot runs now, so that neither ending
+// a tween nor sweeping them reads a runner.
+struct MadeTween {
   int id;
-  TweenRunner* runner;
+  std::uint32_t slot;
 };
-std::vector<Made> all;
+std::vector<MadeTween> all;
+std::vector<int> runningIds;  // by runner slot; 0 for none
+bool Running(const MadeTween& m) { return runningIds[m.slot] == m.id; }
 // Finished since they were last put away, while lists may still hold them.
 std::vector<TweenRunner*> finished;
-std::size_t endedSinceCompact = 0;  // entries of `all` left without a runner
-std::vector<std::unique_ptr<TweenRunner>> storage;
+std::size_t endedSinceCompact = 0;  // entries of `all` no longer running
 // Cleared runners ready for the next tweens: starting a tween allocates
 // nothing once play has used as many at once before.
 std::vector<TweenRunner*> spare;
@@ -55,25 +56,22 @@ TweenRunner& Make(SceneObject* owner, float duration) {
   // Runners are made in batches that grow with play, so that a new high of
   // tweens at once rarely needs the heap in the middle of a run.
   if (spare.empty()) {
-    const std::size_t batch = std::max(RUNNER_BATCH, storage.size());
-    for (std::size_t i = 0; i < batch; ++i) {
-      storage.push_back(std::make_unique<TweenRunner>());
-      storage.back()->slot = static_cast<std::uint32_t>(storage.size() - 1);
-      spare.push_back(storage.back().get());
-    }
-    all.reserve(storage.size());
-    for (auto* list : {&spare, &matched, &finished}) list->reserve(storage.size());
-    TweenSchedule::Reserve(storage.size());
-    TweenRunner::KeepExtrasFor(storage.size());
+    const std::size_t made = TweenRunner::Made() + std::max(RUNNER_BATCH, TweenRunner::Made());
+    for (auto* list : {&spare, &matched, &finished}) list->reserve(made);
+    TweenRunner::MakeMore(made - TweenRunner::Made(), spare);
+    runningIds.resize(made);
+    all.reserve(made);
+    TweenSchedule::Reserve(made);
   }
   TweenRunner& t = *spare.back();
   spare.pop_back();
   t.Clear();
   t.id = nextId++;
   t.owner = owner;
-  if (owner) PushFront(TweenRunner::FirstOf(*owner), t, &TweenRunner::ofOwner);
+  if (owner) t.JoinOwner();
   C(t).duration = std::max(0.0f, duration);
-  all.push_back({t.id, &t});
+  all.push_back({t.id, t.slot});
+  runningIds[t.slot] = t.id;
   TweenSchedule::Add(t);
   return t;
 }
@@ -90,7 +88,7 @@ void Compact() {
   TweenSchedule::DropFinished();
   spare.insert(spare.end(), finished.begin(), finished.end());
   finished.clear();
-  std::erase_if(all, [](const Made& m) { return !m.runner; });
+  std::erase_if(all, [](const MadeTween& m) { return !Running(m); });
   endedSinceCompact = 0;
 }
 
@@ -173,15 +171,11 @@ void Apply(TweenRunner& t, float k) {
   }
 }
 
-Made* Entry(int id) {
-  const auto at = std::lower_bound(all.begin(), all.end(), id, [](const Made& m, int i) { return m.id < i; });
-  return at != all.end() && at->id == id ? &*at : nullptr;
-}
-
 // The running tween with this id, if there is one.
 TweenRunner* Find(int id) {
-  const Made* made = Entry(id);
-  return made ? made->runner : nullptr;
+  const auto at =
+      std::lower_bound(all.begin(), all.end(), id, [](const MadeTween& m, int i) { return m.id < i; });
+  return at != all.end() && at->id == id && Running(*at) ? &TweenRunner::AtSlot(at->slot) : nullptr;
 }
 
 // A tween ending its own step is in no list but the frame's, which skips it
@@ -193,8 +187,8 @@ void Finish(TweenRunner& t, bool callOnComplete, PutAway putAway = PutAway::LATE
   if (C(t).dead) return;
   C(t).dead = true;
   TweenSchedule::Remove(t);
-  if (t.owner) Unlink(TweenRunner::FirstOf(*t.owner), t, &TweenRunner::ofOwner);
-  Entry(t.id)->runner = nullptr;
+  if (t.owner) t.LeaveOwner();
+  runningIds[t.slot] = 0;
   ++endedSinceCompact;
   std::function<void()> callback;
   if (callOnComplete) callback = std::move(t.onComplete);
@@ -408,7 +402,7 @@ TweenDesc& Tweens::DelayedCall(SceneObject* owner, float delay, std::function<vo
 
 void Tweens::Cancel(SceneObject& object, bool callOnComplete) {
   const std::size_t from = matched.size();
-  for (TweenRunner* t = TweenRunner::FirstOf(object); t; t = t->ofOwner.next) matched.push_back(t);
+  for (TweenRunner* t = TweenRunner::NewestOf(object); t; t = t->OlderOfOwner()) matched.push_back(t);
   std::reverse(matched.begin() + static_cast<std::ptrdiff_t>(from), matched.end());  // oldest first
   FinishMatched(from, callOnComplete);
 }
@@ -425,14 +419,14 @@ bool Tweens::IsTweening(int id) { return Find(id) != nullptr; }
 void Tweens::PauseAll() {
   // A paused tween keeps no time, so none may stay set aside on the frames to come.
   TweenSchedule::WakeAll();
-  for (const Made& m : all) {
-    if (m.runner) m.runner->clock.paused = true;
+  for (const MadeTween& m : all) {
+    if (Running(m)) TweenRunner::AtSlot(m.slot).clock.paused = true;
   }
 }
 
 void Tweens::ResumeAll() {
-  for (const Made& m : all) {
-    if (m.runner) m.runner->clock.paused = false;
+  for (const MadeTween& m : all) {
+    if (Running(m)) TweenRunner::AtSlot(m.slot).clock.paused = false;
   }
 }
 
@@ -446,15 +440,14 @@ void Tweens::Tick(float scaledDelta, float realDelta) {
 void Tweens::SetParking(bool allowed) { TweenSchedule::SetParking(allowed); }
 
 std::size_t Tweens::Count() {
-  return static_cast<std::size_t>(
-      std::count_if(all.begin(), all.end(), [](const Made& m) { return m.runner != nullptr; }));
+  return static_cast<std::size_t>(std::count_if(all.begin(), all.end(), Running));
 }
 
 void Tweens::Reset() {
   all.clear();
+  runningIds.clear();
   for (auto* list : {&spare, &matched, &finished}) list->clear();
-  storage.clear();
-  TweenRunner::KeepExtrasFor(0);
+  TweenRunner::ForgetAll();
   TweenSchedule::Reset();
   tickDepth = 0;
 }

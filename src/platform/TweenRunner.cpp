@@ -1,6 +1,8 @@
 #include "platform/TweenRunner.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/Region.h"
@@ -9,11 +11,37 @@
 namespace vel {
 
 namespace {
+std::vector<std::unique_ptr<TweenRunner>> runners;  // by slot
 // By runner slot; an entry is blank unless its runner has extras.
 std::vector<TweenExtras> extras;
+constexpr std::uint32_t NO_SLOT = UINT32_MAX;
+struct OwnerLinks {
+  std::uint32_t newer = NO_SLOT, older = NO_SLOT;
+};
+std::vector<OwnerLinks> ownerLinks;  // by runner slot
+
+TweenRunner* InSlot(std::uint32_t slot) { return slot == NO_SLOT ? nullptr : runners[slot].get(); }
 }  // namespace
 
-void TweenRunner::KeepExtrasFor(std::size_t count) { extras.resize(count); }
+void TweenRunner::MakeMore(std::size_t count, std::vector<TweenRunner*>& into) {
+  for (std::size_t i = 0; i < count; ++i) {
+    runners.push_back(std::make_unique<TweenRunner>());
+    runners.back()->slot = static_cast<std::uint32_t>(runners.size() - 1);
+    into.push_back(runners.back().get());
+  }
+  extras.resize(runners.size());
+  ownerLinks.resize(runners.size());
+}
+
+std::size_t TweenRunner::Made() { return runners.size(); }
+
+TweenRunner& TweenRunner::AtSlot(std::uint32_t slot) { return *runners[slot]; }
+
+void TweenRunner::ForgetAll() {
+  runners.clear();
+  extras.clear();
+  ownerLinks.clear();
+}
 
 TweenExtras& TweenRunner::Extras() {
   TweenExtras& own = extras[slot];
@@ -24,9 +52,27 @@ TweenExtras& TweenRunner::Extras() {
   return own;
 }
 
-TweenRunner*& TweenRunner::FirstOf(SceneObject& object) { return object.tweens; }
+void TweenRunner::JoinOwner() {
+  TweenRunner*& newest = owner->tweens;
+  ownerLinks[slot] = {NO_SLOT, newest ? newest->slot : NO_SLOT};
+  if (newest) ownerLinks[newest->slot].newer = slot;
+  newest = this;
+}
+
+void TweenRunner::LeaveOwner() {
+  const OwnerLinks own = ownerLinks[slot];
+  if (own.newer != NO_SLOT) {
+    ownerLinks[own.newer].older = own.older;
+  } else {
+    owner->tweens = InSlot(own.older);
+  }
+  if (own.older != NO_SLOT) ownerLinks[own.older].newer = own.newer;
+  ownerLinks[slot] = {};
+}
 
 TweenRunner* TweenRunner::NewestOf(const SceneObject& object) { return object.tweens; }
+
+TweenRunner* TweenRunner::OlderOfOwner() const { return InSlot(ownerLinks[slot].older); }
 
 void TweenRunner::Clear() {
   clock = {};
@@ -41,7 +87,6 @@ void TweenRunner::Clear() {
   onComplete = nullptr;
   hasExtras = false;
   parked = false;
-  ofOwner = {};
   id = 0;
 }
 
@@ -69,19 +114,5 @@ void TweenRuns::Next() {
 void StartNextRun(TweenClock& c) { c.passed = c.duration > 0 ? std::max(0.0, c.passed - c.duration) : 0.0; }
 
 bool Unseen(const TweenClock& c) { return c.onlyLooks && c.within && !c.hasOnUpdate && c.within->Unseen(); }
-
-void PushFront(TweenRunner*& head, TweenRunner& t, TweenLinks TweenRunner::*links) {
-  (t.*links).previous = nullptr;
-  (t.*links).next = head;
-  if (head) (head->*links).previous = &t;
-  head = &t;
-}
-
-void Unlink(TweenRunner*& head, TweenRunner& t, TweenLinks TweenRunner::*links) {
-  TweenLinks& own = t.*links;
-  (own.previous ? (own.previous->*links).next : head) = own.next;
-  if (own.next) (own.next->*links).previous = own.previous;
-  own = {};
-}
 
 }  // namespace vel

@@ -3,6 +3,7 @@
 // schedule tweens; callers use platform/Tween.h.
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
@@ -75,15 +76,6 @@ struct TweenExtras {
   std::function<void(float)> onUpdate;
 };
 
-struct TweenRunner;
-
-// A runner's place in one list threaded through the runners themselves, so
-// that joining or leaving it costs the same however long it is.
-struct TweenLinks {
-  TweenRunner* previous = nullptr;
-  TweenRunner* next = nullptr;
-};
-
 // One running tween. Its start values are taken when it starts moving, after
 // its delay, so chained tweens begin from where the previous one left off.
 // What every frame and every waking reads comes first, so that they touch
@@ -99,7 +91,6 @@ struct TweenRunner : TweenDesc {
   float parkedStep = 0;            // the time each of those frames adds
   double dueClock = 0;             // its delay or time passed at the end of the frame before it is due
   TweenRuns dueRuns;               // and the run it is in then
-  TweenLinks ofOwner;              // among its owner's tweens, newest first
   std::uint32_t slot = 0;          // its place among all runners, kept for good
 
   SceneObject* owner = nullptr;
@@ -116,12 +107,19 @@ struct TweenRunner : TweenDesc {
 
   // Its extras, made blank for it the first time they are asked for.
   TweenExtras& Extras();
-  // Room for the extras of runners 0 to count - 1; none at all with 0.
-  static void KeepExtrasFor(std::size_t count);
 
-  // The newest of the tweens an object owns.
-  static TweenRunner*& FirstOf(SceneObject& object);
+  // Runners are made for good, each with its slot, and handed out by the caller.
+  static void MakeMore(std::size_t count, std::vector<TweenRunner*>& into);
+  static std::size_t Made();
+  static TweenRunner& AtSlot(std::uint32_t slot);
+  static void ForgetAll();
+
+  // Each object's tweens, newest first. The links sit beside the runners, by
+  // slot, so that a tween leaving the list touches its neighbours' links only.
+  void JoinOwner();
+  void LeaveOwner();
   static TweenRunner* NewestOf(const SceneObject& object);
+  TweenRunner* OlderOfOwner() const;
 
   // Back to a blank runner. Done when it is taken again rather than when it
   // is put away: it is touched then anyway.
@@ -132,9 +130,5 @@ struct TweenRunner : TweenDesc {
 // tweens that only change how it looks keep time and end on time, but show
 // only their ends.
 bool Unseen(const TweenClock& c);
-
-// Joins or leaves the list that starts at head.
-void PushFront(TweenRunner*& head, TweenRunner& t, TweenLinks TweenRunner::*links);
-void Unlink(TweenRunner*& head, TweenRunner& t, TweenLinks TweenRunner::*links);
 
 }  // namespace vel

@@ -11,6 +11,26 @@ constexpr float COIN_BOUNCE_INTERVAL = 2.0f;
 constexpr float COIN_BOUNCE_HEIGHT = 1.3f;
 constexpr float COIN_BOUNCE_TIME = 0.3f;
 constexpr float SPIN_TIME = 1.5f;
+
+void BounceCoin(SceneObject& model);
+
+// The hop callback holds the model alone: that is all a hop reads, and it
+// touches the model anyway.
+void BookHop(SceneObject& model) {
+  Tweens::DelayedCall(&model, COIN_BOUNCE_INTERVAL, [&model] { BounceCoin(model); });
+}
+
+// One hop with a flip; it books the next one, so the coin hops every 2 s.
+void BounceCoin(SceneObject& model) {
+  Tweens::MoveLocalAxis(model, 1, COIN_BOUNCE_HEIGHT, COIN_BOUNCE_TIME)
+      .SetEase(Ease::IN_OUT_QUAD)
+      .SetLoopPingPong(1)
+      .SetOnlyLooks();
+  Tweens::RotateBy(model, {Random::Sign() * 360.0f, 0, 0}, 2 * COIN_BOUNCE_TIME)
+      .SetEase(Ease::IN_OUT_QUAD)
+      .SetOnlyLooks();
+  BookHop(model);
+}
 }  // namespace
 
 void CollectibleObject::Awake() {
@@ -25,26 +45,13 @@ void CollectibleObject::Activate() {
   if (ingameObject == INGAME_OBJECT::COLLECTIBLE_COIN) {
     collectibleModelTransform->SetLocalEulerAngles({90, 0, 0});
     collectibleModelTransform->localPosition = {0, 0.1f, 0};
-    Tweens::DelayedCall(&model, COIN_BOUNCE_INTERVAL, [this] { BounceCoin(); });
+    BookHop(model);
   } else {
     Tweens::RotateBy(model, {0, Random::Sign() * 360.0f, 0}, SPIN_TIME)
         .SetEase(Ease::IN_OUT_SINE)
         .SetLoopPingPong(-1)
         .SetOnlyLooks();
   }
-}
-
-// One hop with a flip; it books the next one, so the coin hops every 2 s.
-void CollectibleObject::BounceCoin() {
-  SceneObject& model = collectibleModelTransform->Object();
-  Tweens::MoveLocalAxis(model, 1, COIN_BOUNCE_HEIGHT, COIN_BOUNCE_TIME)
-      .SetEase(Ease::IN_OUT_QUAD)
-      .SetLoopPingPong(1)
-      .SetOnlyLooks();
-  Tweens::RotateBy(model, {Random::Sign() * 360.0f, 0, 0}, 2 * COIN_BOUNCE_TIME)
-      .SetEase(Ease::IN_OUT_QUAD)
-      .SetOnlyLooks();
-  Tweens::DelayedCall(&model, COIN_BOUNCE_INTERVAL, [this] { BounceCoin(); });
 }
 
 void CollectibleObject::ReturnToPool() {

@@ -18,9 +18,6 @@ class CollectibleObject : public IngamePoolObject {
 
  protected:
   void Awake() override;
-
- private:
-  void BounceCoin();
 };
 
 }  // namespace vel
