@@ -17,6 +17,8 @@ std::vector<std::string> layerNames{"Default"};
 // Enabled colliders under no region; those under one are in its list.
 std::vector<BoxCollider*> freeColliders;
 std::vector<Region*> regions;
+// The live regions not sleeping: a step looks into no others, and looks at no others.
+std::vector<Region*> awakeRegions;
 std::vector<BoxCollider*> regionScan;
 std::uint64_t nextOrder = 1;
 std::vector<const Rigidbody*> bodies;
@@ -218,6 +220,8 @@ void Physics::Refile(BoxCollider* c) {
 
 void Physics::AddRegion(Region* region) {
   JoinSlotted(regions, region, &Region::liveIndex);
+  region->listed = true;
+  if (!region->Sleeping()) JoinSlotted(awakeRegions, region, &Region::awakeIndex);
   // Colliders already live below it join its list.
   regionScan.clear();
   region->Object().GetComponentsInChildren(regionScan);
@@ -228,8 +232,18 @@ void Physics::AddRegion(Region* region) {
 
 void Physics::RemoveRegion(Region* region) {
   LeaveSlotted(regions, region, &Region::liveIndex);
+  region->listed = false;
+  if (!region->Sleeping()) LeaveSlotted(awakeRegions, region, &Region::awakeIndex);
   // Its colliders go to the region above it, or to the free list.
   while (!region->colliders.empty()) Refile(region->colliders.back());
+}
+
+void Physics::RegionSleeps(Region* region, bool sleep) {
+  if (sleep) {
+    LeaveSlotted(awakeRegions, region, &Region::awakeIndex);
+  } else {
+    JoinSlotted(awakeRegions, region, &Region::awakeIndex);
+  }
 }
 
 const std::vector<Region*>& Region::Live() { return regions; }
@@ -291,9 +305,9 @@ void Physics::Step() {
       if (MayReach(*c, area)) nearby.push_back({c, c->body, c->BoundsIn(LocalToWorld(c->GetTransform()))});
     };
     for (BoxCollider* c : freeColliders) Consider(c);
-    for (const Region* region : regions) {
+    for (const Region* region : awakeRegions) {
       // A region holds everything below it: when its box is clear of the area, so is all it holds.
-      if (region->Sleeping() || !RegionMayReach(*region, area)) continue;
+      if (!RegionMayReach(*region, area)) continue;
       for (BoxCollider* c : region->colliders) Consider(c);
     }
   }
@@ -338,6 +352,7 @@ void Physics::Reset() {
   freeColliders.clear();
   moverColliders.clear();
   regions.clear();
+  awakeRegions.clear();
   contacts.clear();
 }
 

@@ -90,6 +90,7 @@ class Physics {
   static void Unlist(BoxCollider* collider);
   static void AddRegion(Region* region);
   static void RemoveRegion(Region* region);
+  static void RegionSleeps(Region* region, bool sleep);
   // Into the list of the region now above it, when that changed.
   static void Refile(BoxCollider* collider);
   // Looks up the body the collider moves with, and lists it among the movers when it has one.

@@ -28,6 +28,12 @@ void Region::Look() const {
   if (onLook) onLook();
 }
 
+void Region::SetSleeping(bool sleep) {
+  if (sleep == sleeping) return;
+  sleeping = sleep;
+  if (listed) Physics::RegionSleeps(this, sleep);
+}
+
 bool Region::LookedAtLately() const { return lookedAtFrame + 1 >= Time::frameCount; }
 
 Region* Region::Above(const Transform& t) { return t.Object().regionAbove; }

@@ -26,7 +26,7 @@ class Region : public Component {
   // Looked at in this frame or the one before.
   bool LookedAtLately() const;
   // The owner decides: only it knows when its contents can be left alone.
-  void SetSleeping(bool sleep) { sleeping = sleep; }
+  void SetSleeping(bool sleep);
   bool Sleeping() const { return sleeping; }
   // Not looked at lately: nothing sees what is inside, awake or not.
   bool Unseen() const { return !LookedAtLately(); }
@@ -54,6 +54,8 @@ class Region : public Component {
   bool sleeping = false;
   mutable long lookedAtFrame = -2;
   std::size_t liveIndex = 0;
+  std::size_t awakeIndex = 0;
+  bool listed = false;                  // among the live regions physics knows
   std::vector<BoxCollider*> colliders;  // enabled, in no particular order
 };
 

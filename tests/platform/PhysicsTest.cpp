@@ -378,6 +378,28 @@ TEST_F(RegionPhysicsTest, SwitchingARegionOffAndOnRefilesWhatIsBelowIt) {
   EXPECT_THAT(Take(), IsEmpty()) << "the region took its car back, asleep";
 }
 
+// Sleep set while a region is off holds once it is on again, either way.
+TEST_F(RegionPhysicsTest, SleepSetWhileARegionIsOffHoldsWhenItComesBack) {
+  SceneObject& row = MakeRow({0, 0, 0});
+  MakeIn(row, "Car", carLayer, {0.2f, 0, 0});
+  Region& region = *row.GetComponent<Region>();
+  for (const bool sleep : {true, false, true}) {
+    region.SetEnabled(false);
+    region.SetSleeping(sleep);
+    region.SetEnabled(true);
+    player->transform.localPosition.x = 50;
+    Step();
+    Take();
+    player->transform.localPosition.x = 0;
+    Step();
+    if (sleep) {
+      EXPECT_THAT(Take(), IsEmpty());
+    } else {
+      EXPECT_THAT(Take(), ElementsAre("Player enters Car", "Car enters Player"));
+    }
+  }
+}
+
 // Regions clear of every body are passed over whole; a box at the very edge of
 // a region that only touches the area must still be found.
 TEST_F(RegionPhysicsTest, ACollidersAtTheEdgeOfItsRegionStillReachesTheBody) {
