@@ -80,26 +80,20 @@ struct TweenExtras {
 // its delay, so chained tweens begin from where the previous one left off.
 // What every frame and every waking reads comes first, so that they touch
 // few of its cache lines; the callbacks come last.
-struct TweenRunner : TweenDesc {
+struct alignas(64) TweenRunner : TweenDesc {
   using TweenDesc::id;
-  TweenClock clock;
   // Set aside: a tween that only keeps time for the frames to come (it waits,
   // or nobody sees it) is not looked at again until it may act.
   bool parked = false;
-  std::int64_t parkedThrough = 0;  // the last frame whose time its clock holds
-  std::int64_t dueFrame = 0;       // the first frame in which it may act
-  float parkedStep = 0;            // the time each of those frames adds
-  double dueClock = 0;             // its delay or time passed at the end of the frame before it is due
-  TweenRuns dueRuns;               // and the run it is in then
-  std::uint32_t slot = 0;          // its place among all runners, kept for good
-
-  SceneObject* owner = nullptr;
-  Ease ease = Ease::LINEAR;
-  TweenRuns runs;
-  Target target = Target::NONE;
   bool hasExtras = false;
+  Ease ease = Ease::LINEAR;
+  Target target = Target::NONE;
+  TweenClock clock;
   Transform* transform = nullptr;
+  SceneObject* owner = nullptr;
+  std::uint32_t slot = 0;  // its place among all runners, kept for good
   int axis = 0;
+  TweenRuns runs;
   // Floats use x; Euler angles, positions and scales all three.
   glm::vec3 fromVector{0.0f}, toVector{0.0f};
   glm::quat fromRotation{1.0f, 0.0f, 0.0f, 0.0f};

@@ -36,13 +36,17 @@ int newestAtStart = 0;  // and of the last one made before this frame began
 // Tweens set aside, listed by the frame they are due in, a frame's list at
 // `frame % DUE_FRAMES`; none is set aside for longer than the ring is round.
 // The lists run through a node for each runner, by its slot, with what
-// walking them reads: they are walked without touching the runners, which
-// have mostly left the cache by the time they are due.
+// walking them and bringing the clocks up read: they are walked without
+// touching the runners, which have mostly left the cache by the time they are due.
 constexpr std::int64_t DUE_FRAMES = 1024;
-struct DueNode {
+struct alignas(64) DueNode {
   TweenRunner* tween = nullptr;
   const Region* unseenIn = nullptr;  // set aside because nobody sees it there, not because it waits
-  std::int64_t dueFrame = 0;
+  std::int64_t dueFrame = 0;         // the first frame in which it may act
+  std::int64_t parkedThrough = 0;    // the last frame whose time its clock holds
+  double dueClock = 0;               // its delay or time passed at the end of the frame before it is due
+  TweenRuns dueRuns;                 // and the run it is in then
+  float parkedStep = 0;              // the time each of those frames adds
   int id = 0;
 };
 std::vector<DueNode> nodes;
@@ -60,11 +64,6 @@ bool hooked = false;
 
 bool ById(const Entry& a, const Entry& b) { return a.id < b.id; }
 Entry Of(TweenRunner& t) { return {t.id, &t}; }
-
-void Link(TweenRunner& t, std::int64_t due, const Region* unseenIn) {
-  nodes[t.slot] = {&t, unseenIn, due, t.id};
-  dueIn.Join(t.slot, due);
-}
 
 // What the frames ahead make of a clock. Many tweens wait or run the same
 // times from the same start, so the last answers are kept for the next asking.
@@ -152,19 +151,20 @@ UnseenFrames FramesUnseen(const TweenRunner& t, float dt, std::int64_t most) {
 
 // Brings a clock set aside up to the end of frame `through`: each frame kept time only.
 void CatchUp(TweenRunner& t, std::int64_t through) {
-  const std::int64_t frames = through - t.parkedThrough;
+  DueNode& node = nodes[t.slot];
+  const std::int64_t frames = through - node.parkedThrough;
   if (frames <= 0) return;
   TweenClock& c = t.clock;
   if (c.delay > 0) {
-    const bool due = through == t.dueFrame - 1;  // worked out when it was set aside
-    c.delay = due ? static_cast<float>(t.dueClock) : AddRepeatedly(c.delay, -t.parkedStep, frames);
-  } else if (through == t.dueFrame - 1) {
-    t.clock.passed = t.dueClock;
-    t.runs = t.dueRuns;
+    const bool due = through == node.dueFrame - 1;  // worked out when it was set aside
+    c.delay = due ? static_cast<float>(node.dueClock) : AddRepeatedly(c.delay, -node.parkedStep, frames);
+  } else if (through == node.dueFrame - 1) {
+    t.clock.passed = node.dueClock;
+    t.runs = node.dueRuns;
   } else {
-    KeepTimeUnseen(t, t.parkedStep, frames);
+    KeepTimeUnseen(t, node.parkedStep, frames);
   }
-  t.parkedThrough = through;
+  node.parkedThrough = through;
 }
 
 void LeaveLists(TweenRunner& t) {
@@ -202,12 +202,10 @@ void OnRegionSeen(const Region& region) {
 
 void Park(TweenRunner& t, float dt, std::int64_t frames, double dueClock, TweenRuns dueRuns) {
   t.parked = true;
-  t.parkedThrough = frame;
-  t.parkedStep = dt;
-  t.dueFrame = frame + frames + 1;
-  t.dueClock = dueClock;
-  t.dueRuns = dueRuns;
-  Link(t, t.dueFrame, t.clock.delay <= 0 ? t.clock.within : nullptr);
+  const std::int64_t due = frame + frames + 1;
+  nodes[t.slot] = {&t,  t.clock.delay <= 0 ? t.clock.within : nullptr, due, frame, dueClock, dueRuns, dt,
+                   t.id};
+  dueIn.Join(t.slot, due);
 }
 
 // A tween whose next frames only keep time is set aside through those that
