@@ -191,7 +191,7 @@ void Finish(TweenRunner& t, bool callOnComplete, PutAway putAway = PutAway::LATE
   runningIds[t.slot] = 0;
   ++endedSinceCompact;
   std::function<void()> callback;
-  if (callOnComplete) callback = std::move(t.onComplete);
+  if (callOnComplete && t.hasOnComplete) callback = std::move(t.onComplete);
   (putAway == PutAway::NOW ? spare : finished).push_back(&t);
   if (callback) callback();
 }
@@ -309,6 +309,7 @@ TweenDesc& TweenDesc::SetOnUpdate(std::function<void(float)> callback) {
 }
 TweenDesc& TweenDesc::SetOnComplete(std::function<void()> callback) {
   Self(*this).onComplete = std::move(callback);
+  Self(*this).hasOnComplete = true;
   return *this;
 }
 
@@ -396,6 +397,7 @@ TweenDesc& Tweens::DelayedCall(SceneObject* owner, float delay, std::function<vo
   TweenRunner& t = Make(owner, 0.0f);
   C(t).delay = std::max(0.0f, delay);
   t.onComplete = std::move(callback);
+  t.hasOnComplete = true;
   TweenSchedule::Wait(t);
   return t;
 }

@@ -84,7 +84,8 @@ void TweenRunner::Clear() {
   axis = 0;
   fromVector = toVector = glm::vec3(0.0f);
   fromRotation = glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
-  onComplete = nullptr;
+  if (hasOnComplete) onComplete = nullptr;
+  hasOnComplete = false;
   hasExtras = false;
   parked = false;
   id = 0;

@@ -86,6 +86,8 @@ struct alignas(64) TweenRunner : TweenDesc {
   // or nobody sees it) is not looked at again until it may act.
   bool parked = false;
   bool hasExtras = false;
+  // Whether onComplete may be set: the many tweens without one never touch its cache line.
+  bool hasOnComplete = false;
   Ease ease = Ease::LINEAR;
   Target target = Target::NONE;
   TweenClock clock;
