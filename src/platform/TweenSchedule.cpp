@@ -87,22 +87,40 @@ T Ahead(T clock, T step, std::int64_t frames) {
 }
 
 // Frames of dt until the run going on ends, the frame that ends it counted,
-// from `passed` into it; past `most`, most + 1.
-std::int64_t FramesToRunEnd(double passed, float duration, float dt, std::int64_t most) {
-  const auto over = [&](std::int64_t frames) {
-    return duration - Ahead(passed, static_cast<double>(dt), frames) <= 1e-6;
-  };
-  if (most < 1) return most + 1;
+// from `passed` into it; past `most`, most + 1. With the clock after the
+// frames before that one, and after that one too when it is within `most`.
+struct RunEnd {
+  std::int64_t frames;
+  double before, after;
+};
+RunEnd FramesToRunEnd(double passed, float duration, float dt, std::int64_t most) {
+  const double step = dt;
+  const auto over = [&](double clock) { return duration - clock <= 1e-6; };
+  if (most < 1) return {most + 1, passed, passed};
   // The sums only grow, so the first frame over lies next to the estimate.
   const double estimate = std::floor((duration - 1e-6 - passed) / dt) + 1;
-  if (estimate > static_cast<double>(most) + 1 && !over(most)) return most + 1;
-  std::int64_t frames = std::clamp(static_cast<std::int64_t>(estimate), std::int64_t{1}, most);
-  if (over(frames)) {
-    while (frames > 1 && over(frames - 1)) --frames;
-    return frames;
+  if (estimate > static_cast<double>(most) + 1) {
+    const double atMost = Ahead(passed, step, most);
+    if (!over(atMost)) return {most + 1, atMost, atMost};
   }
-  while (frames < most && !over(frames + 1)) ++frames;
-  return frames + 1;
+  std::int64_t frames = std::clamp(static_cast<std::int64_t>(estimate), std::int64_t{1}, most);
+  // Each next clock is one more addition of the same step, as a frame makes it.
+  double before = Ahead(passed, step, frames - 1);
+  double at = before + step;
+  if (over(at)) {
+    while (frames > 1 && over(before)) {
+      --frames;
+      at = before;
+      before = Ahead(passed, step, frames - 1);
+    }
+    return {frames, before, at};
+  }
+  for (; frames < most; ++frames) {
+    const double next = at + step;
+    if (over(next)) return {frames + 1, at, next};
+    at = next;
+  }
+  return {most + 1, at, at};
 }
 
 // Keeps time out of sight for `frames` frames of dt, through the ends of runs
@@ -110,8 +128,9 @@ std::int64_t FramesToRunEnd(double passed, float duration, float dt, std::int64_
 void KeepTimeUnseen(TweenRunner& t, float dt, std::int64_t frames) {
   TweenClock& c = t.clock;
   while (frames > 0) {
-    const std::int64_t toEnd = FramesToRunEnd(c.passed, c.duration, dt, frames);
-    c.passed = Ahead(c.passed, static_cast<double>(dt), std::min(toEnd, frames));
+    const RunEnd end = FramesToRunEnd(c.passed, c.duration, dt, frames);
+    const std::int64_t toEnd = end.frames;
+    c.passed = toEnd > frames ? end.before : end.after;
     if (toEnd > frames) return;
     t.runs.Next();
     StartNextRun(c);
@@ -133,14 +152,14 @@ UnseenFrames FramesUnseen(const TweenRunner& t, float dt, std::int64_t most) {
   UnseenFrames plan{0, c.passed, t.runs};
   while (true) {
     const std::int64_t left = most - plan.frames;
-    const std::int64_t toEnd = FramesToRunEnd(plan.passed, c.duration, dt, left);
+    const RunEnd end = FramesToRunEnd(plan.passed, c.duration, dt, left);
+    const std::int64_t toEnd = end.frames;
     const bool crosses = toEnd <= left && !plan.runs.Last();
-    const double carried =
-        crosses ? std::max(0.0, Ahead(plan.passed, static_cast<double>(dt), toEnd) - c.duration) : 0.0;
+    const double carried = crosses ? std::max(0.0, end.after - c.duration) : 0.0;
     if (!crosses || c.duration - carried <= 1e-6) {
-      const std::int64_t keeping = std::min(toEnd - 1, left);
-      plan.passed = Ahead(plan.passed, static_cast<double>(dt), keeping);
-      plan.frames += keeping;
+      // Kept up to the frame before the end, or to `left` when it ends later.
+      plan.passed = end.before;
+      plan.frames += std::min(toEnd - 1, left);
       return plan;
     }
     plan.passed = carried;
