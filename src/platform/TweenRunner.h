@@ -50,9 +50,9 @@ struct TweenClock {
 
 // Which run of its loops a tween is in, and what follows when one ends.
 struct TweenRuns {
-  enum class Loop { NONE, PING_PONG, REPEAT } loop = Loop::NONE;
-  int left = 0;  // <= 0 with a loop set: for ever
+  enum class Loop : std::uint8_t { NONE, PING_PONG, REPEAT } loop = Loop::NONE;
   bool backwards = false;
+  int left = 0;  // <= 0 with a loop set: for ever
 
   // Whether the run going on is the tween's last.
   bool Last() const;

@@ -41,6 +41,7 @@ int newestAtStart = 0;  // and of the last one made before this frame began
 constexpr std::int64_t DUE_FRAMES = 1024;
 struct alignas(64) DueNode {
   TweenRunner* tween = nullptr;
+  const Transform* moves = nullptr;  // asked for with the runner when it is due
   const Region* unseenIn = nullptr;  // set aside because nobody sees it there, not because it waits
   std::int64_t dueFrame = 0;         // the first frame in which it may act
   std::int64_t parkedThrough = 0;    // the last frame whose time its clock holds
@@ -49,6 +50,7 @@ struct alignas(64) DueNode {
   float parkedStep = 0;              // the time each of those frames adds
   int id = 0;
 };
+static_assert(sizeof(DueNode) == 64, "a due node fills one cache line");
 std::vector<DueNode> nodes;
 SlotRing<DUE_FRAMES> dueIn;
 
@@ -222,8 +224,9 @@ void OnRegionSeen(const Region& region) {
 void Park(TweenRunner& t, float dt, std::int64_t frames, double dueClock, TweenRuns dueRuns) {
   t.parked = true;
   const std::int64_t due = frame + frames + 1;
-  nodes[t.slot] = {&t,  t.clock.delay <= 0 ? t.clock.within : nullptr, due, frame, dueClock, dueRuns, dt,
-                   t.id};
+  nodes[t.slot] = {&t,      t.transform, t.clock.delay <= 0 ? t.clock.within : nullptr,
+                   due,     frame,       dueClock,
+                   dueRuns, dt,          t.id};
   dueIn.Join(t.slot, due);
 }
 
@@ -317,8 +320,9 @@ void TweenSchedule::Frame(float scaledDelta, float realDelta, StepFunction step)
   const std::size_t firstDue = woken.size();
   dueIn.TakeAll(frame, [](std::uint32_t slot) {
     const DueNode& node = nodes[slot];
-    __builtin_prefetch(node.tween);
-    __builtin_prefetch(reinterpret_cast<const char*>(node.tween) + 64);
+    for (std::size_t line = 0; line < sizeof(TweenRunner); line += 64)
+      __builtin_prefetch(reinterpret_cast<const char*>(node.tween) + line);
+    if (node.moves) __builtin_prefetch(node.moves);
     woken.push_back({node.id, node.tween});
   });
   for (std::size_t i = firstDue; i < woken.size(); ++i) {
