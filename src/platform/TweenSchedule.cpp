@@ -22,6 +22,7 @@ namespace {
 // Each entry carries the tween's id, so that putting them in order reads no tween.
 struct Entry {
   int id;
+  std::uint32_t slot;
   TweenRunner* tween;
 };
 std::vector<Entry> active, fresh, woken;
@@ -65,7 +66,7 @@ bool parkingAllowed = true;
 bool hooked = false;
 
 bool ById(const Entry& a, const Entry& b) { return a.id < b.id; }
-Entry Of(TweenRunner& t) { return {t.id, &t}; }
+Entry Of(TweenRunner& t) { return {t.id, t.slot, &t}; }
 
 // What the frames ahead make of a clock. Many tweens wait or run the same
 // times from the same start, so the last answers are kept for the next asking.
@@ -323,7 +324,7 @@ void TweenSchedule::Frame(float scaledDelta, float realDelta, StepFunction step)
     for (std::size_t line = 0; line < sizeof(TweenRunner); line += 64)
       __builtin_prefetch(reinterpret_cast<const char*>(node.tween) + line);
     if (node.moves) __builtin_prefetch(node.moves);
-    woken.push_back({node.id, node.tween});
+    woken.push_back({node.id, slot, node.tween});
   });
   for (std::size_t i = firstDue; i < woken.size(); ++i) {
     TweenRunner& t = *woken[i].tween;
@@ -344,7 +345,12 @@ void TweenSchedule::Frame(float scaledDelta, float realDelta, StepFunction step)
   for (visiting = 0; visiting < visit.size(); ++visiting) {
     // The runners are far apart in memory: each is asked for a few turns
     // early, and what it moves a little later, once the runner is in.
-    if (visiting + PREFETCH_AHEAD < visit.size()) __builtin_prefetch(visit[visiting + PREFETCH_AHEAD].tween);
+    if (visiting + PREFETCH_AHEAD < visit.size()) {
+      const Entry& ahead = visit[visiting + PREFETCH_AHEAD];
+      __builtin_prefetch(ahead.tween);
+      __builtin_prefetch(reinterpret_cast<const char*>(ahead.tween) + 64);
+      __builtin_prefetch(&nodes[ahead.slot], 1);  // written if it is set aside
+    }
     if (visiting + PREFETCH_AHEAD / 2 < visit.size()) {
       if (const Transform* moved = visit[visiting + PREFETCH_AHEAD / 2].tween->transform)
         __builtin_prefetch(moved);
