@@ -11,7 +11,10 @@
 namespace vel {
 
 namespace {
-std::vector<std::unique_ptr<TweenRunner>> runners;  // by slot
+// Made a batch at a time, side by side: the runners in use then lie on few
+// pages, and stepping them misses the address cache less.
+std::vector<std::unique_ptr<TweenRunner[]>> batches;
+std::vector<TweenRunner*> runners;  // by slot
 // By runner slot; an entry is blank unless its runner has extras.
 std::vector<TweenExtras> extras;
 constexpr std::uint32_t NO_SLOT = UINT32_MAX;
@@ -20,14 +23,16 @@ struct OwnerLinks {
 };
 std::vector<OwnerLinks> ownerLinks;  // by runner slot
 
-TweenRunner* InSlot(std::uint32_t slot) { return slot == NO_SLOT ? nullptr : runners[slot].get(); }
+TweenRunner* InSlot(std::uint32_t slot) { return slot == NO_SLOT ? nullptr : runners[slot]; }
 }  // namespace
 
 void TweenRunner::MakeMore(std::size_t count, std::vector<TweenRunner*>& into) {
+  batches.push_back(std::make_unique<TweenRunner[]>(count));
   for (std::size_t i = 0; i < count; ++i) {
-    runners.push_back(std::make_unique<TweenRunner>());
-    runners.back()->slot = static_cast<std::uint32_t>(runners.size() - 1);
-    into.push_back(runners.back().get());
+    TweenRunner& made = batches.back()[i];
+    made.slot = static_cast<std::uint32_t>(runners.size());
+    runners.push_back(&made);
+    into.push_back(&made);
   }
   extras.resize(runners.size());
   ownerLinks.resize(runners.size());
@@ -39,6 +44,7 @@ TweenRunner& TweenRunner::AtSlot(std::uint32_t slot) { return *runners[slot]; }
 
 void TweenRunner::ForgetAll() {
   runners.clear();
+  batches.clear();
   extras.clear();
   ownerLinks.clear();
 }
