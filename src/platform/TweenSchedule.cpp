@@ -19,7 +19,8 @@ namespace {
 
 // What the next frame looks at, each list oldest first: the tweens that act
 // or may, those made since the last frame began, those woken since.
-// Each entry carries the tween's id, so that putting them in order reads no tween.
+// Each entry carries the tween's id, so that putting them in order reads no
+// tween, and its slot, so that its due node can be asked for ahead.
 struct Entry {
   int id;
   std::uint32_t slot;
@@ -225,9 +226,15 @@ void OnRegionSeen(const Region& region) {
 void Park(TweenRunner& t, float dt, std::int64_t frames, double dueClock, TweenRuns dueRuns) {
   t.parked = true;
   const std::int64_t due = frame + frames + 1;
-  nodes[t.slot] = {&t,      t.transform, t.clock.delay <= 0 ? t.clock.within : nullptr,
-                   due,     frame,       dueClock,
-                   dueRuns, dt,          t.id};
+  nodes[t.slot] = {.tween = &t,
+                   .moves = t.transform,
+                   .unseenIn = t.clock.delay <= 0 ? t.clock.within : nullptr,
+                   .dueFrame = due,
+                   .parkedThrough = frame,
+                   .dueClock = dueClock,
+                   .dueRuns = dueRuns,
+                   .parkedStep = dt,
+                   .id = t.id};
   dueIn.Join(t.slot, due);
 }
 
