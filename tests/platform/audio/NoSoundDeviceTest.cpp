@@ -1,11 +1,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <sstream>
 #include <string>
 
 #include "../../support/GameProcess.h"
+#include "../TemporaryFolder.h"
 
 namespace vel {
 namespace {
@@ -32,10 +32,11 @@ TEST(NoSoundDeviceTest, TheWindowedGameStartsWithOrWithoutASoundCard) {
       {"no usable driver", "no-such-driver", false, 1},
       {"muted", "no-such-driver", true, 0},  // --mute does not even look for a card
   };
-  const auto dataDir = std::filesystem::temp_directory_path() / "vellorin-no-sound-device";
+  // A folder of its own: a second run of the suite at the same time would find this one's game in it.
+  const test::TemporaryFolder dataDir;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    std::vector<std::string> args{"--frames", "30", "--data-dir", dataDir.string()};
+    std::vector<std::string> args{"--frames", "30", "--data-dir", dataDir.path};
     if (c.mute) args.push_back("--mute");
     const test::ProcessResult run =
         test::RunGame(args, {{"SDL_VIDEODRIVER", "offscreen"}, {"ALSOFT_DRIVERS", c.drivers}});
@@ -43,14 +44,13 @@ TEST(NoSoundDeviceTest, TheWindowedGameStartsWithOrWithoutASoundCard) {
     EXPECT_EQ(c.notices, Occurrences(run.err, notice)) << run.err;
     EXPECT_EQ(0u, Occurrences(run.err, "OpenAL error")) << run.err;
   }
-  std::filesystem::remove_all(dataDir);
 }
 
 // Looking for a card that is not there, the sound libraries stay quiet: the
 // game's own line is all the player reads, unless ALSOFT_LOGLEVEL asks for more.
 TEST(NoSoundDeviceTest, WithoutACardOnlyTheGamesOwnLinesShow) {
-  const auto dataDir = std::filesystem::temp_directory_path() / "vellorin-quiet-sound";
-  const std::vector<std::string> args{"--frames", "10", "--data-dir", dataDir.string()};
+  const test::TemporaryFolder dataDir;
+  const std::vector<std::string> args{"--frames", "10", "--data-dir", dataDir.path};
   // ALSA is the driver that fails loudest when there is no card.
   const test::ProcessResult quiet = test::RunGame(
       args, {{"SDL_VIDEODRIVER", "offscreen"}, {"ALSOFT_DRIVERS", "alsa"}, {"ALSOFT_LOGLEVEL", ""}});
@@ -64,7 +64,6 @@ TEST(NoSoundDeviceTest, WithoutACardOnlyTheGamesOwnLinesShow) {
   if (Occurrences(quiet.err, "playing without sound") == 1) {
     EXPECT_NE(std::string::npos, told.err.find("ALSA lib")) << "the user's log level is kept";
   }
-  std::filesystem::remove_all(dataDir);
 }
 
 }  // namespace
