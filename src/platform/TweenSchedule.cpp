@@ -67,6 +67,12 @@ bool parkingAllowed = true;
 bool hooked = false;
 
 bool ById(const Entry& a, const Entry& b) { return a.id < b.id; }
+
+// Asks for the first `lines` cache lines of a runner, which the frame reads soon.
+void AskFor(const TweenRunner& t, std::size_t lines) {
+  for (std::size_t line = 0; line < lines; ++line)
+    __builtin_prefetch(reinterpret_cast<const char*>(&t) + 64 * line);
+}
 Entry Of(TweenRunner& t) { return {t.id, t.slot, &t}; }
 
 // What the frames ahead make of a clock. Many tweens wait or run the same
@@ -328,8 +334,7 @@ void TweenSchedule::Frame(float scaledDelta, float realDelta, StepFunction step)
   const std::size_t firstDue = woken.size();
   dueIn.TakeAll(frame, [](std::uint32_t slot) {
     const DueNode& node = nodes[slot];
-    for (std::size_t line = 0; line < sizeof(TweenRunner); line += 64)
-      __builtin_prefetch(reinterpret_cast<const char*>(node.tween) + line);
+    AskFor(*node.tween, sizeof(TweenRunner) / 64);
     if (node.moves) __builtin_prefetch(node.moves);
     woken.push_back({node.id, slot, node.tween});
   });
@@ -354,8 +359,7 @@ void TweenSchedule::Frame(float scaledDelta, float realDelta, StepFunction step)
     // early, and what it moves a little later, once the runner is in.
     if (visiting + PREFETCH_AHEAD < visit.size()) {
       const Entry& ahead = visit[visiting + PREFETCH_AHEAD];
-      __builtin_prefetch(ahead.tween);
-      __builtin_prefetch(reinterpret_cast<const char*>(ahead.tween) + 64);
+      AskFor(*ahead.tween, 2);
       __builtin_prefetch(&nodes[ahead.slot], 1);  // written if it is set aside
     }
     if (visiting + PREFETCH_AHEAD / 2 < visit.size()) {

@@ -47,7 +47,7 @@ class BootedGame : public ::testing::Test {
     // The old device gives the clock back to the system as it goes, so it goes first.
     // The clock is the fixture's own, on whole seconds at each start, and
     // goes on from where the last run left it.
-    clockStart = device ? std::ceil(device->ClockNow()) : TEST_CLOCK_START;
+    const double clockStart = device ? std::ceil(device->ClockNow()) : TEST_CLOCK_START;
     device.reset();
     ResetEngineState();
     settings.mute = true;
@@ -88,7 +88,6 @@ class BootedGame : public ::testing::Test {
 
   TemporaryFolder folder;
   double stepSeconds = 1.0 / 60.0;  // of the devices Boot makes
-  double clockStart = 0;
   std::unique_ptr<HeadlessDevice> device;
   std::unique_ptr<Game> game;
   std::shared_ptr<RecordingAnalytics> analytics;
