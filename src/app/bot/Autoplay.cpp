@@ -173,16 +173,19 @@ void Autoplay::Look(const SeenCourier* courier) {
     if (!courier) continue;
     if (view.spanned && !AutoplayPlanner::InReach(*courier, view.minZ, view.maxZ)) continue;
     if (row->cars.empty()) continue;
-    row->Look();
     const float vx = row->directionRightToLeft ? -row->carSpeed : row->carSpeed;
-    for (CarObject* car : row->cars) {
-      if (!car->active) continue;
-      const BoxCollider* box = car->Object().GetComponent<BoxCollider>();
-      if (!box) continue;
+    // The cars stand in the order they come, the front first: once one is
+    // still to come onto the screen, so are all behind it.
+    row->LookAtCarsFromFront([&](const CarObject& car) {
+      if (!car.active) return true;
+      const BoxCollider* box = car.Object().GetComponent<BoxCollider>();
+      if (!box) return true;
       const auto b = lanes.Of(*box);
-      if (b.max.x < -VISIBLE_HALF_WIDTH || b.min.x > VISIBLE_HALF_WIDTH) continue;
-      cars.push_back({b.min.x, b.max.x, b.min.z, b.max.z, vx});
-    }
+      if (vx < 0 ? b.min.x > VISIBLE_HALF_WIDTH : b.max.x < -VISIBLE_HALF_WIDTH) return false;
+      if (b.max.x >= -VISIBLE_HALF_WIDTH && b.min.x <= VISIBLE_HALF_WIDTH)
+        cars.push_back({b.min.x, b.max.x, b.min.z, b.max.z, vx});
+      return true;
+    });
   }
 }
 

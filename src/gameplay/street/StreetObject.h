@@ -7,6 +7,7 @@
 #include <glm/vec3.hpp>
 
 #include "config/Enums.h"
+#include "gameplay/street/CarObject.h"
 #include "gameplay/street/LaneEdge.h"
 #include "platform/Component.h"
 #include "platform/Routine.h"
@@ -15,7 +16,6 @@
 namespace vel {
 
 class BoxCollider;
-class CarObject;
 class CollectibleObject;
 class Region;
 class SceneObject;
@@ -65,6 +65,16 @@ class StreetObject : public Component {
   // Brings every car and pickup up to now: away from the courier a lane
   // moves only the cars and pickups that may leave or that a new car needs.
   void Look();
+  // Brings the cars up to now from the front, handing each to `seen` in turn,
+  // until `seen` returns false: the cars behind that one keep their lag.
+  template <class Seen>
+  void LookAtCarsFromFront(Seen&& seen) {
+    CountRestedFrames();
+    for (CarObject* car : cars) {
+      CatchUp(*car, *car->carTransform);
+      if (!seen(*car)) return;
+    }
+  }
 
  protected:
   void OnEnable() override;

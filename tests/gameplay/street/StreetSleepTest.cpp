@@ -47,6 +47,14 @@ class StreetSleepTest : public test::StreetFixture {
     return bits;
   }
 
+  // A look into a lane: whole, or as far as its two front cars, as the bot
+  // looks no further than the screen.
+  static void LookInto(StreetObject& lane, int frame) {
+    if (frame % 2 == 0) return lane.Look();
+    int left = 2;
+    lane.LookAtCarsFromFront([&left](const CarObject&) { return --left > 0; });
+  }
+
   // Frames of play with what wakes resting rows: the courier walking down the
   // street and jumping back, the frame time changing, a pause, and rows
   // looked into now and then. Each frame, the rows the courier is near must
@@ -58,7 +66,7 @@ class StreetSleepTest : public test::StreetFixture {
       if (frame == 800) Time::timeScale = 1;
       if (frame == 1000) GameState::Set(GAMESTATE::CONTINUE_MENU);
       if (frame == 1100) GameState::Set(GAMESTATE::PLAYING);
-      if (frame % 97 == 0) Lanes()[static_cast<std::size_t>(frame / 97) % Lanes().size()]->Look();
+      if (frame % 97 == 0) LookInto(*Lanes()[static_cast<std::size_t>(frame / 97) % Lanes().size()], frame);
       Step();
       int resting = 0;
       int asleepNear = 0;
