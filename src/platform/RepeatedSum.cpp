@@ -63,15 +63,25 @@ bool AddsExactly(T x, T step, std::int64_t count, T& sum) {
   return true;
 }
 
+// The exponent frexp gives a normal v: v = f * 2^exponent, f in [0.5, 1).
+template <class T>
+int FrexpExponent(T v) {
+  using Bits = std::conditional_t<sizeof(T) == 4, std::uint32_t, std::uint64_t>;
+  constexpr int FRACTION = std::numeric_limits<T>::digits - 1;
+  constexpr int BIAS = std::numeric_limits<T>::max_exponent - 1;
+  const auto biased = static_cast<int>(std::bit_cast<Bits>(std::fabs(v)) >> FRACTION);
+  return biased - BIAS + 1;
+}
+
 template <class T>
 T Repeat(T x, T step, std::int64_t count) {
   using W = typename Wider<T>::Type;
   constexpr int DIGITS = std::numeric_limits<T>::digits;
   // Within the binade [2^e, 2^(e+1)) every value is a whole number of units
   // 2^(e-DIGITS+1), from 2^(DIGITS-1) to 2^DIGITS units.
-  const W binadeLow = std::ldexp(W(1), DIGITS - 1);
-  const W binadeHigh = std::ldexp(W(1), DIGITS);
-  const T smallest = std::numeric_limits<T>::min() * std::ldexp(T(1), DIGITS);
+  constexpr W binadeLow = static_cast<W>(std::uint64_t{1} << (DIGITS - 1));
+  constexpr W binadeHigh = static_cast<W>(std::uint64_t{1} << DIGITS);
+  constexpr T smallest = std::numeric_limits<T>::min() * static_cast<T>(std::uint64_t{1} << DIGITS);
 
   // How many additions from `units` (a magnitude within the binade, in units)
   // by `move` units a step, whose exact sums `units + j*move + exact` all stay
@@ -105,9 +115,9 @@ T Repeat(T x, T step, std::int64_t count) {
       --count;
       continue;
     }
-    int exponent = 0;
-    std::frexp(magnitude, &exponent);  // magnitude = f * 2^exponent, f in [0.5, 1)
-    const W unit = std::ldexp(W(1), exponent - DIGITS);
+    // magnitude = f * 2^exponent, f in [0.5, 1); it is normal, so the unit is too.
+    const int exponent = FrexpExponent(magnitude);
+    const W unit = PowerOfTwo(exponent - DIGITS);
     const W sign = x < 0 ? W(-1) : W(1);
     const W units = static_cast<W>(magnitude) / unit;
     // The step seen from the magnitude's side, in units; exact, since the unit is a power of two.
