@@ -27,6 +27,7 @@ struct Entry {
   TweenRunner* tween;
 };
 std::vector<Entry> active, fresh, woken;
+std::vector<Entry> joining;  // woken and fresh, in order, as a frame begins
 // This frame's tweens in the order they step; it may grow behind the one
 // stepping when a tween is woken in the middle.
 std::vector<Entry> visit;
@@ -66,7 +67,7 @@ constexpr std::size_t PREFETCH_AHEAD = 4;
 bool parkingAllowed = true;
 bool hooked = false;
 
-bool ById(const Entry& a, const Entry& b) { return a.id < b.id; }
+constexpr auto ById = [](const Entry& a, const Entry& b) { return a.id < b.id; };
 
 // Asks for the first `lines` cache lines of a runner, which the frame reads soon.
 void AskFor(const TweenRunner& t, std::size_t lines) {
@@ -344,11 +345,13 @@ void TweenSchedule::Frame(float scaledDelta, float realDelta, StepFunction step)
     CatchUp(t, frame - 1);
   }
   // The frame steps every tween made before it, oldest first. Those woken
-  // may be newer than some made since the last frame: one set aside as it was made.
-  woken.insert(woken.end(), fresh.begin(), fresh.end());
+  // come in any order, and may be newer than some made since the last frame:
+  // one set aside as it was made. The other lists are in order already.
   std::sort(woken.begin(), woken.end(), ById);
-  visit.resize(active.size() + woken.size());
-  std::merge(active.begin(), active.end(), woken.begin(), woken.end(), visit.begin(), ById);
+  joining.resize(woken.size() + fresh.size());
+  std::merge(woken.begin(), woken.end(), fresh.begin(), fresh.end(), joining.begin(), ById);
+  visit.resize(active.size() + joining.size());
+  std::merge(active.begin(), active.end(), joining.begin(), joining.end(), visit.begin(), ById);
   active.clear();
   woken.clear();
   fresh.clear();
@@ -401,11 +404,11 @@ void TweenSchedule::Reserve(std::size_t count) {
     nodes.resize(count);
     dueIn.Resize(count);
   }
-  woken.reserve(2 * count);
+  for (auto* list : {&woken, &joining}) list->reserve(2 * count);
 }
 
 void TweenSchedule::Reset() {
-  for (auto* list : {&active, &fresh, &woken, &visit}) list->clear();
+  for (auto* list : {&active, &fresh, &woken, &visit, &joining}) list->clear();
   dueIn.Clear();
   nodes.clear();
   frame = 0;
