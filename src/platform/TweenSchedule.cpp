@@ -1,13 +1,11 @@
 #include "platform/TweenSchedule.h"
 
 #include <algorithm>
-#include <array>
-#include <bit>
 #include <cmath>
 #include <cstdint>
-#include <type_traits>
 #include <vector>
 
+#include "platform/KeptAnswers.h"
 #include "platform/Region.h"
 #include "platform/RepeatedSum.h"
 #include "platform/SlotRing.h"
@@ -80,21 +78,8 @@ Entry Of(TweenRunner& t) { return {t.id, t.slot, &t}; }
 // times from the same start, so the last answers are kept for the next asking.
 template <class T>
 T Ahead(T clock, T step, std::int64_t frames) {
-  struct Answer {
-    T clock, step;
-    std::int64_t frames;
-    T sum;
-  };
-  static std::array<Answer, 64> answers{};  // frames 0: none yet
-  using Bits = std::conditional_t<sizeof(T) == 4, std::uint32_t, std::uint64_t>;
-  const auto same = [](T a, T b) { return std::bit_cast<Bits>(a) == std::bit_cast<Bits>(b); };
-  const std::uint64_t key = static_cast<std::uint64_t>(std::bit_cast<Bits>(clock)) * 0x9E3779B97F4A7C15u ^
-                            static_cast<std::uint64_t>(std::bit_cast<Bits>(step)) * 0xC2B2AE3D27D4EB4Fu ^
-                            static_cast<std::uint64_t>(frames) * 0x165667B19E3779F9u;
-  Answer& answer = answers[(key >> 40) % answers.size()];
-  if (answer.frames != frames || !same(answer.clock, clock) || !same(answer.step, step))
-    answer = {clock, step, frames, AddRepeatedly(clock, step, frames)};
-  return answer.sum;
+  static KeptAnswers<T, 3> sums;
+  return sums.Of({Word(clock), Word(step), Word(frames)}, [&] { return AddRepeatedly(clock, step, frames); });
 }
 
 // Frames of dt until the run going on ends, the frame that ends it counted,
@@ -149,34 +134,62 @@ void KeepTimeUnseen(TweenRunner& t, float dt, std::int64_t frames) {
   }
 }
 
+// How long a tween may be set aside, and its clock and run once it is due.
+struct ParkPlan {
+  std::int64_t frames = 0;
+  double dueClock = 0;
+  TweenRuns dueRuns;
+};
+
+// A delay of frames of dt, worked out on the very sums they will make; the
+// run is the caller's to fill in.
+ParkPlan PlanWait(float delay, float dt) {
+  static KeptAnswers<ParkPlan, 2> plans;
+  return plans.Of({Word(delay), Word(dt)}, [&] {
+    ParkPlan plan;
+    const auto keepsTime = [&] {
+      const float left = Ahead(delay, -dt, plan.frames);
+      plan.dueClock = left;
+      return left > 1e-6f;
+    };
+    // Rounding makes the sums run a frame longer or shorter than the estimate,
+    // unless they drift far: try one more, then fewer, then halve.
+    const auto estimate = static_cast<std::int64_t>(std::floor((delay - 1e-6) / dt)) + 1;
+    plan.frames = std::min(estimate, DUE_FRAMES - 1);
+    for (int tries = 0; plan.frames >= SHORTEST_PARK && !keepsTime(); ++tries)
+      plan.frames = tries < 3 ? plan.frames - 1 : plan.frames / 2;
+    return plan;
+  });
+}
+
 // Where a tween out of sight stands after the frames it surely only keeps
 // time for, at most `most`: the ends of its runs go by unseen, all but the
 // last one's, which shows. A frame that would end two runs at once is left to
 // a step.
-struct UnseenFrames {
-  std::int64_t frames = 0;
-  double passed = 0;
-  TweenRuns runs;
-};
-UnseenFrames FramesUnseen(const TweenRunner& t, float dt, std::int64_t most) {
-  const TweenClock& c = t.clock;
-  UnseenFrames plan{0, c.passed, t.runs};
-  while (true) {
-    const std::int64_t left = most - plan.frames;
-    const RunEnd end = FramesToRunEnd(plan.passed, c.duration, dt, left);
-    const std::int64_t toEnd = end.frames;
-    const bool crosses = toEnd <= left && !plan.runs.Last();
-    const double carried = crosses ? std::max(0.0, end.after - c.duration) : 0.0;
-    if (!crosses || c.duration - carried <= 1e-6) {
-      // Kept up to the frame before the end, or to `left` when it ends later.
-      plan.passed = end.before;
-      plan.frames += std::min(toEnd - 1, left);
-      return plan;
+ParkPlan PlanUnseen(double passed, float duration, TweenRuns runs, float dt) {
+  static KeptAnswers<ParkPlan, 4> plans;
+  const std::uint64_t runWord = static_cast<std::uint64_t>(runs.loop) | (runs.backwards ? 0x100u : 0u) |
+                                Word(static_cast<std::uint32_t>(runs.left)) << 32;
+  return plans.Of({Word(passed), Word(duration), Word(dt), runWord}, [&] {
+    const std::int64_t most = DUE_FRAMES - 1;
+    ParkPlan plan{0, passed, runs};
+    while (true) {
+      const std::int64_t left = most - plan.frames;
+      const RunEnd end = FramesToRunEnd(plan.dueClock, duration, dt, left);
+      const std::int64_t toEnd = end.frames;
+      const bool crosses = toEnd <= left && !plan.dueRuns.Last();
+      const double carried = crosses ? std::max(0.0, end.after - duration) : 0.0;
+      if (!crosses || duration - carried <= 1e-6) {
+        // Kept up to the frame before the end, or to `left` when it ends later.
+        plan.dueClock = end.before;
+        plan.frames += std::min(toEnd - 1, left);
+        return plan;
+      }
+      plan.dueClock = carried;
+      plan.dueRuns.Next();
+      plan.frames += toEnd;
     }
-    plan.passed = carried;
-    plan.runs.Next();
-    plan.frames += toEnd;
-  }
+  });
 }
 
 // Brings a clock set aside up to the end of frame `through`: each frame kept time only.
@@ -250,33 +263,17 @@ void Park(TweenRunner& t, float dt, std::int64_t frames, double dueClock, TweenR
 // are too few of them.
 bool TryPark(TweenRunner& t, float dt) {
   const TweenClock& c = t.clock;
-  std::int64_t frames = 0;
-  double dueClock = 0;
-  TweenRuns dueRuns = t.runs;
+  ParkPlan plan;
   if (parkingAllowed && steadyFrames >= STEADY_TO_PARK && dt > 0) {
-    // Rounding makes the sums run a frame longer or shorter than the estimate,
-    // unless they drift far: try one more, then fewer, then halve.
-    auto settle = [&](auto keepsTime) {
-      frames = std::min(frames, DUE_FRAMES - 1);
-      for (int tries = 0; frames >= SHORTEST_PARK && !keepsTime(); ++tries)
-        frames = tries < 3 ? frames - 1 : frames / 2;
-    };
     if (c.delay > 0) {
-      frames = static_cast<std::int64_t>(std::floor((c.delay - 1e-6) / dt)) + 1;
-      settle([&] {
-        const float left = Ahead(c.delay, -dt, frames);
-        dueClock = left;
-        return left > 1e-6f;
-      });
+      plan = PlanWait(c.delay, dt);
+      plan.dueRuns = t.runs;
     } else if (c.duration > 0) {
-      const UnseenFrames plan = FramesUnseen(t, dt, DUE_FRAMES - 1);
-      frames = plan.frames;
-      dueClock = plan.passed;
-      dueRuns = plan.runs;
+      plan = PlanUnseen(c.passed, c.duration, t.runs, dt);
     }
   }
-  if (frames < SHORTEST_PARK) return false;
-  Park(t, dt, frames, dueClock, dueRuns);
+  if (plan.frames < SHORTEST_PARK) return false;
+  Park(t, dt, plan.frames, plan.dueClock, plan.dueRuns);
   return true;
 }
 
