@@ -71,10 +71,17 @@ glm::mat4 LocalToWorld(const Transform& t) {
   return t.Parent() ? worldMatrices.Get(*t.Parent()).world * t.LocalMatrix() : t.LocalMatrix();
 }
 
+// The box around every mover, and the largest size of its corners'
+// coordinates, on which the rounding of each test against it depends.
+struct Area {
+  BoxCollider::Bounds box;
+  float far;
+};
+
 // Whether the collider could reach into the area, from its position and a
 // sphere around its box, without working out its own matrix: a quick test
 // that never says no to a box that touches.
-bool MayReach(const BoxCollider& c, const BoxCollider::Bounds& area) {
+bool MayReach(const BoxCollider& c, const Area& area) {
   const Transform& t = c.GetTransform();
   glm::vec3 origin = t.localPosition;
   float stretch = 1.0f;
@@ -85,10 +92,11 @@ bool MayReach(const BoxCollider& c, const BoxCollider::Bounds& area) {
   }
   const glm::vec3 scale = glm::abs(t.localScale);
   const float radius = stretch * (glm::length(scale * c.center) + glm::length(scale * c.size * 0.5f));
-  const glm::vec3 far = glm::max(glm::abs(origin), glm::max(glm::abs(area.min), glm::abs(area.max)));
-  const float reach = radius + REACH_SLACK * (radius + std::max({far.x, far.y, far.z}) + 1.0f);
-  return origin.x >= area.min.x - reach && origin.x <= area.max.x + reach && origin.y >= area.min.y - reach &&
-         origin.y <= area.max.y + reach && origin.z >= area.min.z - reach && origin.z <= area.max.z + reach;
+  const float far = std::max({std::fabs(origin.x), std::fabs(origin.y), std::fabs(origin.z), area.far});
+  const float reach = radius + REACH_SLACK * (radius + far + 1.0f);
+  const BoxCollider::Bounds& box = area.box;
+  return origin.x >= box.min.x - reach && origin.x <= box.max.x + reach && origin.y >= box.min.y - reach &&
+         origin.y <= box.max.y + reach && origin.z >= box.min.z - reach && origin.z <= box.max.z + reach;
 }
 
 // Whether the region's box, give or take rounding, meets the area. The
@@ -296,18 +304,20 @@ void Physics::Step() {
   }
   // Broad phase: only colliders that may reach the box around every mover are looked at closely.
   if (!movers.empty()) {
-    BoxCollider::Bounds area = movers.front().bounds;
+    Area area{movers.front().bounds, 0.0f};
     for (const Seen& m : movers) {
-      area.min = glm::min(area.min, m.bounds.min);
-      area.max = glm::max(area.max, m.bounds.max);
+      area.box.min = glm::min(area.box.min, m.bounds.min);
+      area.box.max = glm::max(area.box.max, m.bounds.max);
     }
+    const glm::vec3 corners = glm::max(glm::abs(area.box.min), glm::abs(area.box.max));
+    area.far = std::max({corners.x, corners.y, corners.z});
     auto Consider = [&area](BoxCollider* c) {
       if (MayReach(*c, area)) nearby.push_back({c, c->body, c->BoundsIn(LocalToWorld(c->GetTransform()))});
     };
     for (BoxCollider* c : freeColliders) Consider(c);
     for (const Region* region : awakeRegions) {
       // A region holds everything below it: when its box is clear of the area, so is all it holds.
-      if (!RegionMayReach(*region, area)) continue;
+      if (!RegionMayReach(*region, area.box)) continue;
       for (BoxCollider* c : region->colliders) Consider(c);
     }
   }
