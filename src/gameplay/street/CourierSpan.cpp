@@ -26,7 +26,7 @@ const CourierSpan& CourierSpanNow() {
   cached = {Time::frameCount, player, {}};
   if (player && player->playerGroupCollider) {
     const BoxCollider::Bounds b = player->playerGroupCollider->WorldBounds();
-    cached.span = {true, b.min.z, b.max.z};
+    cached.span = {true, b.min.z, b.max.z, b.min.x, b.max.x};
   }
   return cached.span;
 }

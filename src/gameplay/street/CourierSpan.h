@@ -2,11 +2,12 @@
 
 namespace vel {
 
-// The courier's extent along the street, worked out once a frame for every
-// row; unknown without a courier.
+// The courier's extent along the street and across it, worked out once a
+// frame for every row; unknown without a courier.
 struct CourierSpan {
   bool known = false;
   float minZ = 0, maxZ = 0;
+  float minX = 0, maxX = 0;
 
   // A row is near within a row's depth of the courier's box: its own row and
   // the neighbours, the only ones whose objects can touch it. Every row is

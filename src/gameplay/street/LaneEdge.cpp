@@ -28,6 +28,11 @@ bool LaneEdge::Passed(const glm::vec3& local) const {
   return rightToLeft ? x <= -GameManager::CAR_SPAWN_POSITION : x >= GameManager::CAR_SPAWN_POSITION;
 }
 
+bool LaneEdge::Before(const glm::vec3& local, float x) const {
+  const float at = WorldX(groupToWorld, local);
+  return rightToLeft ? at > x : at < x;
+}
+
 // Each step adds the move to every coordinate and rounds the sum by at most
 // HALF_ULP of it, so over `most` + 1 steps no coordinate grows beyond `far`
 // and the exact world x moves by at most `stride` a step. The world x as

@@ -15,6 +15,8 @@ struct LaneEdge {
 
   // Whether a position of the group's space lies past the edge.
   bool Passed(const glm::vec3& local) const;
+  // Whether a position of the group's space has yet to come to world x `x`.
+  bool Before(const glm::vec3& local, float x) const;
   // How many more steps of `move` an object at `local` surely makes, rounding
   // and all, before it passes the edge; at most `most`.
   std::int64_t StepsSurelyShort(const glm::vec3& local, const glm::vec3& move, std::int64_t most) const;

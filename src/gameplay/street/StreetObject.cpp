@@ -54,6 +54,11 @@ bool TrafficMoves(GAMESTATE state) {
 constexpr std::size_t LAG_RUNS_MAX = 64;
 // A sleeping lane looks at its front at least this often.
 constexpr std::int64_t LOOK_AT_FRONT_MOST = 600;
+// Far more than any car is long, and than a frame's step: nothing of a lane
+// this far off behind the courier can touch it this frame. A lane near it
+// brings its objects up to now from the front up to the first that far off,
+// which leaves those behind that one further off still.
+constexpr float COURIER_REACH = 30.0f;
 // Triggers a row has of its own, beyond those of its cars and pickups.
 constexpr std::size_t STATIC_COLLIDER_ROOM = 8;
 
@@ -277,45 +282,56 @@ bool StreetObject::NearCourier() {
   return CourierSpanNow().Near(nearMinZ, nearMaxZ);
 }
 
+// Every car and pickup that may touch the courier or leave makes this
+// frame's step; those still far off behind the courier keep their lag, as in
+// a sleeping lane, and catch up when looked at. Only near the courier are
+// pickups taken and cars knocked: here they drop out of the lists.
 void StreetObject::MoveTraffic() {
-  Look();
-  ++steps;
-  nextLookAtFront = steps;  // the fronts change while awake
   const glm::vec3 move = FrameMove();
+  OweSteps(move, 1);
+  nextLookAtFront = steps;  // the fronts change while awake
   farEdge.groupToWorld = carGroup->LocalToWorld();
+  const CourierSpan& courier = CourierSpanNow();
+  const float reachFrom = directionRightToLeft ? courier.maxX + COURIER_REACH : courier.minX - COURIER_REACH;
+  const auto farOff = [&](const Transform& t) {
+    return courier.known && farEdge.Before(t.localPosition, reachFrom);
+  };
 
-  for (std::size_t i = collectibleObjects.size(); i-- > 0;) {
+  // The lists stand in the order of travel, the front first: once one is far
+  // off, so is everything behind it.
+  std::size_t pickupsNear = 0;
+  for (; pickupsNear < collectibleObjects.size(); ++pickupsNear) {
+    CollectibleObject& pickup = *collectibleObjects[pickupsNear];
+    if (!pickup.active) continue;  // taken by the player: it is back in its pool already
+    CatchUp(pickup, *pickup.collectibleTransform);
+    if (farOff(*pickup.collectibleTransform)) break;
+  }
+  for (std::size_t i = pickupsNear; i-- > 0;) {
     CollectibleObject* pickup = collectibleObjects[i];
-    if (!pickup->active) {
-      // Taken by the player: it is back in its pool already.
-      collectibleObjects.erase(collectibleObjects.begin() + static_cast<std::ptrdiff_t>(i));
-      continue;
-    }
-    pickup->collectibleTransform->localPosition += move;
-    if (HasLeft(*pickup->collectibleTransform)) {
-      pickup->ReturnToPool();
+    if (!pickup->active || HasLeft(*pickup->collectibleTransform)) {
+      if (pickup->active) pickup->ReturnToPool();
       collectibleObjects.erase(collectibleObjects.begin() + static_cast<std::ptrdiff_t>(i));
     }
   }
 
-  for (std::size_t i = cars.size(); i-- > 0;) {
-    if (cars[i]->active) {
-      cars[i]->carTransform->localPosition += move;
-    } else {
-      // Knocked away by the super power; not replaced.
-      cars.erase(cars.begin() + static_cast<std::ptrdiff_t>(i));
-    }
+  std::size_t carsNear = 0;
+  for (; carsNear < cars.size(); ++carsNear) {
+    CarObject& car = *cars[carsNear];
+    if (!car.active) continue;  // knocked away by the super power; not replaced
+    CatchUp(car, *car.carTransform);
+    if (farOff(*car.carTransform)) break;
   }
-  // A car is placed behind the rearmost, so the cars stand in the order of the
-  // list and those that left are in front. They go back rearmost first.
+  const auto nearEnd = cars.begin() + static_cast<std::ptrdiff_t>(carsNear);
+  cars.erase(std::remove_if(cars.begin(), nearEnd, [](const CarObject* car) { return !car->active; }),
+             nearEnd);
+  // A car is placed behind the rearmost, so those that left are in front.
+  // They go back rearmost first.
   std::size_t left = 0;
   while (left < cars.size() && HasLeft(*cars[left]->carTransform)) ++left;
   for (std::size_t i = left; i-- > 0;) cars[i]->ReturnToPool();
   cars.erase(cars.begin(), cars.begin() + static_cast<std::ptrdiff_t>(left));
-
-  for (std::size_t i = 0; i < left; ++i) {
-    if (CarObject* car = CreateCar(GetRandomCar(), false)) cars.push_back(car);
-  }
+  PlaceNewCars(left);
+  if (lag.size() > LAG_RUNS_MAX) Look();
 }
 
 // The same step as MoveTraffic, made only by the objects that can leave this
@@ -324,19 +340,9 @@ void StreetObject::MoveTraffic() {
 // they are looked at. Away from the courier no car is knocked and no pickup
 // taken, so every object of the lists is still in play.
 void StreetObject::MoveTrafficAsleep() {
-  if (lag.empty()) {
-    for (CarObject* car : cars) car->trafficStep = steps;
-    for (CollectibleObject* pickup : collectibleObjects) pickup->trafficStep = steps;
-  }
   const glm::vec3 move = FrameMove();
-  ++steps;
-  if (!lag.empty() && lag.back().move == move) {
-    lag.back().until = steps;
-  } else {
-    lag.push_back({move, steps});
-    // A look catches everything up and leaves the reckoning below standing; a new speed does not.
-    if (move != reckonedMove) nextLookAtFront = steps;
-  }
+  // A look catches everything up and leaves the reckoning below standing; a new speed does not.
+  if (OweSteps(move, 1) && move != reckonedMove) nextLookAtFront = steps;
   if (steps < nextLookAtFront) return RestUntilFrontsMayLeave(move);
 
   // Those that left go back in the order MoveTraffic sends them, the rearmost first.
@@ -360,7 +366,7 @@ void StreetObject::MoveTrafficAsleep() {
     if (!HasLeft(*car.carTransform)) break;
     ++passed;
   }
-  int left = 0;
+  std::size_t left = 0;
   for (std::size_t i = passed; i-- > 0;) {
     if (!cars[i]->active) continue;
     cars[i]->ReturnToPool();
@@ -368,11 +374,7 @@ void StreetObject::MoveTrafficAsleep() {
   }
   cars.erase(cars.begin(), cars.begin() + static_cast<std::ptrdiff_t>(passed));
 
-  for (int i = 0; i < left; ++i) {
-    // A new car is placed behind the rearmost, wherever that is by now.
-    if (!cars.empty()) CatchUp(*cars.back(), *cars.back()->carTransform);
-    if (CarObject* car = CreateCar(GetRandomCar(), false)) cars.push_back(car);
-  }
+  PlaceNewCars(left);
   if (lag.size() > LAG_RUNS_MAX) Look();
   nextLookAtFront = steps + 1 + StepsBeforeAnyCanLeave(move);
   reckonedMove = move;
@@ -408,10 +410,35 @@ const glm::vec3& StreetObject::FrameMove() {
   return frameMove;
 }
 
+bool StreetObject::OweSteps(const glm::vec3& move, std::int64_t count) {
+  if (lag.empty()) {
+    for (CarObject* car : cars) car->trafficStep = steps;
+    for (CollectibleObject* pickup : collectibleObjects) pickup->trafficStep = steps;
+  }
+  steps += count;
+  if (!lag.empty() && lag.back().move == move) {
+    lag.back().until = steps;
+    return false;
+  }
+  lag.push_back({move, steps});
+  return true;
+}
+
+void StreetObject::PlaceNewCars(std::size_t count) {
+  for (std::size_t i = 0; i < count; ++i) {
+    // A new car is placed behind the rearmost, wherever that is by now.
+    if (!cars.empty()) CatchUp(*cars.back(), *cars.back()->carTransform);
+    if (CarObject* car = CreateCar(GetRandomCar(), false)) cars.push_back(car);
+  }
+}
+
 void StreetObject::CatchUp(IngamePoolObject& object, Transform& t) const {
   for (const TrafficRun& run : lag) {
     if (run.until <= object.trafficStep) continue;
-    t.localPosition = AddRepeatedly(t.localPosition, run.move, run.until - object.trafficStep);
+    // One step behind, as an object the frame moves is, the sum is one addition.
+    const std::int64_t behind = run.until - object.trafficStep;
+    t.localPosition =
+        behind == 1 ? t.localPosition + run.move : AddRepeatedly(t.localPosition, run.move, behind);
     object.trafficStep = run.until;
   }
 }

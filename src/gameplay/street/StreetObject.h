@@ -92,6 +92,11 @@ class StreetObject : public Component {
   void MoveTrafficAsleep();
   // The step every car and pickup of the lane makes this frame, along the travel.
   const glm::vec3& FrameMove();
+  // Those not moved now owe `count` more steps of `move`; true when that
+  // begins a new run of the lag.
+  bool OweSteps(const glm::vec3& move, std::int64_t count);
+  // Replacements for cars that left, each behind the rearmost.
+  void PlaceNewCars(std::size_t count);
   // Moves the object by the steps it has not made yet.
   void CatchUp(IngamePoolObject& object, Transform& t) const;
   bool HasLeft(const Transform& t) const;

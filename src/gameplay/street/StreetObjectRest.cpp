@@ -6,8 +6,6 @@
 #include <vector>
 
 #include "framework/GameState.h"
-#include "gameplay/street/CarObject.h"
-#include "gameplay/street/CollectibleObject.h"
 #include "gameplay/street/CourierSpan.h"
 #include "gameplay/street/StreetObject.h"
 #include "platform/Time.h"
@@ -130,16 +128,7 @@ void StreetObject::CountRestedFrames() {
   const std::int64_t frames = World::PassesOver(*this) - passesCounted;
   if (frames <= 0) return;
   passesCounted += frames;
-  if (lag.empty()) {
-    for (CarObject* car : cars) car->trafficStep = steps;
-    for (CollectibleObject* pickup : collectibleObjects) pickup->trafficStep = steps;
-  }
-  steps += frames;
-  if (!lag.empty() && lag.back().move == frameMove) {
-    lag.back().until = steps;
-  } else {
-    lag.push_back({frameMove, steps});
-  }
+  OweSteps(frameMove, frames);
 }
 
 }  // namespace vel

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "StreetFixture.h"
@@ -16,10 +17,10 @@ namespace {
 class StreetSleepTest : public test::StreetFixture {
  protected:
   // A courier standing still at z: the rows away from it let their traffic sleep.
-  void PutCourierAt(float z) {
+  void PutCourierAt(float z, float x = 0) {
     SceneObject& courier = SceneObject::Create("Courier");
     courier.SetActive(false);  // stands still: only its box is read
-    courier.transform.localPosition = {0, 0, z};
+    courier.transform.localPosition = {x, 0, z};
     PlayerObject& player = courier.AddComponent<PlayerObject>();
     player.playerGroupCollider =
         &courier.AddComponent<BoxCollider>(glm::vec3(0, 0.5f, 0), glm::vec3(0.8f, 1, 0.8f));
@@ -84,6 +85,46 @@ class StreetSleepTest : public test::StreetFixture {
     }
   }
 
+  // What meets a box standing where the courier stands, by frame: the
+  // courier itself only lends the street its place. The box stands in the
+  // middle of the busiest lane of a long street.
+  class MeetingLog : public Component {
+   public:
+    std::vector<std::string>* log = nullptr;
+    long firstFrame = 0;
+    void OnTriggerEnter(BoxCollider& other) override {
+      log->push_back(std::to_string(Time::frameCount - firstFrame) + " " + other.Object().name);
+    }
+  };
+  std::vector<std::string> MeetingsAt(float x, bool lookEveryFrame) {
+    Random::Seed(4);
+    BuildLevel(120);
+    const std::vector<StreetObject*> lanes = Lanes();
+    const StreetObject& busiest = **std::max_element(lanes.begin(), lanes.end(), [](auto* a, auto* b) {
+      return a->cars.size() + a->collectibleObjects.size() < b->cars.size() + b->collectibleObjects.size();
+    });
+    const BoxCollider::Bounds lane = busiest.region->WorldBounds();
+    const float z = (lane.min.z + lane.max.z) / 2;
+    PutCourierAt(z, x);
+    std::vector<std::string> log;
+    SceneObject& probe = SceneObject::Create("Probe");
+    probe.transform.localPosition = {x, 0, z};
+    probe.AddComponent<Rigidbody>();
+    probe.AddComponent<BoxCollider>(glm::vec3(0, 0.5f, 0), glm::vec3(0.8f, 1, 0.8f));
+    MeetingLog& meetings = probe.AddComponent<MeetingLog>();
+    meetings.log = &log;
+    meetings.firstFrame = Time::frameCount;
+    for (int frame = 0; frame < 1800; ++frame) {
+      if (lookEveryFrame)
+        for (StreetObject* each : lanes) each->Look();
+      Step();
+    }
+    GameManager::OnGameEnded.Raise();
+    World::Destroy(probe);
+    game->playerObject = nullptr;
+    return log;
+  }
+
   int SleepingLanes() const {
     int sleeping = 0;
     for (StreetObject* lane : Lanes()) sleeping += lane->region->Sleeping() ? 1 : 0;
@@ -111,6 +152,19 @@ TEST_F(StreetSleepTest, SleepingTrafficCaughtUpIsTheTrafficMovedEveryFrame) {
     EXPECT_EQ(everyFrame, Traffic()) << "seed " << seed;
     GameManager::OnGameEnded.Raise();
     game->playerObject = nullptr;
+  }
+}
+
+// Near the courier a lane moves only the cars and pickups that may reach it
+// or leave; the rest catch up when looked at. Whatever stands where the
+// courier does must meet the same traffic at the same frames as when every
+// lane is brought up to date before each frame.
+TEST_F(StreetSleepTest, TheCourierMeetsWhatItWouldMeetWereEveryCarMovedEachFrame) {
+  for (float x : {-14.0f, 0.0f, 9.0f}) {
+    SCOPED_TRACE("courier at x " + std::to_string(x));
+    const std::vector<std::string> everyFrame = MeetingsAt(x, true);
+    EXPECT_GT(everyFrame.size(), 5u) << "cars pass where the courier stands";
+    EXPECT_EQ(everyFrame, MeetingsAt(x, false));
   }
 }
 
