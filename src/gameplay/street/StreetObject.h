@@ -62,8 +62,9 @@ class StreetObject : public Component {
   bool IsLane() const;
   bool IsRiver() const { return ingameObject == INGAME_OBJECT::RIVER; }
   bool BridgeCycleRunning() const;
-  // Brings every car and pickup up to now: away from the courier a lane
-  // moves only the cars and pickups that may leave or that a new car needs.
+  // Brings every car and pickup up to now: a lane moves only the cars and
+  // pickups that may leave, that a new car needs or, near the courier, that
+  // may reach it.
   void Look();
   // Brings the cars up to now from the front, handing each to `seen` in turn,
   // until `seen` returns false: the cars behind that one keep their lag.
