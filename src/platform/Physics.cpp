@@ -178,16 +178,30 @@ void BoxCollider::OnTransformParentChanged() {
 
 // Lists are unordered: contacts are put in order when a step finds them,
 // so a collider leaves its list by taking the last one's place.
+std::vector<BoxCollider*>& Physics::ListOf(const BoxCollider& c) {
+  if (!c.region) return freeColliders;
+  return c.aside ? c.region->asideColliders : c.region->colliders;
+}
+
 void Physics::List(BoxCollider* c) {
   c->region = Region::Above(c->GetTransform());
-  JoinSlotted(c->region ? c->region->colliders : freeColliders, c, &BoxCollider::physicsIndex);
+  c->aside = false;
+  JoinSlotted(ListOf(*c), c, &BoxCollider::physicsIndex);
   FileBody(c);
 }
 
 void Physics::Unlist(BoxCollider* c) {
-  LeaveSlotted(c->region ? c->region->colliders : freeColliders, c, &BoxCollider::physicsIndex);
+  LeaveSlotted(ListOf(*c), c, &BoxCollider::physicsIndex);
   c->region = nullptr;
+  c->aside = false;
   UnfileBody(c);
+}
+
+void Physics::SetAside(const Region* region, BoxCollider* c, bool aside) {
+  if (c->region != region || c->aside == aside) return;
+  LeaveSlotted(ListOf(*c), c, &BoxCollider::physicsIndex);
+  c->aside = aside;
+  JoinSlotted(ListOf(*c), c, &BoxCollider::physicsIndex);
 }
 
 void Physics::FileBody(BoxCollider* c) {
@@ -243,7 +257,8 @@ void Physics::RemoveRegion(Region* region) {
   region->listed = false;
   if (!region->Sleeping()) LeaveSlotted(awakeRegions, region, &Region::awakeIndex);
   // Its colliders go to the region above it, or to the free list.
-  while (!region->colliders.empty()) Refile(region->colliders.back());
+  for (auto* list : {&region->colliders, &region->asideColliders})
+    while (!list->empty()) Refile(list->back());
 }
 
 void Physics::RegionSleeps(Region* region, bool sleep) {
@@ -295,7 +310,8 @@ void Physics::Step() {
     bodiesChanged = false;
     for (BoxCollider* c : freeColliders) FileBody(c);
     for (const Region* region : regions) {
-      for (BoxCollider* c : region->colliders) FileBody(c);
+      for (auto* list : {&region->colliders, &region->asideColliders})
+        for (BoxCollider* c : *list) FileBody(c);
     }
   }
   auto Awake = [](const BoxCollider& c) { return !c.region || !c.region->Sleeping(); };

@@ -57,6 +57,7 @@ class BoxCollider : public Component {
  private:
   friend class Physics;
   Region* region = nullptr;      // the nearest live region above, whose list holds it
+  bool aside = false;            // in the region's list of those set aside, not tested
   std::size_t physicsIndex = 0;  // slot in that list, or in the free colliders' list
   std::uint64_t order = 0;       // when it was enabled: contacts are reported in this order
   // The body it moves with, kept while it is listed, and its slot in the list of those that have one.
@@ -91,6 +92,9 @@ class Physics {
   static void AddRegion(Region* region);
   static void RemoveRegion(Region* region);
   static void RegionSleeps(Region* region, bool sleep);
+  static void SetAside(const Region* region, BoxCollider* collider, bool aside);
+  // The list that holds a listed collider.
+  static std::vector<BoxCollider*>& ListOf(const BoxCollider& collider);
   // Into the list of the region now above it, when that changed.
   static void Refile(BoxCollider* collider);
   // Looks up the body the collider moves with, and lists it among the movers when it has one.

@@ -34,6 +34,8 @@ void Region::SetSleeping(bool sleep) {
   if (listed) Physics::RegionSleeps(this, sleep);
 }
 
+void Region::SetAside(BoxCollider& collider, bool aside) { Physics::SetAside(this, &collider, aside); }
+
 bool Region::LookedAtLately() const { return lookedAtFrame + 1 >= Time::frameCount; }
 
 Region* Region::Above(const Transform& t) { return t.Object().regionAbove; }

@@ -34,7 +34,14 @@ class Region : public Component {
   // Grows the box to hold another box of its object's space.
   void Encompass(glm::vec3 otherCenter, glm::vec3 otherSize);
   // Room for count colliders, so that a region whose contents come and go in play allocates nothing.
-  void ReserveColliders(std::size_t count) { colliders.reserve(count); }
+  void ReserveColliders(std::size_t count) {
+    colliders.reserve(count);
+    asideColliders.reserve(count);
+  }
+  // The owner's word that nothing that moves can reach one of its colliders
+  // for now: contacts pass it over, as they pass over a sleeping region, until
+  // it is taken back. A collider leaving the region is taken back by itself.
+  void SetAside(BoxCollider& collider, bool aside);
 
   // Raised when a region nobody saw lately is looked at, for those that left
   // its contents alone meanwhile.
@@ -57,6 +64,7 @@ class Region : public Component {
   std::size_t awakeIndex = 0;
   bool listed = false;                  // among the live regions physics knows
   std::vector<BoxCollider*> colliders;  // enabled, in no particular order
+  std::vector<BoxCollider*> asideColliders;
 };
 
 }  // namespace vel

@@ -7,6 +7,7 @@ namespace vel {
 
 void IngamePoolObject::GiveBack(Transform& root) {
   active = false;
+  triggerAside = false;
   // Put to rest where it is, so that its triggers leave their row's list
   // directly; detached as it stands, as whoever takes it next places it afresh.
   root.Object().SetActive(false);

@@ -6,6 +6,7 @@
 
 namespace vel {
 
+class BoxCollider;
 class Transform;
 
 // An in-game object lent by the pools: its kind, whether it is live, and how
@@ -18,6 +19,10 @@ class IngamePoolObject : public Component {
   // How many of its lane's steps it has made: a lane far from the courier
   // moves only the objects it must look at, and the rest catch up later.
   std::int64_t trafficStep = 0;
+  // The trigger on its root, found the first time its lane needs it, and
+  // whether its lane has set it aside from contacts (which leaving play ends).
+  BoxCollider* trigger = nullptr;
+  bool triggerAside = false;
 
  protected:
   // Marks it out of play, hides it, detaches root and hands it to the pool of

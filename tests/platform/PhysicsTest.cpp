@@ -400,6 +400,52 @@ TEST_F(RegionPhysicsTest, SleepSetWhileARegionIsOffHoldsWhenItComesBack) {
   }
 }
 
+// A collider set aside takes part in no contact until it is taken back. One
+// that leaves its region, switched off, moved out or losing the region
+// itself, is tested again: setting aside is its region's word, not its own.
+TEST_F(RegionPhysicsTest, ACollidersSetAsideTouchesNothingUntilTakenBackOrMoved) {
+  SceneObject& row = MakeRow({0, 0, 0});
+  SceneObject& car = MakeIn(row, "Car", carLayer, {0.2f, 0, 0});
+  Region& region = *row.GetComponent<Region>();
+  BoxCollider& trigger = *car.GetComponent<BoxCollider>();
+  const auto away = [&] {
+    player->transform.localPosition.x = 50;
+    Step();
+    Take();
+    player->transform.localPosition.x = 0;
+  };
+  region.SetAside(trigger, true);
+  Step();
+  EXPECT_THAT(Take(), IsEmpty());
+  region.SetAside(trigger, false);
+  Step();
+  EXPECT_THAT(Take(), ElementsAre("Player enters Car", "Car enters Player"));
+
+  away();
+  region.SetAside(trigger, true);
+  car.SetActive(false);
+  car.SetActive(true);
+  Step();
+  EXPECT_THAT(Take(), ElementsAre("Player enters Car", "Car enters Player")) << "switched off and on";
+
+  away();
+  region.SetAside(trigger, true);
+  car.transform.SetParent(nullptr, true);
+  Step();
+  EXPECT_THAT(Take(), ElementsAre("Player enters Car", "Car enters Player")) << "moved out of the row";
+  away();
+  region.SetAside(trigger, true);  // not the region's any more: changes nothing
+  Step();
+  EXPECT_THAT(Take(), ElementsAre("Player enters Car", "Car enters Player"));
+
+  away();
+  car.transform.SetParent(&row.transform, true);
+  region.SetAside(trigger, true);
+  region.SetEnabled(false);
+  Step();
+  EXPECT_THAT(Take(), ElementsAre("Player enters Car", "Car enters Player")) << "its region switched off";
+}
+
 // Regions clear of every body are passed over whole; a box at the very edge of
 // a region that only touches the area must still be found.
 TEST_F(RegionPhysicsTest, ACollidersAtTheEdgeOfItsRegionStillReachesTheBody) {

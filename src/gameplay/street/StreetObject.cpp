@@ -108,6 +108,7 @@ void StreetObject::Init(INGAME_OBJECT deliveryObjectType) {
   steps = 0;
   placed = false;
   resting = false;
+  movedNear = false;
   deliveryItemIngameObject = deliveryObjectType;
 
   switch (ingameObject) {
@@ -263,10 +264,11 @@ void StreetObject::Update() {
   }
   if (!TrafficMoves(GameState::Current())) return;
   if (near) {
-    MoveTraffic();
+    MoveTraffic(!movedNear);
   } else {
     MoveTrafficAsleep();
   }
+  movedNear = near;
 }
 
 bool StreetObject::NearCourier() {
@@ -284,9 +286,10 @@ bool StreetObject::NearCourier() {
 
 // Every car and pickup that may touch the courier or leave makes this
 // frame's step; those still far off behind the courier keep their lag, as in
-// a sleeping lane, and catch up when looked at. Only near the courier are
-// pickups taken and cars knocked: here they drop out of the lists.
-void StreetObject::MoveTraffic() {
+// a sleeping lane, and catch up when looked at. Their triggers are set aside,
+// so that contacts pass them over until they come near. Only near the
+// courier are pickups taken and cars knocked: here they drop out of the lists.
+void StreetObject::MoveTraffic(bool justWoken) {
   const glm::vec3 move = FrameMove();
   OweSteps(move, 1);
   nextLookAtFront = steps;  // the fronts change while awake
@@ -296,31 +299,39 @@ void StreetObject::MoveTraffic() {
   const auto farOff = [&](const Transform& t) {
     return courier.known && farEdge.Before(t.localPosition, reachFrom);
   };
-
   // The lists stand in the order of travel, the front first: once one is far
-  // off, so is everything behind it.
-  std::size_t pickupsNear = 0;
-  for (; pickupsNear < collectibleObjects.size(); ++pickupsNear) {
-    CollectibleObject& pickup = *collectibleObjects[pickupsNear];
-    if (!pickup.active) continue;  // taken by the player: it is back in its pool already
-    CatchUp(pickup, *pickup.collectibleTransform);
-    if (farOff(*pickup.collectibleTransform)) break;
-  }
+  // off, so is everything behind it. Those behind stay far off until the walk
+  // below comes to them, as nothing moves them closer in between; a lane
+  // just woken may have any of them yet to set aside.
+  const auto walk = [&](auto& objects, auto transformOf) {
+    std::size_t near = 0;
+    for (; near < objects.size(); ++near) {
+      IngamePoolObject& object = *objects[near];
+      if (!object.active) continue;  // taken or knocked: no longer the lane's
+      CatchUp(object, transformOf(object));
+      if (farOff(transformOf(object))) break;
+      SetTriggerAside(object, false);
+    }
+    for (std::size_t i = near; justWoken && i < objects.size(); ++i) SetTriggerAside(*objects[i], true);
+    return near;
+  };
+
+  const std::size_t pickupsNear = walk(collectibleObjects, [](IngamePoolObject& object) -> Transform& {
+    return *static_cast<CollectibleObject&>(object).collectibleTransform;
+  });
   for (std::size_t i = pickupsNear; i-- > 0;) {
     CollectibleObject* pickup = collectibleObjects[i];
+    // A pickup taken by the player is back in its pool already.
     if (!pickup->active || HasLeft(*pickup->collectibleTransform)) {
       if (pickup->active) pickup->ReturnToPool();
       collectibleObjects.erase(collectibleObjects.begin() + static_cast<std::ptrdiff_t>(i));
     }
   }
 
-  std::size_t carsNear = 0;
-  for (; carsNear < cars.size(); ++carsNear) {
-    CarObject& car = *cars[carsNear];
-    if (!car.active) continue;  // knocked away by the super power; not replaced
-    CatchUp(car, *car.carTransform);
-    if (farOff(*car.carTransform)) break;
-  }
+  const std::size_t carsNear = walk(cars, [](IngamePoolObject& object) -> Transform& {
+    return *static_cast<CarObject&>(object).carTransform;
+  });
+  // A car knocked away by the super power is not replaced.
   const auto nearEnd = cars.begin() + static_cast<std::ptrdiff_t>(carsNear);
   cars.erase(std::remove_if(cars.begin(), nearEnd, [](const CarObject* car) { return !car->active; }),
              nearEnd);
@@ -330,8 +341,21 @@ void StreetObject::MoveTraffic() {
   while (left < cars.size() && HasLeft(*cars[left]->carTransform)) ++left;
   for (std::size_t i = left; i-- > 0;) cars[i]->ReturnToPool();
   cars.erase(cars.begin(), cars.begin() + static_cast<std::ptrdiff_t>(left));
+  // New cars, and the pickups before them, come in behind the rearmost.
+  const std::size_t oldCars = cars.size(), oldPickups = collectibleObjects.size();
   PlaceNewCars(left);
+  for (std::size_t i = oldCars; i < cars.size(); ++i)
+    SetTriggerAside(*cars[i], farOff(*cars[i]->carTransform));
+  for (std::size_t i = oldPickups; i < collectibleObjects.size(); ++i)
+    SetTriggerAside(*collectibleObjects[i], farOff(*collectibleObjects[i]->collectibleTransform));
   if (lag.size() > LAG_RUNS_MAX) Look();
+}
+
+void StreetObject::SetTriggerAside(IngamePoolObject& object, bool aside) {
+  if (object.triggerAside == aside) return;
+  if (!object.trigger) object.trigger = object.Object().GetComponent<BoxCollider>();
+  if (region && object.trigger) region->SetAside(*object.trigger, aside);
+  object.triggerAside = aside;
 }
 
 // The same step as MoveTraffic, made only by the objects that can leave this
@@ -435,7 +459,7 @@ void StreetObject::PlaceNewCars(std::size_t count) {
 void StreetObject::CatchUp(IngamePoolObject& object, Transform& t) const {
   for (const TrafficRun& run : lag) {
     if (run.until <= object.trafficStep) continue;
-    // One step behind, as an object the frame moves is, the sum is one addition.
+    // One step behind, as what a lane moves every frame is, the sum is one addition.
     const std::int64_t behind = run.until - object.trafficStep;
     t.localPosition =
         behind == 1 ? t.localPosition + run.move : AddRepeatedly(t.localPosition, run.move, behind);

@@ -89,7 +89,11 @@ class StreetObject : public Component {
   // does not matter, as the caller puts it in its place right after.
   void PlaceInLane(Transform& t) const;
   bool NearCourier();
-  void MoveTraffic();
+  // A lane near the courier; just woken, when it was not the frame before.
+  void MoveTraffic(bool justWoken);
+  // Whether contacts pass over the object's trigger: its owner's word that
+  // nothing that moves can reach it now.
+  void SetTriggerAside(IngamePoolObject& object, bool aside);
   void MoveTrafficAsleep();
   // The step every car and pickup of the lane makes this frame, along the travel.
   const glm::vec3& FrameMove();
@@ -134,6 +138,7 @@ class StreetObject : public Component {
   bool frameMoveKnown = false;
   bool placed = false;             // the row's matrix and its stretch along z are known
   bool resting = false;            // a lane resting, with frames to count
+  bool movedNear = false;          // its traffic last moved near the courier
   std::int64_t passesCounted = 0;  // update passes whose frames it has counted
   LaneEdge farEdge;                // the lane's car group placement and direction
   float nearMinZ = 0, nearMaxZ = 0;

@@ -85,9 +85,9 @@ class StreetSleepTest : public test::StreetFixture {
     }
   }
 
-  // What meets a box standing where the courier stands, by frame: the
-  // courier itself only lends the street its place. The box stands in the
-  // middle of the busiest lane of a long street.
+  // What meets a box standing in the middle of the busiest lane of a long
+  // street, by frame. With the courier standing there too, the lanes near it
+  // move only what may reach it; without one every lane moves every car.
   class MeetingLog : public Component {
    public:
     std::vector<std::string>* log = nullptr;
@@ -96,7 +96,7 @@ class StreetSleepTest : public test::StreetFixture {
       log->push_back(std::to_string(Time::frameCount - firstFrame) + " " + other.Object().name);
     }
   };
-  std::vector<std::string> MeetingsAt(float x, bool lookEveryFrame) {
+  std::vector<std::string> MeetingsAt(float x, bool courierThere) {
     Random::Seed(4);
     BuildLevel(120);
     const std::vector<StreetObject*> lanes = Lanes();
@@ -105,7 +105,7 @@ class StreetSleepTest : public test::StreetFixture {
     });
     const BoxCollider::Bounds lane = busiest.region->WorldBounds();
     const float z = (lane.min.z + lane.max.z) / 2;
-    PutCourierAt(z, x);
+    if (courierThere) PutCourierAt(z, x);
     std::vector<std::string> log;
     SceneObject& probe = SceneObject::Create("Probe");
     probe.transform.localPosition = {x, 0, z};
@@ -114,11 +114,7 @@ class StreetSleepTest : public test::StreetFixture {
     MeetingLog& meetings = probe.AddComponent<MeetingLog>();
     meetings.log = &log;
     meetings.firstFrame = Time::frameCount;
-    for (int frame = 0; frame < 1800; ++frame) {
-      if (lookEveryFrame)
-        for (StreetObject* each : lanes) each->Look();
-      Step();
-    }
+    Step(1800);
     GameManager::OnGameEnded.Raise();
     World::Destroy(probe);
     game->playerObject = nullptr;
@@ -156,15 +152,15 @@ TEST_F(StreetSleepTest, SleepingTrafficCaughtUpIsTheTrafficMovedEveryFrame) {
 }
 
 // Near the courier a lane moves only the cars and pickups that may reach it
-// or leave; the rest catch up when looked at. Whatever stands where the
-// courier does must meet the same traffic at the same frames as when every
-// lane is brought up to date before each frame.
+// or leave, and contacts pass over the others; they catch up when looked at.
+// Whatever stands where the courier does must meet the same traffic at the
+// same frames as when every car of every lane moves each frame.
 TEST_F(StreetSleepTest, TheCourierMeetsWhatItWouldMeetWereEveryCarMovedEachFrame) {
   for (float x : {-14.0f, 0.0f, 9.0f}) {
     SCOPED_TRACE("courier at x " + std::to_string(x));
-    const std::vector<std::string> everyFrame = MeetingsAt(x, true);
+    const std::vector<std::string> everyFrame = MeetingsAt(x, false);
     EXPECT_GT(everyFrame.size(), 5u) << "cars pass where the courier stands";
-    EXPECT_EQ(everyFrame, MeetingsAt(x, false));
+    EXPECT_EQ(everyFrame, MeetingsAt(x, true));
   }
 }
 
