@@ -78,7 +78,7 @@ class Rigidbody : public Component {
 class Physics {
  public:
   // Finds contacts that began this frame and reports them. Colliders in a
-  // sleeping region are left out.
+  // sleeping region, or set aside by theirs, are left out.
   static void Step();
   static void Reset();
 
