@@ -1,9 +1,15 @@
 #include "pools/IngamePoolObject.h"
 
+#include "platform/Physics.h"
 #include "platform/SceneObject.h"
 #include "pools/PoolManager.h"
 
 namespace vel {
+
+BoxCollider* IngamePoolObject::Trigger() {
+  if (!trigger) trigger = Object().GetComponent<BoxCollider>();
+  return trigger;
+}
 
 void IngamePoolObject::GiveBack(Transform& root) {
   active = false;

@@ -19,15 +19,19 @@ class IngamePoolObject : public Component {
   // How many of its lane's steps it has made: a lane far from the courier
   // moves only the objects it must look at, and the rest catch up later.
   std::int64_t trafficStep = 0;
-  // The trigger on its root, found the first time its lane needs it, and
-  // whether its lane has set it aside from contacts (which leaving play ends).
-  BoxCollider* trigger = nullptr;
+  // Whether its lane has set its trigger aside from contacts; leaving play ends that.
   bool triggerAside = false;
+
+  // The trigger on its root, looked up the first time it is asked for.
+  BoxCollider* Trigger();
 
  protected:
   // Marks it out of play, hides it, detaches root and hands it to the pool of
   // its kind. Its place is left as it was: whoever takes it sets it anew.
   void GiveBack(Transform& root);
+
+ private:
+  BoxCollider* trigger = nullptr;
 };
 
 }  // namespace vel

@@ -176,9 +176,9 @@ void Autoplay::Look(const SeenCourier* courier) {
     const float vx = row->directionRightToLeft ? -row->carSpeed : row->carSpeed;
     // The cars stand in the order they come, the front first: once one is
     // still to come onto the screen, so are all behind it.
-    row->LookAtCarsFromFront([&](const CarObject& car) {
+    row->LookAtCarsFromFront([&](CarObject& car) {
       if (!car.active) return true;
-      const BoxCollider* box = car.Object().GetComponent<BoxCollider>();
+      const BoxCollider* box = car.Trigger();
       if (!box) return true;
       const auto b = lanes.Of(*box);
       if (vx < 0 ? b.min.x > VISIBLE_HALF_WIDTH : b.max.x < -VISIBLE_HALF_WIDTH) return false;

@@ -353,8 +353,7 @@ void StreetObject::MoveTraffic(bool justWoken) {
 
 void StreetObject::SetTriggerAside(IngamePoolObject& object, bool aside) {
   if (object.triggerAside == aside) return;
-  if (!object.trigger) object.trigger = object.Object().GetComponent<BoxCollider>();
-  if (region && object.trigger) region->SetAside(*object.trigger, aside);
+  if (BoxCollider* trigger = object.Trigger(); region && trigger) region->SetAside(*trigger, aside);
   object.triggerAside = aside;
 }
 
