@@ -40,6 +40,7 @@ void Engine::HandleEvent(const InputEvent& event) {
 }
 
 void Engine::Frame() {
+  device.WaitForNextFrame();
   Input::BeginFrame();
   events.clear();
   device.PollEvents(events);
@@ -57,15 +58,24 @@ void Engine::Frame() {
   World::RunUpdate();
   Physics::Step();
   HttpRequest::PollAll();
-  Routines::Tick(Time::deltaTime, Time::unscaledDeltaTime);
+  const bool routinesResumed = Routines::Tick(Time::deltaTime, Time::unscaledDeltaTime);
   SceneManager::Tick();
   Tweens::Tick(Time::deltaTime, Time::unscaledDeltaTime);
   World::RunLateUpdate();
+  device.SetScreenStill(ScreenStill(routinesResumed));
+  screenChanged = false;
   device.Render();
   device.EndFrame();
   OnEndOfFrame.Raise();
   AnnounceQuit();
   World::FlushDestroyed();
+}
+
+// Game time stands, no input came, and nothing that moves on real time moved
+// on; a routine resumed or a tween not held may have changed anything.
+bool Engine::ScreenStill(bool routinesResumed) const {
+  return Time::timeScale == 0 && events.empty() && !routinesResumed && !screenChanged &&
+         !Tweens::AnyAdvancing();
 }
 
 // The game hears of quitting once, whether the device or the game itself asked.

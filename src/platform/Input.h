@@ -95,6 +95,8 @@ struct Application {
   // Folder for files that outlive the app (saves, the share picture).
   static inline std::string persistentDataPath;
   static inline std::string identifier;  // the package identifier
+  // Frames a second a window holds to at most; zero or below: as fast as it draws.
+  static inline int targetFrameRate = -1;
 };
 
 struct Screen {

@@ -177,17 +177,20 @@ bool Routines::IsRunning(RoutineHandle handle) {
                      [&](const auto& e) { return e->id == handle.id && !e->stopped; });
 }
 
-void Routines::Tick(double scaledDelta, double realDelta) {
+bool Routines::Tick(double scaledDelta, double realDelta) {
   ++tickDepth;
+  bool resumed = false;
   const std::size_t count = entries.size();
   for (std::size_t i = 0; i < count; ++i) {
     Entry& e = *entries[i];
     if (e.stopped) continue;
     if (!Ready(Leaf(e.root), scaledDelta, realDelta)) continue;
+    resumed = true;
     if (!Drive(e)) e.stopped = true;
   }
   --tickDepth;
   if (tickDepth == 0) Compact();
+  return resumed;
 }
 
 std::size_t Routines::Count() {

@@ -131,7 +131,8 @@ class Routines {
   static void Stop(RoutineHandle handle);
   static void StopOwner(const void* owner);
   static bool IsRunning(RoutineHandle handle);
-  static void Tick(double scaledDelta, double realDelta);
+  // True when any routine was resumed.
+  static bool Tick(double scaledDelta, double realDelta);
   static std::size_t Count();
   static void Reset();
 };

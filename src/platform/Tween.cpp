@@ -445,6 +445,12 @@ std::size_t Tweens::Count() {
   return static_cast<std::size_t>(std::count_if(all.begin(), all.end(), Running));
 }
 
+bool Tweens::AnyAdvancing() {
+  return std::any_of(all.begin(), all.end(), [](const MadeTween& m) {
+    return Running(m) && !TweenRunner::AtSlot(m.slot).clock.paused;
+  });
+}
+
 void Tweens::Reset() {
   all.clear();
   runningIds.clear();

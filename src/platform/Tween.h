@@ -71,6 +71,8 @@ class Tweens {
   // looked at every frame: for checks that setting aside changes nothing.
   static void SetParking(bool allowed);
   static std::size_t Count();
+  // Whether any tween still moves on: running and not held by PauseAll.
+  static bool AnyAdvancing();
   static void Reset();
 };
 

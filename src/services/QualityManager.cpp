@@ -7,6 +7,7 @@
 #include "config/GameConfig.h"
 #include "data/SaveKeys.h"
 #include "data/StorageManager.h"
+#include "platform/Input.h"
 #include "platform/Time.h"
 #include "platform/render/QualitySettings.h"
 
@@ -19,6 +20,7 @@ void QualityManager::Init() {
     qualityLevels.emplace_back(static_cast<int>(i), names[i], i == 0 ? 0.75f : 1.0f);
   }
   currentQualityLevelIndex = static_cast<int>(qualityLevels.size()) - 1;
+  Application::targetFrameRate = GameConfig::QUALITY_FPS_TARGET;
   initialized = true;
 }
 

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -172,6 +173,77 @@ TEST_F(EngineTest, OneFrameRunsItsStagesInTheFixedOrder) {
   EXPECT_THAT(log, ElementsAre("update", "routine", "tween", "late", "end", "update", "routine", "tween",
                                "late", "end"));
   Engine::OnEndOfFrame.Remove(&owner);
+}
+
+// Remembers what the engine last said of the screen.
+class StillnessRecorder : public HeadlessDevice {
+ public:
+  StillnessRecorder() : HeadlessDevice(1.0 / 60.0, test::TEST_CLOCK_START) {}
+  void SetScreenStill(bool value) override { still = value; }
+  bool still = false;
+};
+
+Routine WaitRealSecondsThenStop(float seconds) { co_await WaitRealSeconds{seconds}; }
+
+// A window keeps its last picture only while nothing on it can move: game time
+// stands and no input, tween, routine or other real-time mover changed a thing.
+TEST(EngineStillnessTest, TheScreenIsStillOnlyWhenNothingCanHaveMoved) {
+  struct Case {
+    const char* name;
+    std::function<void(HeadlessDevice&, SceneObject&)> arrange;
+    bool still;
+  };
+  const Case cases[] = {
+      {"paused, nothing running", [](HeadlessDevice&, SceneObject&) {}, true},
+      {"game time running", [](HeadlessDevice&, SceneObject&) { Time::timeScale = 1; }, false},
+      {"a touch", [](HeadlessDevice& d, SceneObject&) { d.TouchDown(5, 5); }, false},
+      {"a back press", [](HeadlessDevice& d, SceneObject&) { d.Push({InputEvent::Kind::BACK_DOWN}); }, false},
+      {"a tween on real time",
+       [](HeadlessDevice&, SceneObject& o) {
+         Tweens::Scale(o, {2, 2, 2}, 5.0f).SetIgnoreTimeScale();
+       },
+       false},
+      {"tweens held by a pause",
+       [](HeadlessDevice&, SceneObject& o) {
+         Tweens::Scale(o, {2, 2, 2}, 5.0f).SetIgnoreTimeScale();
+         Tweens::PauseAll();
+       },
+       true},
+      {"a routine resumed every frame",
+       [](HeadlessDevice&, SceneObject& o) {
+         static std::vector<std::string> log;
+         o.AddComponent<StageLogger>(log).StartRoutine(LogEachFrame(&log));
+       },
+       false},
+      {"a routine waiting on real time",
+       [](HeadlessDevice&, SceneObject& o) { Routines::Start(&o, WaitRealSecondsThenStop(60)); }, true},
+      {"something else moved on real time",
+       [](HeadlessDevice&, SceneObject&) { Engine::NoteScreenChanged(); }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::ResetEngineState();
+    StillnessRecorder device;
+    Engine engine(device);
+    SceneObject& object = SceneObject::Create("Mover");
+    engine.Frame();
+    Time::timeScale = 0;
+    engine.Frame();
+    c.arrange(device, object);
+    engine.Frame();
+    EXPECT_EQ(c.still, device.still);
+  }
+  // A change noted once is one frame's news.
+  test::ResetEngineState();
+  StillnessRecorder device;
+  Engine engine(device);
+  Time::timeScale = 0;
+  Engine::NoteScreenChanged();
+  engine.Frame();
+  EXPECT_FALSE(device.still);
+  engine.Frame();
+  EXPECT_TRUE(device.still);
+  test::ResetEngineState();
 }
 
 class TouchRecognizerTest : public test::FrameFixture {

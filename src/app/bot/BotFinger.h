@@ -20,8 +20,10 @@ class BotFinger : public Device {
   void Push(const InputEvent& event) { pending.push_back(event); }
   bool IsDown() const { return down; }
 
+  void WaitForNextFrame() override { device.WaitForNextFrame(); }
   void PollEvents(std::vector<InputEvent>& events) override;
   double FrameSeconds() override { return device.FrameSeconds(); }
+  void SetScreenStill(bool still) override { device.SetScreenStill(still); }
   void Render() override { device.Render(); }
   void EndFrame() override { device.EndFrame(); }
   bool IsHeadless() const override { return device.IsHeadless(); }

@@ -49,8 +49,10 @@ double SecondsSince(BenchClock::time_point start) {
 class RenderTimer : public Device {
  public:
   explicit RenderTimer(Device& device) : device(device) {}
+  void WaitForNextFrame() override { device.WaitForNextFrame(); }
   void PollEvents(std::vector<InputEvent>& events) override { device.PollEvents(events); }
   double FrameSeconds() override { return device.FrameSeconds(); }
+  void SetScreenStill(bool still) override { device.SetScreenStill(still); }
   void Render() override {
     Timed([this] { device.Render(); });
   }
@@ -186,7 +188,7 @@ int RunBench(const Options& given, std::ostream& out, std::ostream& err) {
   Options options = given;
   if (WindowWanted(options)) {
     std::string error;
-    auto window = SdlDevice::Open({options.width, options.height, false, "Vellorin", 0.0}, error);
+    auto window = SdlDevice::Open({options.width, options.height, false, "Vellorin", 0.0, false}, error);
     if (window) return Measure(options, *window, "window", out, err);
     err << "vellorin: " << error << "; measuring headless\n";
   }

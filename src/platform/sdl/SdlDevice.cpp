@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/FramePacer.h"
+#include "platform/Input.h"
 #include "platform/audio/RecordingAudioBackend.h"
 #include "platform/os/Clipboard.h"
 #include "platform/sdl/OpenAlAudioBackend.h"
@@ -48,6 +50,13 @@ bool ShowsNothingUnasked() {
 // A frame the driver has not finished in this long is let go rather than
 // waited for, so a stuck driver cannot stop the game.
 constexpr GLuint64 FRAME_WAIT_LIMIT_NS = 100'000'000;
+
+// A hidden or unchanging window wakes this often, short enough that the
+// clock the game sees loses nothing to the longest frame it is allowed.
+constexpr int IDLE_WAKE_MS = 100;
+// An unchanging picture is still drawn this often, in case something changed
+// that nothing said.
+constexpr double STILL_REDRAW_SECONDS = 0.25;
 }  // namespace
 
 struct SdlDevice::Impl {
@@ -65,6 +74,16 @@ struct SdlDevice::Impl {
   double fixedFrameSeconds = 0;
   bool softwareRenderer = false;
   GLsync lastFrameDone = nullptr;
+  bool paced = true;
+  int pacedRate = 0;
+  FramePacer pacer{1.0};
+  bool still = false;
+  bool redrawDue = true;  // uncovered or resized since the last picture
+  double lastDrawn = 0;
+
+  bool Hidden() const {
+    return (SDL_GetWindowFlags(window) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) != 0;
+  }
 
   ~Impl() {
     if (lastFrameDone) glDeleteSync(lastFrameDone);
@@ -184,6 +203,7 @@ std::unique_ptr<SdlDevice> SdlDevice::Open(const WindowOptions& options, std::st
   d.MeasureDrawable();
   if (!d.renderer.Init(error)) return nullptr;
   d.fixedFrameSeconds = options.fixedFrameSeconds;
+  d.paced = options.paced;
   d.lastCounter = SDL_GetPerformanceCounter();
   Clipboard::UseBackend([](const std::string& text) { return SDL_SetClipboardText(text.c_str()) == 0; });
   return device;
@@ -271,9 +291,14 @@ void SdlDevice::PollEvents(std::vector<InputEvent>& events) {
           case SDL_WINDOWEVENT_FOCUS_GAINED:
           case SDL_WINDOWEVENT_RESTORED:
           case SDL_WINDOWEVENT_SHOWN:
+            d.redrawDue = true;
             background(false);
             break;
+          case SDL_WINDOWEVENT_EXPOSED:
+            d.redrawDue = true;
+            break;
           case SDL_WINDOWEVENT_SIZE_CHANGED:
+            d.redrawDue = true;
             d.MeasureDrawable();
             events.push_back({K::RESIZE, {}, d.area.width, d.area.height});
             break;
@@ -290,6 +315,27 @@ void SdlDevice::PollEvents(std::vector<InputEvent>& events) {
     events.push_back({K::QUIT});
   }
 }
+
+void SdlDevice::WaitForNextFrame() {
+  Impl& d = *impl;
+  const int rate = Application::targetFrameRate;
+  if (!d.paced || d.fixedFrameSeconds > 0 || rate <= 0) return;
+  if (rate != d.pacedRate) {
+    d.pacedRate = rate;
+    d.pacer = FramePacer(1.0 / rate);
+  }
+  WaitClock& clock = SystemWaitClock();
+  if (d.still || d.Hidden()) {
+    // Any event ends the wait at once.
+    SDL_WaitEventTimeout(nullptr, IDLE_WAKE_MS);
+    d.pacer.FrameStarted(clock.Now(), false);
+    return;
+  }
+  if (d.pacer.WaitsItself()) SleepUntil(d.pacer.Deadline(), clock);
+  d.pacer.FrameStarted(clock.Now(), true);
+}
+
+void SdlDevice::SetScreenStill(bool still) { impl->still = still; }
 
 double SdlDevice::FrameSeconds() {
   if (impl->fixedFrameSeconds > 0) return impl->fixedFrameSeconds;
@@ -315,6 +361,13 @@ AudioBackend* SdlDevice::Audio() {
 PixelSize SdlDevice::WorldSize() const { return impl->renderer.WorldSize(); }
 void SdlDevice::Render() {
   Impl& d = *impl;
+  const double now = SystemWaitClock().Now();
+  if (capturePath.empty()) {
+    if (d.Hidden()) return;
+    if (d.still && !d.redrawDue && now - d.lastDrawn < STILL_REDRAW_SECONDS) return;
+  }
+  d.lastDrawn = now;
+  d.redrawDue = false;
   d.renderer.Draw(d.width, d.height, d.area);
   if (!capturePath.empty()) {
     std::vector<unsigned char> pixels;
@@ -328,6 +381,7 @@ void SdlDevice::Render() {
   }
   SDL_GL_SwapWindow(d.window);
   d.FinishFrame();
+  ++framesShown;
 }
 
 }  // namespace vel

@@ -17,6 +17,9 @@ struct WindowOptions {
   // Game seconds per frame when above zero, so frame N always shows the same
   // moment (screenshots); zero measures real time.
   double fixedFrameSeconds = 0;
+  // Holds real-time frames to the application's target rate; off where they
+  // are measured. Fixed steps are never paced.
+  bool paced = true;
 };
 
 // The real device: an SDL2 window with an OpenGL 3.3 core context. The game's
@@ -26,15 +29,22 @@ struct WindowOptions {
 // touch and the space bar are the finger, and touches beside the area are
 // dropped; Escape and Backspace are the back button; Enter presses the visible
 // menu's main button; losing focus or minimising sends the app to the
-// background; closing the window quits.
+// background; closing the window quits. A hidden window draws nothing and an
+// unchanging one redraws only now and then; both wake a few times a second
+// to read input and keep the clock.
 class SdlDevice : public Device {
  public:
   // Returns null and fills error when no window can be opened.
   static std::unique_ptr<SdlDevice> Open(const WindowOptions& options, std::string& error);
   ~SdlDevice() override;
 
+  void WaitForNextFrame() override;
   void PollEvents(std::vector<InputEvent>& events) override;
   double FrameSeconds() override;
+  void SetScreenStill(bool still) override;
+  // Draws and shows the frame, unless the window cannot be seen or the
+  // picture has not changed (it is still drawn now and then, and whenever the
+  // window was uncovered or a capture is asked for).
   void Render() override;
   bool IsHeadless() const override { return false; }
   // The sound card through OpenAL, opened on first use; when it cannot be
@@ -47,6 +57,8 @@ class SdlDevice : public Device {
   // The size the last frame's world was drawn at, below the window's own at
   // a lower resolution scale.
   PixelSize WorldSize() const;
+  // Frames drawn and shown since the window opened.
+  long FramesShown() const { return framesShown; }
   // Asks the loop to quit, as closing the window does (signals use it).
   void RequestQuit() { quitPending = true; }
 
@@ -58,6 +70,7 @@ class SdlDevice : public Device {
   std::string capturePath;
   bool captureOk = false;
   bool quitPending = false;
+  long framesShown = 0;
 };
 
 }  // namespace vel
