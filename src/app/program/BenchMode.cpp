@@ -19,6 +19,7 @@
 #include "app/Game.h"
 #include "app/bot/Autoplay.h"
 #include "app/bot/BotFinger.h"
+#include "app/program/StopSignal.h"
 #include "data/DataManager.h"
 #include "framework/GameState.h"
 #include "gameplay/GameManager.h"
@@ -84,6 +85,16 @@ double ResidentMiB() {
   return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
+// Processor time of the whole process, every thread of it (the driver's too).
+double ProcessCpuSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  auto seconds = [](const timeval& t) {
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6;
+  };
+  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
 double PeakResidentMiB() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
@@ -115,24 +126,29 @@ bool WindowWanted(const Options& options) {
 
 bool Playing() { return GameState::Current() == GAMESTATE::PLAYING; }
 
+// One frame of the bot's game; a stop signal quits it as the window's close button would.
+void BotFrame(Autoplay& bot, Game& game) {
+  if (StopRequested()) Application::Quit();
+  bot.BeforeFrame();
+  game.Frame();
+}
+
 int Measure(const Options& options, Device& device, const char* deviceName, std::ostream& out,
             std::ostream& err) {
   RenderTimer timer(device);
   BotFinger finger(timer);
   Game game(options, finger);
   Autoplay bot(finger);
-  for (long i = 0; !Playing() && i < MAX_LOADING_FRAMES && !game.QuitRequested(); ++i) {
-    bot.BeforeFrame();
-    game.Frame();
+  for (long i = 0; !Playing() && i < MAX_LOADING_FRAMES && !game.QuitRequested(); ++i) BotFrame(bot, game);
+  if (game.QuitRequested()) {
+    err << "vellorin: the bench was stopped before it measured\n";
+    return 1;
   }
   if (!Playing()) {
     err << "vellorin: the bench never reached a run in play\n";
     return 1;
   }
-  for (long i = 0; i < WARM_UP_FRAMES && !game.QuitRequested(); ++i) {
-    bot.BeforeFrame();
-    game.Frame();
-  }
+  for (long i = 0; i < WARM_UP_FRAMES && !game.QuitRequested(); ++i) BotFrame(bot, game);
 
   const long frames = options.frames.value_or(DEFAULT_FRAMES);
   std::vector<double> updateUs, frameMs;
@@ -142,10 +158,12 @@ int Measure(const Options& options, Device& device, const char* deviceName, std:
   long steadyFrames = 0;
   double rssAtSample = 0;
   timer.TakeSeconds();
+  const double cpuAtStart = ProcessCpuSeconds();
   for (long i = 0; i < frames && !game.QuitRequested(); ++i) {
     const bool playingBefore = Playing();
     const std::uint64_t allocationsBefore = AllocationCount();
     const auto frameStart = BenchClock::now();
+    if (StopRequested()) Application::Quit();
     bot.BeforeFrame();
     const auto updateStart = BenchClock::now();
     game.Frame();
@@ -164,6 +182,8 @@ int Measure(const Options& options, Device& device, const char* deviceName, std:
     if (i + 1 == std::min(frames, RSS_SAMPLE_FRAME)) rssAtSample = ResidentMiB();
   }
 
+  const double cpuMsPerFrame =
+      frameMs.empty() ? 0.0 : (ProcessCpuSeconds() - cpuAtStart) * 1e3 / static_cast<double>(frameMs.size());
   nlohmann::ordered_json line;
   line["bench"] = true;
   line["device"] = deviceName;
@@ -171,6 +191,9 @@ int Measure(const Options& options, Device& device, const char* deviceName, std:
   line["frames"] = static_cast<long>(frameMs.size());
   line["updateUs"] = Spread(updateUs);
   line["frameMs"] = Spread(frameMs);
+  line["cpuMsPerFrame"] = cpuMsPerFrame;
+  // Share of one core the game would take at 60 frames a second.
+  line["coresAt60"] = cpuMsPerFrame * 60.0 / 1000.0;
   line["allocsPerFrame"] =
       steadyFrames > 0 ? static_cast<double>(steadyAllocations) / static_cast<double>(steadyFrames) : 0.0;
   const double rssAtEnd = ResidentMiB();
@@ -179,6 +202,10 @@ int Measure(const Options& options, Device& device, const char* deviceName, std:
   // The kernel's high-water mark trails the pages just touched.
   line["peakRssMiB"] = std::max({PeakResidentMiB(), rssAtSample, rssAtEnd});
   out << line.dump() << '\n';
+  if (StopRequested()) {
+    err << "vellorin: the bench was stopped after " << frameMs.size() << " frames\n";
+    return 1;
+  }
   return 0;
 }
 

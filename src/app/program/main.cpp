@@ -1,6 +1,5 @@
 #include <unistd.h>
 
-#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -18,6 +17,7 @@
 #include "app/bot/BotFinger.h"
 #include "app/program/BenchMode.h"
 #include "app/program/CommandLine.h"
+#include "app/program/StopSignal.h"
 #include "app/scenario/ScenarioRunner.h"
 #include "app/scenario/StateDump.h"
 #include "art/sound/SoundExport.h"
@@ -37,11 +37,8 @@
 
 namespace {
 
-volatile std::sig_atomic_t stopSignal = 0;
-
 // A person at a terminal reads the bot's runs in words; a pipe gets JSON lines.
 bool OutputIsATerminal() { return ::isatty(STDOUT_FILENO) == 1; }
-extern "C" void OnStopSignal(int) { stopSignal = 1; }
 
 constexpr std::string_view DATA_DIR_LOCK_FILE_NAME = "vellorin.lock";
 
@@ -110,7 +107,7 @@ int RunHeadless(const vel::Options& options) {
   vel::GAMESTATE shownState = vel::GAMESTATE::NONE;
   for (long i = 0; i < frames && !game.QuitRequested(); ++i) {
     // A stop signal quits like the window's close button: the frame announces it and the data is saved.
-    if (stopSignal) vel::Application::Quit();
+    if (vel::StopRequested()) vel::Application::Quit();
     if (bot) bot->BeforeFrame();
     game.Frame();
     if (inWords) {
@@ -164,7 +161,7 @@ int RunWindow(const vel::Options& options) {
   const bool inWords = bot && OutputIsATerminal();
   vel::RunEndTeller teller;
   for (long i = 0; frames < 0 || i < frames; ++i) {
-    if (stopSignal) device->RequestQuit();
+    if (vel::StopRequested()) device->RequestQuit();
     if (!options.screenshot.empty() && i == frames - 1) device->CaptureNextFrame(options.screenshot);
     if (bot) bot->BeforeFrame();
     game.Frame();
@@ -242,8 +239,7 @@ int main(int argc, char** argv) {
     std::cout << "sounds written to " << options.exportSounds << '\n';
     return 0;
   }
-  std::signal(SIGINT, OnStopSignal);
-  std::signal(SIGTERM, OnStopSignal);
+  vel::CatchStopSignals();
   const auto dataDirLock = ClaimDataDir(options.dataDir);
   if (!dataDirLock) return 1;
   if (!options.analyticsLog.empty()) {
