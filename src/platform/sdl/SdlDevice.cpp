@@ -17,6 +17,7 @@
 #include "platform/sdl/OpenAlAudioBackend.h"
 #include "platform/sdl/Renderer.h"
 #include "platform/sdl/WindowPlacement.h"
+#include "platform/sdl/WindowVisibility.h"
 #include "platform/sdl/XlibErrors.h"
 #include "platform/sdl/gl/DriverKind.h"
 
@@ -80,9 +81,12 @@ struct SdlDevice::Impl {
   bool still = false;
   bool redrawDue = true;  // uncovered or resized since the last picture
   double lastDrawn = 0;
+  WindowVisibility visibility;
 
+  // Minimised, hidden or wholly covered.
   bool Hidden() const {
-    return (SDL_GetWindowFlags(window) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) != 0;
+    return visibility.Covered() ||
+           (SDL_GetWindowFlags(window) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) != 0;
   }
 
   ~Impl() {
@@ -198,6 +202,7 @@ std::unique_ptr<SdlDevice> SdlDevice::Open(const WindowOptions& options, std::st
     return nullptr;
   }
   if (std::string(SDL_GetCurrentVideoDriver()) == "x11") WatchXlibErrors();
+  d.visibility.Watch(d.window);
   SDL_GL_MakeCurrent(d.window, d.context);
   SDL_GL_SetSwapInterval(1);
   d.MeasureDrawable();
@@ -281,6 +286,9 @@ void SdlDevice::PollEvents(std::vector<InputEvent>& events) {
         }
         break;
       }
+      case SDL_SYSWMEVENT:
+        if (d.visibility.Follow(e) && !d.visibility.Covered()) d.redrawDue = true;
+        break;
       case SDL_WINDOWEVENT:
         switch (e.window.event) {
           case SDL_WINDOWEVENT_FOCUS_LOST:
