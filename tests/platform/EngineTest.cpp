@@ -175,14 +175,6 @@ TEST_F(EngineTest, OneFrameRunsItsStagesInTheFixedOrder) {
   Engine::OnEndOfFrame.Remove(&owner);
 }
 
-// Remembers what the engine last said of the screen.
-class StillnessRecorder : public HeadlessDevice {
- public:
-  StillnessRecorder() : HeadlessDevice(1.0 / 60.0, test::TEST_CLOCK_START) {}
-  void SetScreenStill(bool value) override { still = value; }
-  bool still = false;
-};
-
 Routine WaitRealSecondsThenStop(float seconds) { co_await WaitRealSeconds{seconds}; }
 
 // A window keeps its last picture only while nothing on it can move: game time
@@ -223,7 +215,7 @@ TEST(EngineStillnessTest, TheScreenIsStillOnlyWhenNothingCanHaveMoved) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     test::ResetEngineState();
-    StillnessRecorder device;
+    test::StillnessRecorder device;
     Engine engine(device);
     SceneObject& object = SceneObject::Create("Mover");
     engine.Frame();
@@ -235,7 +227,7 @@ TEST(EngineStillnessTest, TheScreenIsStillOnlyWhenNothingCanHaveMoved) {
   }
   // A change noted once is one frame's news.
   test::ResetEngineState();
-  StillnessRecorder device;
+  test::StillnessRecorder device;
   Engine engine(device);
   Time::timeScale = 0;
   Engine::NoteScreenChanged();

@@ -42,6 +42,14 @@ inline void ExpectSameRotation(const glm::quat& expected, const glm::quat& actua
 // must not see the machine's clock tick over in the middle.
 inline constexpr double TEST_CLOCK_START = 1767225600;  // 2026-01-01 00:00 UTC
 
+// A headless device that remembers what the engine last said of the screen.
+class StillnessRecorder : public HeadlessDevice {
+ public:
+  StillnessRecorder() : HeadlessDevice(1.0 / 60.0, TEST_CLOCK_START) {}
+  void SetScreenStill(bool value) override { still = value; }
+  bool still = false;
+};
+
 // A headless engine stepped by hand, 1/60 s a frame unless the test says
 // otherwise, on a clock of its own.
 class FrameFixture : public ::testing::Test {

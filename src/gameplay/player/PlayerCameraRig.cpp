@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "gameplay/GameManager.h"
+#include "platform/Engine.h"
 #include "platform/Time.h"
 #include "platform/Transform.h"
 
@@ -17,7 +18,10 @@ void PlayerCameraRig::LateUpdate() {
   const float low = std::min(GameManager::MOVEMENT_LIMIT_DOWN + lowerMargin, high);
   const float wanted = std::clamp(target->Position().z, low, high);
   const float k = 1.0f - std::exp(-followRate * Time::unscaledDeltaTime);
-  rig.localPosition.z += (wanted - rig.localPosition.z) * k;
+  const float z = rig.localPosition.z + (wanted - rig.localPosition.z) * k;
+  // It follows on real time, so it may still be gliding when the game is paused.
+  if (z != rig.localPosition.z) Engine::NoteScreenChanged();
+  rig.localPosition.z = z;
 }
 
 }  // namespace vel
