@@ -8,6 +8,7 @@
 #include "gameplay/GameplayView.h"
 #include "marketing/AdManager.h"
 #include "marketing/AnalyticsManager.h"
+#include "platform/DebugLog.h"
 #include "platform/Input.h"
 #include "platform/Time.h"
 #include "platform/Tween.h"
@@ -176,7 +177,7 @@ void UIManager::HideMainMenu() { Show(mainMenu, false); }
 
 void UIManager::MainMenuPlayClicked() {
   Click(SOUND::BUTTON_CLICK);
-  if (GameState::Current() != GAMESTATE::MAIN_MENU) return;
+  if (!MayMove(MenuPress::MAIN_MENU_PLAY)) return;
   GameState::Set(GAMESTATE::LOADING_GAMEPLAY);
   HardwareManager::Vibrate(Vibration::ImpactLight);
   ShowTransition(0);
@@ -198,9 +199,9 @@ void UIManager::PrepareRunBehindCover() {
   HideTransition(false);
 }
 
-// A second press while the window comes in is ignored by the window.
 void UIManager::MainMenuSettingsClicked() {
   Click(SOUND::BUTTON_CLICK);
+  if (!MayMove(MenuPress::MAIN_MENU_SETTINGS)) return;
   HardwareManager::Vibrate(Vibration::ImpactLight);
   ShowSettingsMenu(false);
 }
@@ -220,8 +221,8 @@ void UIManager::MainMenuInventoryClicked() {}
 
 void UIManager::CurrencyAmountClicked() {
   Click(SOUND::BUTTON_CLICK);
+  if (!MayMove(MenuPress::COIN_COUNTER)) return;
   const GAMESTATE state = GameState::Current();
-  if (state != GAMESTATE::MAIN_MENU && state != GAMESTATE::GAMEEND_MENU) return;
   GameState::Set(GAMESTATE::LOADING_INVENTORY_MENU);
   if (state == GAMESTATE::MAIN_MENU) {
     HideMainMenu();
@@ -253,14 +254,14 @@ void UIManager::Unpause() {
 
 void UIManager::IngamePauseClicked() {
   Click(SOUND::BUTTON_CLICK);
-  if (GameState::Current() == GAMESTATE::PAUSED) return;
+  if (!MayMove(MenuPress::PAUSE)) return;
   HardwareManager::Vibrate(Vibration::ImpactLight);
   Pause();
 }
 
 void UIManager::PauseMenuUnpauseClicked() {
   Click(SOUND::BUTTON_CLICK);
-  if (GameState::Current() == GAMESTATE::RETURNING_TO_GAMEPLAY) return;
+  if (!MayMove(MenuPress::RESUME)) return;
   GameState::Set(GAMESTATE::RETURNING_TO_GAMEPLAY);
   Unpause();
 }
@@ -273,50 +274,28 @@ void UIManager::ShowExitGameMenu() {
 }
 
 void UIManager::ExitGameMenuNoClicked() {
+  if (!MayMove(MenuPress::EXIT_NO)) return;
   Show(exitGameMenu, false);
   Show(dialogBackground, false);
   GameState::Set(GAMESTATE::MAIN_MENU);
 }
 
 void UIManager::ExitGameMenuYesClicked() {
+  if (!MayMove(MenuPress::EXIT_YES)) return;
   Log(ANALYTICS_EVENT::Quit_Game);
   Application::Quit();
 }
 
 void UIManager::OnDeviceBackButtonClicked() {
   if (Showing(messageOverlay) || ServiceWindowTookBackButton()) return;
-  switch (GameState::Current()) {
-    case GAMESTATE::MAIN_MENU:
-      ShowExitGameMenu();
-      break;
-    case GAMESTATE::PLAYING:
-    case GAMESTATE::PLAYING_CONTINUE:
-      IngamePauseClicked();
-      break;
-    case GAMESTATE::CONTINUE_MENU:
-      ContinueGameMenuCloseClicked();
-      break;
-    case GAMESTATE::GAMEEND_MENU:
-      GameEndMenuHomeClicked();
-      break;
-    case GAMESTATE::EXITGAME_MENU:
-      ExitGameMenuYesClicked();
-      break;
-    case GAMESTATE::PAUSED:
-      PauseMenuUnpauseClicked();
-      break;
-    case GAMESTATE::SETTINGS_MENU:
-      SettingsMenuCloseClicked();
-      break;
-    case GAMESTATE::GIFT_MENU:
-      GiftMenuBackClicked();
-      break;
-    case GAMESTATE::NOTIFICATION_MENU:
-      NotificationMenuCloseClicked();
-      break;
-    default:
-      break;
-  }
+  if (const MenuMove* move = MenuMoves::ForBack(GameState::Current())) (this->*move->act)();
+}
+
+bool UIManager::MayMove(MenuPress press) {
+  const GAMESTATE state = GameState::Current();
+  if (MenuMoves::Allows(press, state)) return true;
+  DebugLog::Write(std::string(MenuMoves::Of(press).handler) + " ignored in " + std::string(Name(state)));
+  return false;
 }
 
 void UIManager::OnGameWentToBackground() {

@@ -14,6 +14,7 @@
 #include "gameplay/GameplayView.h"
 #include "platform/Routine.h"
 #include "platform/ui/Canvas.h"
+#include "ui/MenuMoves.h"
 
 namespace vel {
 
@@ -322,6 +323,8 @@ class UIManager : public GenericSingleton<UIManager>, public GameplayView {
   void FlyCoin(std::size_t slot);
   void CoinArrived(std::size_t slot);
   void PressVisibleMainButton();
+  // Whether the press is a move the menus allow now; a refused one is logged.
+  bool MayMove(MenuPress press);
   void BehindTransitionCover();
   void AfterTransition();
   void MainMenuToGameplay();

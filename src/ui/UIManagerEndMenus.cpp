@@ -104,7 +104,7 @@ void UIManager::EndContinueInGameEndMenu() {
 }
 
 void UIManager::ContinueGameMenuBackgroundClicked() {
-  if (GameState::Current() != GAMESTATE::CONTINUE_MENU) return;
+  if (!MayMove(MenuPress::CONTINUE_BACKGROUND)) return;
   SetContinueCounter(std::max(continueGameCounter - 1, 0));
   Click(SOUND::COUNTDOWN);
   if (continueGameCounter != 0) return;
@@ -115,7 +115,7 @@ void UIManager::ContinueGameMenuBackgroundClicked() {
 
 void UIManager::ContinueGameMenuCloseClicked() {
   Click(SOUND::BACK_BUTTON_CLICK);
-  if (GameState::Current() == GAMESTATE::LOADING_GAMEEND_MENU) return;
+  if (!MayMove(MenuPress::CONTINUE_CLOSE)) return;
   StopRoutine(coroutineGameContinue);
   continueGameMenuTimerActive = false;
   EndContinueInGameEndMenu();
@@ -124,7 +124,7 @@ void UIManager::ContinueGameMenuCloseClicked() {
 void UIManager::ContinueGameMenuContinueWithCurrencyClicked() {
   Click(SOUND::BUTTON_CLICK);
   // Only the open window sells a continue, not one still animating out.
-  if (GameState::Current() != GAMESTATE::CONTINUE_MENU || !CanPayForContinue()) return;
+  if (!MayMove(MenuPress::CONTINUE_PAY) || !CanPayForContinue()) return;
   DataManager::Instance().RemoveCurrency(GameConfig::PRICE_GAME_CONTINUE, CURRENCY_TYPE::COINS, true);
   GameManager& game = GameManager::Instance();
   game.gameContinue = GAME_CONTINUE::WITH_SOFT_CURRENCY;
@@ -186,7 +186,7 @@ void UIManager::HideGameEndMenu() {
 
 void UIManager::GameEndMenuPlayAgainClicked() {
   Click(SOUND::BUTTON_CLICK);
-  if (GameState::Current() == GAMESTATE::LOADING_PLAY_AGAIN) return;
+  if (!MayMove(MenuPress::GAME_END_PLAY_AGAIN)) return;
   GameState::Set(GAMESTATE::LOADING_PLAY_AGAIN);
   ShowTransition(0);
   HardwareManager::Vibrate(Vibration::ImpactLight);
@@ -194,7 +194,7 @@ void UIManager::GameEndMenuPlayAgainClicked() {
 
 void UIManager::GameEndMenuHomeClicked() {
   Click(SOUND::BACK_BUTTON_CLICK);
-  if (GameState::Current() == GAMESTATE::LOADING_MAIN_MENU) return;
+  if (!MayMove(MenuPress::GAME_END_HOME)) return;
   GameState::Set(GAMESTATE::LOADING_MAIN_MENU);
   HardwareManager::Vibrate(Vibration::ImpactLight);
   HideGameEndMenu();

@@ -71,7 +71,7 @@ bool NotificationQuestionDue() {
 
 void UIManager::MainMenuGiftClicked() {
   Click(SOUND::BUTTON_CLICK);
-  if (GameState::Current() == GAMESTATE::LOADING_GIFT_MENU) return;
+  if (!MayMove(MenuPress::MAIN_MENU_GIFT)) return;
   GameState::Set(GAMESTATE::LOADING_GIFT_MENU);
   HardwareManager::Vibrate(Vibration::ImpactLight);
   HideMainMenu();
@@ -80,7 +80,7 @@ void UIManager::MainMenuGiftClicked() {
 
 void UIManager::GameEndMenuGiftClicked() {
   Click(SOUND::BUTTON_CLICK);
-  if (GameState::Current() == GAMESTATE::LOADING_GIFT_MENU) return;
+  if (!MayMove(MenuPress::GAME_END_GIFT)) return;
   GameState::Set(GAMESTATE::LOADING_GIFT_MENU);
   HardwareManager::Vibrate(Vibration::ImpactLight);
   HideGameEndMenu();
@@ -118,7 +118,7 @@ void UIManager::HideGiftMenu(bool /*animate*/) {
 void UIManager::GiftMenuOpenGiftClicked() {
   const DataManager& data = DataManager::Instance();
   if (data.GetTimeUntilNextGift() > 0 || data.GetCurrency(CURRENCY_TYPE::COINS).type == CURRENCY_TYPE::NONE ||
-      GameState::Current() == GAMESTATE::OPENING_GIFT)
+      !MayMove(MenuPress::GIFT_OPEN))
     return;
   GameState::Set(GAMESTATE::OPENING_GIFT);
   Show(giftMenuOpenGiftButton, false);
@@ -175,15 +175,13 @@ void UIManager::GiftMenuWatchVideoClicked() { Click(SOUND::BUTTON_CLICK); }
 
 void UIManager::GiftMenuBackClicked() {
   Click(SOUND::BACK_BUTTON_CLICK);
+  if (!MayMove(MenuPress::GIFT_BACK)) return;
   giftReward = 0;
-  const GAMESTATE state = GameState::Current();
   if (NotificationQuestionDue()) {
-    if (state == GAMESTATE::LOADING_NOTIFICATION_MENU) return;
     GameState::Set(GAMESTATE::LOADING_NOTIFICATION_MENU);
     ShowNotificationMenu(false);
     return;
   }
-  if (state == GAMESTATE::LOADING_MAIN_MENU) return;
   GameState::Set(GAMESTATE::LOADING_MAIN_MENU);
   HideGiftMenu(false);
   ShowMainMenu();
@@ -204,7 +202,7 @@ void UIManager::HideNotificationMenu(bool /*animate*/) {
 
 void UIManager::NotificationMenuCloseClicked() {
   Click(SOUND::BACK_BUTTON_CLICK);
-  if (GameState::Current() == GAMESTATE::LOADING_MAIN_MENU) return;
+  if (!MayMove(MenuPress::NOTIFICATION_NO)) return;
   GameState::Set(GAMESTATE::LOADING_MAIN_MENU);
   HideNotificationMenu(false);
   DataManager& data = DataManager::Instance();
@@ -219,6 +217,7 @@ void UIManager::NotificationMenuCloseClicked() {
 // The notification manager answers with OnNotificationsEnabled.
 void UIManager::NotificationMenuYesClicked() {
   Click(SOUND::BUTTON_CLICK);
+  if (!MayMove(MenuPress::NOTIFICATION_YES)) return;
   Log(ANALYTICS_EVENT::Settings_Notifications_On);
   NotificationManager::Instance().EnableLocalNotifications();
 }

@@ -124,7 +124,7 @@ void UIManager::InventoryMenuSelectButtonClicked() {
 
 void UIManager::InventoryBackClicked() {
   AudioManager::Instance().PlaySound(SOUND::BACK_BUTTON_CLICK);
-  if (GameState::Current() == GAMESTATE::LOADING_MAIN_MENU) return;
+  if (!MayMove(MenuPress::INVENTORY_BACK)) return;
   GameState::Set(GAMESTATE::LOADING_MAIN_MENU);
   HideInventoryMenu(false);
   ShowMainMenu();

@@ -85,6 +85,8 @@ void UIManager::BehindTransitionCover() {
       PrepareRunBehindCover();
       break;
     default:
+      // The transition owns its cover: whatever moved the menus meanwhile, it does not stay.
+      HideTransition(false);
       break;
   }
 }

@@ -76,6 +76,7 @@ void UIManager::ShowAdConsentPopup() {
 // Confirming settles consent again, which puts the game state back to
 // INITIALIZING; the popup sits over the main menu, so the menu takes it back.
 void UIManager::AdConsentOkClicked() {
+  if (!MayMove(MenuPress::AD_CONSENT_OK)) return;
   AdConsentManager::Instance().AdConsentOkClicked();
   Show(popupAdConsent, false);
   GameState::Set(GAMESTATE::MAIN_MENU);

@@ -70,6 +70,7 @@ void UIManager::HideSettingsMenu(bool) {
 
 void UIManager::SettingsMenuCloseClicked() {
   Click(SOUND::BACK_BUTTON_CLICK);
+  if (!MayMove(MenuPress::SETTINGS_CLOSE)) return;
   HideSettingsMenu(false);
 }
 

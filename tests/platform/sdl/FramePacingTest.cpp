@@ -65,7 +65,7 @@ TEST_F(FramePacingTest, FramesComeAtTheTargetRateAndTheGameSeesTheirRealTime) {
       last = now;
     }
     const double elapsed = std::chrono::duration<double>(last - start).count();
-    EXPECT_NEAR(static_cast<double>(rate), 1.0 / Median(wall), 3.0);
+    EXPECT_NEAR(static_cast<double>(rate), static_cast<double>(wall.size()) / elapsed, 3.0);
     EXPECT_NEAR(Median(wall), Median(seen), 0.001) << "the update sees the frame's real time";
     EXPECT_NEAR(elapsed, seenTotal, 0.05 * elapsed);
   }
