@@ -46,6 +46,8 @@ class Component {
   virtual void OnTriggerExit(BoxCollider& /*other*/) {}
   // After the object or one above it has moved to another parent.
   virtual void OnTransformParentChanged() {}
+  // After the nearest live region at or above the object became another one.
+  virtual void OnRegionAboveChanged() {}
 
  private:
   friend class SceneObject;

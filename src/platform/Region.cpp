@@ -1,10 +1,14 @@
 #include "platform/Region.h"
 
+#include <vector>
+
 #include <glm/common.hpp>
+#include <glm/matrix.hpp>
 
 #include "platform/SceneObject.h"
 #include "platform/Time.h"
 #include "platform/Transform.h"
+#include "platform/render/Mesh.h"
 
 namespace vel {
 
@@ -17,6 +21,28 @@ void Region::Encompass(glm::vec3 otherCenter, glm::vec3 otherSize) {
   const glm::vec3 high = glm::max(center + size * 0.5f, otherCenter + otherSize * 0.5f);
   center = (low + high) * 0.5f;
   size = high - low;
+}
+
+void Region::HoldMeshes() {
+  std::vector<MeshRenderer*> found;
+  Object().GetComponentsInChildren(found, true);
+  const glm::mat4 toRegion = glm::inverse(GetTransform().LocalToWorld());
+  for (const MeshRenderer* renderer : found) {
+    if (!renderer->mesh) continue;
+    const glm::mat4 meshToRegion = toRegion * renderer->GetTransform().LocalToWorld();
+    for (const Vertex& vertex : renderer->mesh->vertices) {
+      const glm::vec3 at(meshToRegion * glm::vec4(vertex.position, 1.0f));
+      meshesMin = holdsMeshes ? glm::min(meshesMin, at) : at;
+      meshesMax = holdsMeshes ? glm::max(meshesMax, at) : at;
+      holdsMeshes = true;
+    }
+  }
+}
+
+BoxCollider::Bounds Region::DrawnBounds() const {
+  const glm::vec3 half = size * 0.5f;
+  if (!holdsMeshes) return {center - half, center + half};
+  return {glm::min(center - half, meshesMin), glm::max(center + half, meshesMax)};
 }
 
 Event<const Region&> Region::OnSeen;

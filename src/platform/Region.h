@@ -9,6 +9,8 @@
 
 namespace vel {
 
+class MeshRenderer;
+
 // A box of the world that holds everything under its object, and whose
 // contents may sleep while nothing near needs them: the colliders of a
 // sleeping region take no part in contacts, and whoever needs what is inside
@@ -33,6 +35,12 @@ class Region : public Component {
   BoxCollider::Bounds WorldBounds() const;
   // Grows the box to hold another box of its object's space.
   void Encompass(glm::vec3 otherCenter, glm::vec3 otherSize);
+  // What is drawn under it may reach past the box: the box, grown to hold
+  // every mesh in its object's tree as it stands now, shown or hidden. The
+  // renderer leaves out all that is under a region whose drawn box is out of
+  // sight, so whatever moves under it must stay within this box.
+  void HoldMeshes();
+  BoxCollider::Bounds DrawnBounds() const;  // in its object's space
   // Room for count colliders, so that a region whose contents come and go in play allocates nothing.
   void ReserveColliders(std::size_t count) {
     colliders.reserve(count);
@@ -51,6 +59,9 @@ class Region : public Component {
   static Region* Above(const Transform& t);
   // Every region whose object is live, in no particular order.
   static const std::vector<Region*>& Live();
+  // The live renderers this is the nearest live region of, in no particular
+  // order: a region out of sight shows none of them.
+  const std::vector<MeshRenderer*>& Renderers() const { return renderers; }
 
  protected:
   void OnEnable() override;
@@ -58,6 +69,7 @@ class Region : public Component {
 
  private:
   friend class Physics;
+  friend class MeshRenderer;
   bool sleeping = false;
   mutable long lookedAtFrame = -2;
   std::size_t liveIndex = 0;
@@ -65,6 +77,9 @@ class Region : public Component {
   bool listed = false;                  // among the live regions physics knows
   std::vector<BoxCollider*> colliders;  // enabled, in no particular order
   std::vector<BoxCollider*> asideColliders;
+  std::vector<MeshRenderer*> renderers;
+  glm::vec3 meshesMin{0.0f}, meshesMax{0.0f};  // around the meshes held, when there are any
+  bool holdsMeshes = false;
 };
 
 }  // namespace vel

@@ -74,6 +74,7 @@ void SceneObject::RefreshRegionAbove() {
   // Below an object whose answer stands, every answer stands.
   if (above == regionAbove) return;
   regionAbove = above;
+  for (std::size_t i = 0; i < components.size(); ++i) components[i]->OnRegionAboveChanged();
   for (Transform* child : transform.Children()) child->Object().RefreshRegionAbove();
 }
 

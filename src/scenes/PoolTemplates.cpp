@@ -59,6 +59,7 @@ StreetObject& AddStreet(SceneObject& root, K kind, const std::vector<SceneObject
   street.props = props;
   street.region = &root.AddComponent<Region>(ROW_REGION_CENTER, ROW_REGION_SIZE);
   street.region->onLook = [&street] { street.Look(); };
+  street.region->HoldMeshes();
   return street;
 }
 

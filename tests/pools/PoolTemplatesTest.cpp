@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <vector>
 
@@ -12,6 +13,8 @@
 #include "gameplay/street/CollectibleObject.h"
 #include "gameplay/street/StreetObject.h"
 #include "platform/Physics.h"
+#include "platform/Region.h"
+#include "platform/render/Mesh.h"
 #include "pools/PoolManager.h"
 #include "scenes/Layers.h"
 
@@ -130,6 +133,79 @@ TEST_F(PoolTemplatesTest, DeliveryItemsCarryTheirLooks) {
     EXPECT_EQ(kind, item->ingameObject);
     EXPECT_FALSE(item->items.empty());
     EXPECT_EQ(&item->Object().transform, item->deliveryItemTransform);
+  }
+}
+
+// The renderer leaves out whatever is under a region whose drawn box is out
+// of sight: every mesh a row can show, its props and depots included, and
+// those of the cars and pickups travelling it, must lie within that box.
+class RowRegionTest : public PoolTemplatesTest {
+ protected:
+  // How far the region's drawn box misses the mesh's corners, 0 when it holds them.
+  static float Overhang(const Region& region, const MeshRenderer& renderer, float spin) {
+    const BoxCollider::Bounds drawn = region.DrawnBounds();
+    const BoxCollider::Bounds box = BoxCollider::Bounds::Of(
+        (drawn.min + drawn.max) * 0.5f, drawn.max - drawn.min, region.GetTransform().LocalToWorld());
+    const glm::mat4 world = renderer.GetTransform().LocalToWorld();
+    float worst = 0;
+    for (const Vertex& v : renderer.mesh->vertices) {
+      const glm::vec3 p(world * glm::vec4(v.position, 1.0f));
+      // A spinning model sweeps a sphere around its object's origin.
+      const glm::vec3 centre = renderer.GetTransform().Position();
+      const float reach = spin * glm::length(p - centre);
+      const glm::vec3 low = glm::min(p, centre - reach), high = glm::max(p, centre + reach);
+      worst = std::max({worst, box.min.x - low.x, box.min.y - low.y, box.min.z - low.z, high.x - box.max.x,
+                        high.y - box.max.y, high.z - box.max.z});
+    }
+    return worst;
+  }
+
+  static std::vector<MeshRenderer*> Renderers(SceneObject& root) {
+    std::vector<MeshRenderer*> found;
+    root.GetComponentsInChildren(found, true);
+    return found;
+  }
+};
+
+TEST_F(RowRegionTest, EveryMeshARowShowsLiesInItsRegion) {
+  for (K kind : {K::PAVEMENT_END_UP, K::PAVEMENT_MIDDLE, K::ROAD_START, K::ROAD_MIDDLE, K::ROAD_END,
+                 K::ROAD_SINGLE, K::PARK, K::RIVER, K::PAVEMENT_END_DOWN, K::PAVEMENT_DEMO}) {
+    SceneObject& row = Take(kind);
+    const Region* region = row.GetComponent<Region>();
+    ASSERT_NE(nullptr, region) << Name(kind);
+    const std::vector<MeshRenderer*> renderers = Renderers(row);
+    EXPECT_FALSE(renderers.empty()) << Name(kind);
+    for (const MeshRenderer* renderer : renderers)
+      EXPECT_EQ(0.0f, Overhang(*region, *renderer, 0)) << Name(kind) << ": " << renderer->Object().name;
+  }
+}
+
+TEST_F(RowRegionTest, CarsAndPickupsInALaneLieInItsRegion) {
+  StreetObject& lane = *Take(K::ROAD_SINGLE).GetComponent<StreetObject>();
+  ASSERT_NE(nullptr, lane.carGroup);
+  // Pickups turn and hop: their sweep is allowed for with room to rise.
+  const struct {
+    K kind;
+    float spin;
+  } travellers[] = {{K::CAR_GREEN, 0},
+                    {K::CAR_RED, 0},
+                    {K::CAR_WHITE, 0},
+                    {K::CAR_TAXI, 0},
+                    {K::COLLECTIBLE_COIN, 1},
+                    {K::COLLECTIBLE_DRONE, 1},
+                    {K::COLLECTIBLE_SUPERMODE, 1}};
+  for (const auto& traveller : travellers) {
+    for (float turn : {0.0f, 180.0f}) {
+      for (float x : {-5000.0f, 0.0f, 5000.0f}) {
+        SceneObject& object = Take(traveller.kind);
+        object.transform.SetParent(lane.carGroup, false);
+        object.transform.localPosition = {x, 2.0f * traveller.spin, -1.25f};
+        object.transform.SetLocalEulerAngles({0, turn, 0});
+        for (const MeshRenderer* renderer : Renderers(object))
+          EXPECT_EQ(0.0f, Overhang(*lane.region, *renderer, traveller.spin))
+              << Name(traveller.kind) << " at " << x << " turned " << turn;
+      }
+    }
   }
 }
 

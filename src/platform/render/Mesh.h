@@ -9,9 +9,10 @@
 
 #include "platform/Color.h"
 #include "platform/Component.h"
-#include "platform/SlottedList.h"
 
 namespace vel {
+
+class Region;
 
 struct Vertex {
   glm::vec3 position;
@@ -47,19 +48,28 @@ class MeshRenderer : public Component {
   // The renderers that are enabled on objects active in a loaded scene, in no
   // particular order: the ones the renderer draws.
   static const std::vector<MeshRenderer*>& Live() { return liveRenderers; }
+  // Its place in Live(): drawing those of a subset in this order draws them
+  // as drawing them all would, ties and all.
+  std::size_t LiveIndex() const { return listIndex; }
+  // The live renderers under no live region, in no particular order; the
+  // others are each in their nearest region's Renderers().
+  static const std::vector<MeshRenderer*>& OutsideRegions() { return outsideRegions; }
 
  protected:
-  void OnEnable() override { JoinSlotted(liveRenderers, this, &MeshRenderer::listIndex); }
+  void OnEnable() override;
   void OnDisable() override { Unlist(); }
+  void OnRegionAboveChanged() override;
 
  private:
   static constexpr std::size_t NOT_LISTED = static_cast<std::size_t>(-1);
-  void Unlist() {
-    LeaveSlotted(liveRenderers, this, &MeshRenderer::listIndex);
-    listIndex = NOT_LISTED;
-  }
+  void Unlist();
+  void JoinRegion();
+  void LeaveRegion();
   static inline std::vector<MeshRenderer*> liveRenderers;
+  static inline std::vector<MeshRenderer*> outsideRegions;
   std::size_t listIndex = NOT_LISTED;
+  Region* region = nullptr;  // the one whose list holds it, null for outsideRegions
+  std::size_t regionIndex = NOT_LISTED;
 };
 
 }  // namespace vel

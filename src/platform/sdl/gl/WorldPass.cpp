@@ -116,15 +116,23 @@ void WorldPass::Draw(const Camera& camera, int width, int height, bool haze) {
   const glm::vec3 forward = camera.GetTransform().Forward();
 
   const ViewFrustum frustum(viewProjection);
-  // Parts of the world left asleep are brought up to date before they are seen.
+  // Parts of the world left asleep are brought up to date before they are
+  // seen; those out of sight hold nothing that can be seen, so only the
+  // renderers of the others are looked at, in the order of all renderers.
+  inSight.assign(MeshRenderer::OutsideRegions().begin(), MeshRenderer::OutsideRegions().end());
   for (const Region* region : Region::Live()) {
+    const glm::mat4 model = region->GetTransform().LocalToWorld();
     const glm::vec3 half = region->size * 0.5f;
-    if (frustum.MayShow(region->GetTransform().LocalToWorld(), region->center - half, region->center + half))
-      region->Look();
+    if (frustum.MayShow(model, region->center - half, region->center + half)) region->Look();
+    const BoxCollider::Bounds drawn = region->DrawnBounds();
+    if (frustum.MayShow(model, drawn.min, drawn.max))
+      inSight.insert(inSight.end(), region->Renderers().begin(), region->Renderers().end());
   }
+  std::sort(inSight.begin(), inSight.end(),
+            [](const MeshRenderer* a, const MeshRenderer* b) { return a->LiveIndex() < b->LiveIndex(); });
   opaque.clear();
   blended.clear();
-  for (const MeshRenderer* renderer : MeshRenderer::Live()) {
+  for (const MeshRenderer* renderer : inSight) {
     if (renderer->tint.a <= 0.0f || !camera.DrawsLayer(renderer->Object().layer)) continue;
     const GpuMesh* mesh = meshes.Get(renderer->mesh);
     if (!mesh || mesh->indexCount == 0) continue;

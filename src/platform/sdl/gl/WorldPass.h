@@ -12,6 +12,7 @@
 namespace vel {
 
 class Camera;
+class MeshRenderer;
 
 // Draws the live mesh renderers a camera can see with a soft sun, a sky and
 // ground fill and a touch of distance haze towards the clear colour. Opaque
@@ -37,6 +38,7 @@ class WorldPass {
   GLint uViewProjection = -1, uModel = -1, uNormalMatrix = -1, uTint = -1, uFlat = -1, uEye = -1, uHaze = -1,
         uHazeLimit = -1;
   MeshCache meshes;
+  std::vector<const MeshRenderer*> inSight;
   std::vector<Item> opaque, blended;
   unsigned frame = 0;
 };
