@@ -4,6 +4,7 @@
 
 #include "FrameFixture.h"
 #include "platform/SceneObject.h"
+#include "platform/World.h"
 #include "platform/render/Camera.h"
 
 namespace vel {
@@ -79,6 +80,38 @@ TEST_F(OffscreenCameraTest, TheMainCameraIsTheFirstThatDrawsOntoTheWindow) {
   EXPECT_EQ(&overUi, Camera::OverUi());
   overUi.Object().SetActive(false);
   EXPECT_EQ(nullptr, Camera::OverUi());
+}
+
+// The renderer asks for its cameras every frame and gets them from the live
+// ones it keeps: they must follow cameras switched on and off and destroyed.
+TEST_F(OffscreenCameraTest, TheMainAndOverUiCamerasFollowCamerasComingAndGoing) {
+  Camera& first = MakeCamera("First", false);
+  Camera& second = MakeCamera("Second", false);
+  Camera& overUi = MakeCamera("OverUi", false);
+  overUi.drawsOverUi = true;
+  EXPECT_EQ(&first, Camera::Main());
+  first.SetEnabled(false);
+  EXPECT_EQ(&second, Camera::Main()) << "a camera switched off is passed over";
+  first.SetEnabled(true);
+  EXPECT_EQ(&second, Camera::Main()) << "switched on again, it comes after those already live";
+  second.Object().SetActive(false);
+  EXPECT_EQ(&first, Camera::Main());
+  SceneObject::Destroy(first.Object());
+  EXPECT_EQ(nullptr, Camera::Main()) << "a destroyed camera is gone at once";
+  Step();
+  second.Object().SetActive(true);
+  EXPECT_EQ(&second, Camera::Main());
+
+  EXPECT_EQ(&overUi, Camera::OverUi());
+  overUi.rendersOffscreen = true;
+  EXPECT_EQ(nullptr, Camera::OverUi()) << "what a camera draws is read when asked";
+  overUi.rendersOffscreen = false;
+  overUi.drawsOverUi = false;
+  EXPECT_EQ(&overUi, Camera::Main()) << "live since before the second came back";
+  SceneObject::Destroy(overUi.Object());
+  EXPECT_EQ(&second, Camera::Main());
+  World::Reset();
+  EXPECT_EQ(nullptr, Camera::Main());
 }
 
 }  // namespace

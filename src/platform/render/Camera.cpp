@@ -7,7 +7,6 @@
 #include <glm/matrix.hpp>
 
 #include "platform/SceneObject.h"
-#include "platform/World.h"
 
 namespace vel {
 
@@ -40,14 +39,17 @@ glm::vec3 Camera::ScreenToWorldPoint(const glm::vec3& screen, int screenWidth, i
 }
 
 Camera* Camera::Main() {
-  return World::FindObjectOfType<Camera>(
-      [](const Camera& camera) { return !camera.drawsOverUi && !camera.rendersOffscreen; });
+  for (Camera* camera : liveCameras) {
+    if (!camera->drawsOverUi && !camera->rendersOffscreen) return camera;
+  }
+  return nullptr;
 }
 
 Camera* Camera::OverUi() {
-  return World::FindObjectOfType<Camera>([](const Camera& camera) {
-    return camera.drawsOverUi && !camera.rendersOffscreen && camera.IsActiveAndEnabled();
-  });
+  for (Camera* camera : liveCameras) {
+    if (camera->drawsOverUi && !camera->rendersOffscreen) return camera;
+  }
+  return nullptr;
 }
 
 const std::vector<Camera*>& Camera::OffscreenWithListeners() {

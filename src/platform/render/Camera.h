@@ -41,10 +41,11 @@ class Camera : public Component {
   // The way back: the world point seen at a screen pixel, screen.z in front of the camera.
   glm::vec3 ScreenToWorldPoint(const glm::vec3& screen, int screenWidth, int screenHeight) const;
 
-  // The first live camera that draws the world onto the window, the one the
-  // renderer draws through.
+  // The first live camera, in the order they were enabled, that draws the
+  // world onto the window: the one the renderer draws through. The live
+  // cameras are kept as they come and go, so asking walks no objects.
   static Camera* Main();
-  // The first live camera that draws over the canvases, or null.
+  // The first live camera, in the same order, that draws over the canvases, or null.
   static Camera* OverUi();
   // The live offscreen cameras someone listens to, in the order they were
   // enabled. A copy, so a listener may switch its camera off; the next call
