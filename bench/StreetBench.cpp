@@ -2,7 +2,10 @@
 // heap allocations made while the cars move.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <memory>
+#include <vector>
 
 #include "app/AllocationCounter.h"
 #include "framework/GameState.h"
@@ -98,6 +101,45 @@ void BM_BuildStreet(benchmark::State& state) {
 // Returning a long street costs far more than building it, so the untimed
 // returns bound the iterations.
 BENCHMARK(BM_BuildStreet)->Arg(10)->Arg(200)->Iterations(20)->Unit(benchmark::kMicrosecond);
+
+// A level change as play makes it: the street of one level goes back to the
+// pools and the next one's is built, between two frames of traffic. The time
+// is the frame the change happens in; worstFrameMs is the median, over the
+// changes, of the longest frame of a change and the second after it, should
+// any of the work be left to later frames. Levels take turns with the next
+// one, so the street keeps its size.
+void BM_LevelChange(benchmark::State& state) {
+  using Clock = std::chrono::steady_clock;
+  const auto since = [](Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+  };
+  constexpr int FRAMES_AFTER = 60;
+  StreetWorld world;
+  const int level = static_cast<int>(state.range(0));
+  world.FillPools(level + 1);
+  world.Build(level);
+  int next = level + 1;
+  std::vector<double> worstOfEach;
+  for (auto _ : state) {
+    const Clock::time_point start = Clock::now();
+    GameManager::OnGameLevelChanged.Raise();
+    world.game->level = next;
+    world.game->CreateStreet(false);
+    StreetWorld::TrafficFrame();
+    double worst = since(start);
+    state.SetIterationTime(worst / 1e3);
+    for (int i = 0; i < FRAMES_AFTER; ++i) {
+      const Clock::time_point frameStart = Clock::now();
+      StreetWorld::TrafficFrame();
+      worst = std::max(worst, since(frameStart));
+    }
+    worstOfEach.push_back(worst);
+    next = next == level ? level + 1 : level;
+  }
+  std::nth_element(worstOfEach.begin(), worstOfEach.begin() + worstOfEach.size() / 2, worstOfEach.end());
+  state.counters["worstFrameMs"] = worstOfEach[worstOfEach.size() / 2];
+}
+BENCHMARK(BM_LevelChange)->Arg(10)->Arg(200)->Arg(500)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // state.range(1) == 0 leaves the pickups out, so the count is the cars' own.
 void BM_TrafficFrame(benchmark::State& state) {
