@@ -14,6 +14,7 @@
 #include "scenes/Layers.h"
 #include "scenes/Scenes.h"
 #include "services/LocalGamesService.h"
+#include "services/QualityManager.h"
 #include "services/SocialManager.h"
 
 namespace vel {
@@ -23,6 +24,7 @@ Game::Game(const GameSettings& settings, Device& device) : engine(device) {
   GameState::Reset();
   Random::Seed(settings.seed);
   QualitySettings::Reset();
+  QualityManager::levelForThisRun = settings.qualityLevel;
   Audio::Use(settings.mute ? nullptr : device.Audio());
   Application::quitRequested = false;
   Application::persistentDataPath = settings.dataDir;

@@ -17,6 +17,8 @@ struct GameSettings {
   std::optional<std::string> crosspromoUrl;
   // The games service refuses every sign-in.
   bool gamesServiceOffline = false;
+  // A quality level held for this run alone: none is measured or saved.
+  std::optional<int> qualityLevel;
 };
 
 // The whole game on one device: boots the loading scene and steps frames.

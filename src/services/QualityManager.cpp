@@ -31,10 +31,15 @@ void QualityManager::OnEnable() {
 void QualityManager::OnDisable() { StorageManager::OnStorageManagerInitialized.Remove(this); }
 
 void QualityManager::OnStorageManagerInitialized() {
+  const int last = static_cast<int>(qualityLevels.size()) - 1;
+  if (levelForThisRun) {
+    qualityLevelDetermined = true;
+    SetQualityLevel(std::clamp(*levelForThisRun, 0, last), false, true);
+    return;
+  }
   StorageManager& store = StorageManager::Instance();
   if (store.Has(save_keys::QUALITY_LEVEL)) {
     qualityLevelDetermined = true;
-    const int last = static_cast<int>(qualityLevels.size()) - 1;
     // A stored level this build does not have falls back to the nearest one.
     SetQualityLevel(std::clamp(store.LoadInt(save_keys::QUALITY_LEVEL), 0, last), false, true);
   } else {

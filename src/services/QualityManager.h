@@ -28,6 +28,9 @@ class QualityManager : public GenericSingleton<QualityManager> {
   static inline Event<> OnQualityLevelUpdated;
   // Shown while a lower level is tried; the HUD listens.
   static inline Event<bool> OnQualityIndicatorShown;
+  // Set before start-up: this level is applied instead of the saved one, and
+  // nothing is measured or saved.
+  static inline std::optional<int> levelForThisRun;
 
   std::vector<QualityLevel> qualityLevels;
   int currentQualityLevelIndex = 0;

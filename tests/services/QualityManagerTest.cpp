@@ -74,6 +74,33 @@ TEST_F(QualityTest, FifteenSamplesOf54StepDownToTheLowestAndSaveIt) {
   QualityManager::OnQualityIndicatorShown.Remove(this);
 }
 
+// A level asked for on the command line is for that run only: the saved one
+// is neither used nor changed, and no game measures.
+TEST_F(QualityTest, ALevelHeldForTheRunIsNotMeasuredNorSaved) {
+  stepSeconds = 1.0 / 50.0;  // slow enough that a measurement would step down
+  GameSettings held;
+  held.qualityLevel = 0;
+  Boot(held);
+  EXPECT_EQ(0, QualitySettings::GetQualityLevel());
+  EXPECT_EQ(0.75f, QualitySettings::ResolutionScale());
+  EXPECT_FALSE(Quality().Enabled());
+  UIManager::Instance().MainMenuPlayClicked();
+  ASSERT_TRUE(RunUntil([] { return GameState::Current() == GAMESTATE::PLAYING; }, 10));
+  Frames(120);
+  EXPECT_FALSE(Quality().calculatingFps);
+  EXPECT_FALSE(Stored()) << "a first start with a held level leaves the level undetermined";
+
+  Boot();
+  Quality().Analyse(Filled(60));
+  ASSERT_EQ(2, StoredLevel());
+  held.qualityLevel = 1;
+  Boot(held);
+  EXPECT_EQ(1, QualitySettings::GetQualityLevel());
+  EXPECT_EQ(2, StoredLevel()) << "the saved level is left as it was";
+  Boot();
+  EXPECT_EQ(2, QualitySettings::GetQualityLevel()) << "without the flag the saved level is back";
+}
+
 TEST_F(QualityTest, TheFirstRunMeasuresRealFrameTimes) {
   stepSeconds = 1.0 / 50.0;  // a machine that draws 50 frames a second
   Boot();

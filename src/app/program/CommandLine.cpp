@@ -4,6 +4,7 @@
 
 #include "config/GameConfig.h"
 #include "platform/net/UrlPolicy.h"
+#include "platform/render/QualitySettings.h"
 #include "platform/text/ParseNumber.h"
 
 namespace vel {
@@ -12,6 +13,18 @@ namespace {
 
 // Keeps a mistyped level from building a street of millions of rows.
 constexpr int MAX_BENCH_LEVEL = 1000;
+
+// "auto" leaves the level to the saved or measured one.
+bool ParseQuality(const std::string& text, std::optional<int>& level) {
+  if (text == "auto") {
+    level.reset();
+    return true;
+  }
+  int number = 0;
+  if (!ParseNumber(text, number) || number < 0 || number > QualitySettings::TopLevel()) return false;
+  level = number;
+  return true;
+}
 
 bool ParseSize(const std::string& text, int& width, int& height) {
   const auto x = text.find('x');
@@ -34,6 +47,10 @@ std::string Usage() {
          "  --data-dir DIR         where saves live (default $XDG_DATA_HOME/vellorin)\n"
          "  --clock UNIX_SECONDS   start the UTC clock at this time (default: the machine's clock)\n"
          "  --size WxH             window size (default: the largest 9:16 window the screen holds)\n"
+         "  --quality LEVEL        auto (default: measured on the first game, then saved) or a level\n"
+         "                         from 0 (cheapest) to " +
+         std::to_string(QualitySettings::TopLevel()) +
+         " held for this run, neither measured nor saved\n"
          "  --fullscreen           open the window full screen\n"
          "  --autoplay             let the bot play (prints a summary line at the end)\n"
          "  --screenshot FILE      with a window: after --frames N, save what it shows as PNG and exit\n"
@@ -105,6 +122,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     } else if (arg == "--size") {
       if (!value(v) || !ParseSize(v, o.width, o.height))
         return fail("--size needs WIDTHxHEIGHT, e.g. 540x960");
+    } else if (arg == "--quality") {
+      if (!value(v) || !ParseQuality(v, o.qualityLevel))
+        return fail("--quality needs auto or a level from 0 to " +
+                    std::to_string(QualitySettings::TopLevel()));
     } else if (arg == "--mute") {
       o.mute = true;
     } else if (arg == "--bench") {

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,27 @@ TEST(CommandLineTest, OptionsAreReadIntoTheirFields) {
   ASSERT_EQ("", script.error);
   EXPECT_FALSE(script.options.headless) << "a script runs in the window unless told --headless";
   EXPECT_EQ("play.txt", script.options.script);
+}
+
+TEST(CommandLineTest, QualityIsAutoOrALevelHeldForTheRun) {
+  struct Case {
+    std::vector<std::string> args;
+    std::optional<int> level;
+  };
+  const Case cases[] = {
+      {{}, std::nullopt},
+      {{"--quality", "auto"}, std::nullopt},
+      {{"--quality", "0"}, 0},
+      {{"--quality", "2"}, 2},
+      {{"--quality", "0", "--quality", "auto"}, std::nullopt},
+      {{"--bench", "--quality", "1"}, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.args));
+    const ParseResult parsed = ParseCommandLine(c.args);
+    ASSERT_EQ("", parsed.error);
+    EXPECT_EQ(c.level, parsed.options.qualityLevel);
+  }
 }
 
 TEST(CommandLineTest, DataFolderDefaultsToTheXdgDataHome) {
@@ -107,6 +129,11 @@ TEST(CommandLineTest, EveryBadFlagIsNamedWithTheUsageAndExitCodeTwo) {
       {{"--level", "5"}, "--level needs --bench or --autoplay"},
       {{"--bench", "--autoplay"}, "--bench plays by itself"},
       {{"--bench", "--script", "play.txt"}, "--bench plays by itself"},
+      {{"--quality"}, "--quality needs auto or a level from 0 to 2"},
+      {{"--quality", "3"}, "--quality needs auto or a level from 0 to 2"},
+      {{"--quality", "-1"}, "--quality needs auto or a level from 0 to 2"},
+      {{"--quality", "high"}, "--quality needs auto or a level from 0 to 2"},
+      {{"--quality", "1.5"}, "--quality needs auto or a level from 0 to 2"},
   };
   for (const Case& c : cases) {
     std::vector<std::string> args = c.args;
@@ -124,7 +151,8 @@ TEST(CommandLineTest, HelpAndVersionExitAtOnce) {
   const test::ProcessResult help = test::RunGame({"--help"});
   EXPECT_EQ(0, help.exitCode);
   EXPECT_THAT(help.out, StartsWith("Usage: vellorin"));
-  for (const char* flag : {"--headless", "--script", "--frames", "--seed", "--data-dir", "--size"}) {
+  for (const char* flag :
+       {"--headless", "--script", "--frames", "--seed", "--data-dir", "--size", "--quality"}) {
     EXPECT_THAT(help.out, HasSubstr(flag));
   }
   EXPECT_EQ("", help.err);
