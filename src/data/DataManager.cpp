@@ -158,6 +158,12 @@ void DataManager::SaveAllData() {
   StorageManager::Instance().SaveBatch(entries);
 }
 
+void DataManager::SaveRunTotals() {
+  StorageManager& store = StorageManager::Instance();
+  store.SaveInt(save_keys::TOTAL_PLAYER_GAMES, gameTotalPlayedGames);
+  for (const Wallet& wallet : playerWallets) store.SaveInt(WalletKey(wallet), wallet.amount);
+}
+
 void DataManager::SetPreviousGiftOpenedTime(Time time) {
   previousGiftOpenedTime = time;
   StorageManager::Instance().SaveLong(save_keys::PREVIOUS_GIFT_OPENED_TIME, previousGiftOpenedTime);

@@ -99,6 +99,8 @@ class DataManager : public GenericSingleton<DataManager> {
 
   // Writes every value of the save-all list, then every wallet.
   void SaveAllData();
+  // What a finished run changes: the played-games count and the wallets.
+  void SaveRunTotals();
 
   // None (nullptr) when there are several wallets and none is of this type.
   Wallet* GetCurrencyWallet(Currency::TYPE type);

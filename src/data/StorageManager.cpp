@@ -111,11 +111,17 @@ void StorageManager::Start() {
 }
 
 bool StorageManager::Has(const std::string& key) const {
+  for (const auto& held : heldWrites) {
+    if (held.first == key) return true;
+  }
   if (SaveFileData) return SaveFileData->contains(key);
   return FindRecord(ReadSaveFile(salvagedDamagedFile), key) != nullptr;
 }
 
 std::optional<SaveValue> StorageManager::Find(const std::string& key) const {
+  for (auto held = heldWrites.rbegin(); held != heldWrites.rend(); ++held) {
+    if (held->first == key) return held->second;
+  }
   if (SaveFileData) {
     if (auto it = SaveFileData->find(key); it != SaveFileData->end()) return it->second;
   }
@@ -128,6 +134,14 @@ void StorageManager::Save(const std::string& key, const SaveValue& value) { Save
 
 void StorageManager::SaveBatch(const std::vector<std::pair<std::string, SaveValue>>& entries) {
   if (entries.empty()) return;
+  if (writesHeld > 0) {
+    heldWrites.insert(heldWrites.end(), entries.begin(), entries.end());
+    return;
+  }
+  Write(entries);
+}
+
+void StorageManager::Write(const std::vector<std::pair<std::string, SaveValue>>& entries) {
   const SaveFileState state = ReadSaveFile(salvagedDamagedFile);
   // Saved one by one, each key would move to the front: the last one stands first.
   std::vector<std::uint8_t> file;
@@ -139,7 +153,23 @@ void StorageManager::SaveBatch(const std::vector<std::pair<std::string, SaveValu
   ReportRefusal(WriteRecords(state, std::move(file), saved));
 }
 
+void StorageManager::WriteHeld() {
+  if (heldWrites.empty()) return;
+  std::vector<std::pair<std::string, SaveValue>> held;
+  held.swap(heldWrites);
+  Write(held);
+}
+
+StorageManager::WriteTogether::WriteTogether() { ++Instance().writesHeld; }
+
+StorageManager::WriteTogether::~WriteTogether() {
+  StorageManager& store = Instance();
+  if (--store.writesHeld == 0) store.WriteHeld();
+}
+
 void StorageManager::Delete(const std::string& key) {
+  // A delete comes after the saves before it.
+  WriteHeld();
   const SaveFileState state = ReadSaveFile(salvagedDamagedFile);
   if (FindRecord(state, key)) ReportRefusal(WriteRecords(state, {}, {key}));
 }

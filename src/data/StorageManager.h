@@ -60,6 +60,17 @@ class StorageManager : public GenericSingleton<StorageManager> {
   // as after saving them one by one: the last key stands first.
   void SaveBatch(const std::vector<std::pair<std::string, SaveValue>>& entries);
 
+  // While one is alive, saves wait and reach the file in one write when the
+  // last one ends, the file then as if they had been made one by one. Reads
+  // in between see them.
+  class WriteTogether {
+   public:
+    WriteTogether();
+    ~WriteTogether();
+    WriteTogether(const WriteTogether&) = delete;
+    WriteTogether& operator=(const WriteTogether&) = delete;
+  };
+
   void Delete(const std::string& key);
   void LoadSaveFile();
   void ClearLoadedSaveFileData() { SaveFileData.reset(); }
@@ -75,9 +86,13 @@ class StorageManager : public GenericSingleton<StorageManager> {
  private:
   std::optional<SaveValue> Find(const std::string& key) const;
   void Save(const std::string& key, const SaveValue& value);
+  void Write(const std::vector<std::pair<std::string, SaveValue>>& entries);
+  void WriteHeld();
   void ReportRefusal(const std::optional<std::string>& refusal);
 
   bool refusalReported = false;
+  int writesHeld = 0;
+  std::vector<std::pair<std::string, SaveValue>> heldWrites;
   // Noted by every read, the reads of const operations too.
   mutable bool salvagedDamagedFile = false;
 

@@ -26,6 +26,7 @@ constexpr float DEATH_BODY_SINK = -1.95f;
 constexpr float DEATH_SHAKE_TIME = 0.15f;
 constexpr float SHAKE_AMOUNT = 0.5f;
 constexpr float KNOCK_SHAKE_TIME = 0.1f;
+constexpr float WAIT_BEFORE_CONTINUE_MENU = 1.5f;
 
 ScreenRect WholeScreen() {
   return {0, 0, static_cast<float>(Screen::width), static_cast<float>(Screen::height)};
@@ -100,6 +101,7 @@ void GameManager::InitGame() {
 
 void GameManager::StartGame() {
   gameContinue = GAME_CONTINUE::NONE;
+  run.Begin();
   gameMode = GAME_MODE::MODE_1;
   if (QualityManager::Exists()) {
     QualityManager& quality = QualityManager::Instance();
@@ -113,6 +115,7 @@ void GameManager::StartGame() {
 }
 
 void GameManager::ContinueGame() {
+  run.Continued();
   GameState::Set(GAMESTATE::PLAYING_CONTINUE);
   if (playerHasDeliveryItem) {
     if (conveyorRefill) StopRoutine(conveyorRefill);
@@ -247,7 +250,7 @@ void GameManager::EndRunByCar() {
       .SetEase(Ease::IN_OUT_QUAD)
       .SetLoopPingPong(1)
       .SetOnComplete([this] {
-        FinishDeath(fxSmoke);
+        FinishDeath(fxSmoke, RunEnd::CAR);
         AudioManager::Instance().PlaySound(SOUND::PLAYER_HIT_GROUND);
       });
   // Drawn in turn: the order of a call's arguments is unspecified.
@@ -272,11 +275,11 @@ void GameManager::PlayerHitFallCollider(SceneObject& /*object*/) {
   Tweens::MoveLocal(playerObject->playerGroup->Object(), {0, DEATH_BODY_SINK, 0},
                     GameConfig::TIME_ANIMATION_GAME_END_FALL_IN_RIVER)
       .SetEase(Ease::IN_OUT_QUAD)
-      .SetOnComplete([this] { FinishDeath(fxSplash); });
+      .SetOnComplete([this] { FinishDeath(fxSplash, RunEnd::RIVER); });
   if (playerHasDeliveryItem) FlingDeliveryItem();
 }
 
-void GameManager::FinishDeath(Transform* fx) {
+void GameManager::FinishDeath(Transform* fx, RunEnd cause) {
   const glm::vec3 at = playerObject->playerModelGroup->Position();
   GameplayView::Current().CreateSpeechBubble(at);
   if (playerCameraShake) playerCameraShake->Shake(DEATH_SHAKE_TIME, SHAKE_AMOUNT);
@@ -284,7 +287,31 @@ void GameManager::FinishDeath(Transform* fx) {
     fx->SetPosition(at);
     fx->Object().SetActive(true);
   }
-  OnGamePausedForContinue.Raise();
+  run.Crashed(cause, score, level);
+  OnGamePausedForContinue.Raise(run.Result());
+  StartRoutine(WaitBeforeContinueMenu());
+}
+
+// The run has ended; the state stays PLAYING (or PLAYING_CONTINUE) for the
+// wait, so back and the background still pause it.
+Routine GameManager::WaitBeforeContinueMenu() {
+  co_await WaitSeconds{WAIT_BEFORE_CONTINUE_MENU};
+  if (run.ContinueOffered()) {
+    OnContinueOffered.Raise(run.Result());
+  } else {
+    FinishRun();
+  }
+}
+
+bool GameManager::PayForContinue() {
+  if (!run.PayForContinue()) return false;
+  gameContinue = GAME_CONTINUE::WITH_SOFT_CURRENCY;
+  return true;
+}
+
+void GameManager::FinishRun() {
+  run.Finish(gameMode == GAME_MODE::MODE_1);
+  OnRunFinished.Raise(run.Result());
 }
 
 void GameManager::PlayerHitCollectible(SceneObject& object) {

@@ -7,6 +7,7 @@
 
 #include "config/Enums.h"
 #include "framework/GenericSingleton.h"
+#include "gameplay/RunSession.h"
 #include "platform/Event.h"
 #include "platform/Input.h"
 #include "platform/Routine.h"
@@ -53,7 +54,12 @@ class GameManager : public GenericSingleton<GameManager> {
   static inline Event<> OnGameStarted;
   static inline Event<std::int64_t> OnScoreUpdated;
   static inline Event<> OnGameEnding;
-  static inline Event<> OnGamePausedForContinue;
+  // The death animation has ended: the run as it stands.
+  static inline Event<const RunResult&> OnGamePausedForContinue;
+  // A short wait later: the run is offered a continue,
+  static inline Event<const RunResult&> OnContinueOffered;
+  // or it is over and saved.
+  static inline Event<const RunResult&> OnRunFinished;
   static inline Event<> OnGameContinued;
   static inline Event<> OnGameEnded;
   static inline Event<> OnGameLevelChanged;
@@ -63,6 +69,10 @@ class GameManager : public GenericSingleton<GameManager> {
   void StartGame();
   void ResetGameArea();
   void ContinueGame();
+  // Pays for the continue offered; false when none is.
+  bool PayForContinue();
+  // The continue offered is not taken: the run is over.
+  void DeclineContinue() { FinishRun(); }
   void LevelOverlayVisible();
   void LevelOverlayHidden();
   void Pause() {}
@@ -131,7 +141,9 @@ class GameManager : public GenericSingleton<GameManager> {
   void ScoreDelivery();
   void KnockCarAway(SceneObject& carObject);
   void EndRunByCar();
-  void FinishDeath(Transform* fx);
+  void FinishDeath(Transform* fx, RunEnd cause);
+  Routine WaitBeforeContinueMenu();
+  void FinishRun();
   Routine WaitAndHideLevelTransition();
 
   // Delivery half.
@@ -144,6 +156,7 @@ class GameManager : public GenericSingleton<GameManager> {
 
   std::unique_ptr<TouchRecognizer> tapRecognizer;
   bool tapPossible = false;
+  RunSession run;
 };
 
 }  // namespace vel

@@ -20,6 +20,7 @@ void Component::SetEnabled(bool enabled) {
 
 RoutineHandle Component::StartRoutine(Routine routine) {
   if (!live) return {};
+  startedRoutine = true;
   return Routines::Start(this, std::move(routine));
 }
 

@@ -60,6 +60,8 @@ class Component {
   bool live = false;  // OnEnable has run and OnDisable has not
   bool noUpdate = false;
   bool noLateUpdate = false;
+  // It has started a routine: only then can disabling it have any to stop.
+  bool startedRoutine = false;
   std::size_t updateIndex = 0;  // slot in the world's update list while live and doing something each frame
 };
 

@@ -73,7 +73,8 @@ void World::DisableComponent(Component& c) {
   c.live = false;
   if (c.updateIndex < updateList.size() && updateList[c.updateIndex] == &c)
     RemoveFromUpdateList(c.updateIndex);
-  Routines::StopOwner(&c);
+  // Most components never start a routine: they spare the walk over all that run.
+  if (c.startedRoutine) Routines::StopOwner(&c);
   c.OnDisable();
 }
 

@@ -52,7 +52,9 @@ void AchievementsManager::OnStorageManagerInitialized() {
   initialized = true;
 }
 
-void AchievementsManager::OnGameWentToBackground() {
+void AchievementsManager::OnGameWentToBackground() { SaveProgress(); }
+
+void AchievementsManager::SaveProgress() {
   StorageManager& store = StorageManager::Instance();
   for (const Achievement& achievement : achievements)
     store.SaveFloat(Key(achievement.id), achievement.progress);

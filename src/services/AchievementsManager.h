@@ -28,6 +28,8 @@ class AchievementsManager : public GenericSingleton<AchievementsManager> {
   void SetAchievementProgress(ACHIEVEMENT id, float progress);
   void CompleteAchievement(ACHIEVEMENT id) { SetAchievementProgress(id, 100.0f); }
   void ShowAchievements();
+  // Writes every achievement's progress.
+  void SaveProgress();
 
  protected:
   void Init() override;

@@ -75,7 +75,8 @@ void UIManager::OnEnable() {
   HardwareManager::OnDeviceBackButtonClicked.Add(this, [this] { OnDeviceBackButtonClicked(); });
   HardwareManager::OnGameWentToBackground.Add(this, [this] { OnGameWentToBackground(); });
   HardwareManager::OnGameCameToForeground.Add(this, [this] { OnGameCameToForeground(); });
-  GameManager::OnGamePausedForContinue.Add(this, [this] { StartRoutine(WaitBeforeContinueMenu()); });
+  GameManager::OnContinueOffered.Add(this, [this](const RunResult&) { ShowContinueGameMenu(); });
+  GameManager::OnRunFinished.Add(this, [this](const RunResult& run) { OnRunFinished(run); });
   GameManager::OnScoreUpdated.Add(this, [this](std::int64_t score) { OnScoreUpdated(score); });
   DataManager::OnCurrencyAmountUpdated.Add(this, [this](Currency::TYPE type, int newAmount, int oldAmount) {
     OnCurrencyAmountUpdated(type, newAmount, oldAmount);
@@ -96,7 +97,8 @@ void UIManager::OnDisable() {
   HardwareManager::OnDeviceBackButtonClicked.Remove(this);
   HardwareManager::OnGameWentToBackground.Remove(this);
   HardwareManager::OnGameCameToForeground.Remove(this);
-  GameManager::OnGamePausedForContinue.Remove(this);
+  GameManager::OnContinueOffered.Remove(this);
+  GameManager::OnRunFinished.Remove(this);
   GameManager::OnScoreUpdated.Remove(this);
   DataManager::OnCurrencyAmountUpdated.Remove(this);
   NotificationManager::OnNotificationsEnabled.Remove(this);

@@ -12,6 +12,7 @@
 #include "config/Enums.h"
 #include "framework/GenericSingleton.h"
 #include "gameplay/GameplayView.h"
+#include "gameplay/RunSession.h"
 #include "platform/Routine.h"
 #include "platform/ui/Canvas.h"
 #include "ui/MenuMoves.h"
@@ -159,6 +160,8 @@ class UIManager : public GenericSingleton<UIManager>, public GameplayView {
   static inline glm::vec2 currencyAmountFlyToPosition{0.0f};
   GAMESTATE gamestateToReturnAfterUnpause = GAMESTATE::NONE;
   int continueGameCounter = 10;
+  // The finished run the game-end menu shows.
+  RunResult shownRun;
   int giftReward = 0;
   bool continueGameMenuTimerActive = false;
   bool takingScreenshot = false;
@@ -333,7 +336,7 @@ class UIManager : public GenericSingleton<UIManager>, public GameplayView {
   void SetContinueCounter(int counter);
   void PlaceOnFlyingGroup(SceneObject& object, glm::vec2 canvasPosition);
   Routine StartGameCountdownTimer();
-  Routine WaitBeforeContinueMenu();
+  void OnRunFinished(const RunResult& run);
   Routine ContinueCountdown(int start);
   Routine WaitAndHideMessageOverlay();
   Routine WaitAndCheckSignIn();

@@ -20,7 +20,6 @@ namespace vel {
 
 namespace {
 
-constexpr float WAIT_BEFORE_CONTINUE_MENU = 1.5f;
 constexpr int CONTINUE_STEPS = 10;
 constexpr float CONTINUE_STEP_FILL = 0.1f;
 constexpr float CELEBRATION_SOUND_DELAY = 0.5f;
@@ -37,22 +36,13 @@ void SetText(Text* label, const std::string& text) {
   if (label) label->text = text;
 }
 
-bool CanPayForContinue() {
-  return DataManager::Instance().GetCurrencyAmount(CURRENCY_TYPE::COINS) >= GameConfig::PRICE_GAME_CONTINUE;
-}
-
 }  // namespace
 
-// The run has ended; the state stays PLAYING (or PLAYING_CONTINUE) for the
-// wait, so back and the background still pause it.
-Routine UIManager::WaitBeforeContinueMenu() {
-  co_await WaitSeconds{WAIT_BEFORE_CONTINUE_MENU};
-  if (GameManager::Instance().gameContinue != GAME_CONTINUE::NONE || !CanPayForContinue()) {
-    HideIngameMenu();
-    ShowGameEndMenu(false);
-  } else {
-    ShowContinueGameMenu();
-  }
+// The run is over and saved: the HUD goes and its result shows.
+void UIManager::OnRunFinished(const RunResult& run) {
+  shownRun = run;
+  HideIngameMenu();
+  ShowGameEndMenu(false);
 }
 
 void UIManager::SetContinueCounter(int counter) {
@@ -95,12 +85,12 @@ Routine UIManager::ContinueCountdown(int start) {
   if (GameState::Current() != GAMESTATE::LOADING_GAMEEND_MENU) EndContinueInGameEndMenu();
 }
 
-// The continue is not taken: the HUD and the window go, the game-end menu comes.
+// The continue is not taken: the HUD and the window go, and the run ends.
 void UIManager::EndContinueInGameEndMenu() {
   GameState::Set(GAMESTATE::LOADING_GAMEEND_MENU);
   HideIngameMenu();
   HideContinueGameMenu();
-  ShowGameEndMenu(false);
+  GameManager::Instance().DeclineContinue();
 }
 
 void UIManager::ContinueGameMenuBackgroundClicked() {
@@ -124,10 +114,8 @@ void UIManager::ContinueGameMenuCloseClicked() {
 void UIManager::ContinueGameMenuContinueWithCurrencyClicked() {
   Click(SOUND::BUTTON_CLICK);
   // Only the open window sells a continue, not one still animating out.
-  if (!MayMove(MenuPress::CONTINUE_PAY) || !CanPayForContinue()) return;
-  DataManager::Instance().RemoveCurrency(GameConfig::PRICE_GAME_CONTINUE, CURRENCY_TYPE::COINS, true);
   GameManager& game = GameManager::Instance();
-  game.gameContinue = GAME_CONTINUE::WITH_SOFT_CURRENCY;
+  if (!MayMove(MenuPress::CONTINUE_PAY) || !game.PayForContinue()) return;
   StopRoutine(coroutineGameContinue);
   continueGameMenuTimerActive = false;
   HideContinueGameMenu();
@@ -139,16 +127,13 @@ void UIManager::ContinueGameMenuContinueWithCurrencyClicked() {
 // No rewarded video is ever available, so this only clicks.
 void UIManager::ContinueGameMenuContinueWithVideoClicked() { Click(SOUND::BUTTON_CLICK); }
 
+// Shows the run just finished: counting it and sending its score to the
+// boards was the run's own end.
 void UIManager::ShowGameEndMenu(bool /*shouldShowVideo: no advert is ever shown*/) {
-  DataManager::Instance().AddPlayedGame();
-  GameManager& game = GameManager::Instance();
-  if (game.gameMode == GAME_MODE::MODE_1) {
-    LeaderboardsManager& boards = LeaderboardsManager::Instance();
-    const Leaderboard* single = boards.GetLeaderboardById(LEADERBOARD_ID::GAME_MODE_1_SINGLE);
-    // Read before the boards take this run's score.
-    const std::int64_t best = single && single->score > 0 ? single->score : 0;
-    const std::int64_t score = game.score;
-    if (score > best) {
+  if (GameManager::Instance().gameMode == GAME_MODE::MODE_1) {
+    const std::int64_t best = shownRun.bestBefore;
+    const std::int64_t score = shownRun.score;
+    if (shownRun.NewBest()) {
       if (fxConfetti) fxConfetti->SetActive(true);
       currencyStringBuilder = Localized(text_keys::NEW_HIGHSCORE);
       AudioManager::Instance().PlaySound(SOUND::HIGHSCORE, CELEBRATION_SOUND_DELAY);
@@ -161,8 +146,6 @@ void UIManager::ShowGameEndMenu(bool /*shouldShowVideo: no advert is ever shown*
     }
     SetText(gameEndMenuBestScoreLabel, currencyStringBuilder);
     SetText(shareScreenshotBestScoreLabel, currencyStringBuilder);
-    // A new best goes to the single board, every score to the total.
-    boards.SubmitRunScore(score);
     SetText(gameEndMenuScoreLabel, std::to_string(score));
     SetText(shareScreenshotScoreLabel, std::to_string(score));
     const std::string args[] = {std::string(GameConfig::GAME_HASHTAG), std::to_string(score)};

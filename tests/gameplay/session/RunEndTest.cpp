@@ -18,7 +18,7 @@ class RunEndTest : public RunFixture {
   void SetUp() override {
     RunFixture::SetUp();
     GameManager::OnGameEnding.Add(this, [this] { endingAt = Time::time; });
-    GameManager::OnGamePausedForContinue.Add(this, [this] { pausedAt = Time::time; });
+    GameManager::OnGamePausedForContinue.Add(this, [this](const RunResult&) { pausedAt = Time::time; });
     GameManager::OnGameContinued.Add(this, [this] { ++continued; });
     StartRun();
   }
