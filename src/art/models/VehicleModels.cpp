@@ -1,5 +1,6 @@
 #include "art/models/VehicleModels.h"
 
+#include <map>
 #include <string>
 
 #include "art/ModelColors.h"
@@ -171,8 +172,12 @@ SceneObject& BuildCar(INGAME_OBJECT kind, Transform* parent) {
 }
 
 CarBounds GetCarBounds(INGAME_OBJECT kind) {
+  // Every car of a pool growing in play asks; a kind's mesh never changes.
+  static std::map<INGAME_OBJECT, CarBounds> measured;
+  const auto known = measured.find(kind);
+  if (known != measured.end()) return known->second;
   const MeshBounds bounds = BoundsOf(*CarMesh(kind));
-  return {bounds.Size(), bounds.Center()};
+  return measured[kind] = {bounds.Size(), bounds.Center()};
 }
 
 }  // namespace vel::models
