@@ -1,5 +1,7 @@
 #include "platform/Region.h"
 
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 #include <glm/common.hpp>
@@ -26,12 +28,29 @@ void Region::Encompass(glm::vec3 otherCenter, glm::vec3 otherSize) {
 void Region::HoldMeshes() {
   std::vector<MeshRenderer*> found;
   Object().GetComponentsInChildren(found, true);
+  // Rows show the same few meshes many times: each is measured once, and its
+  // box's corners are placed, which holds every vertex.
+  std::vector<std::pair<const Mesh*, BoxCollider::Bounds>> measured;
   const glm::mat4 toRegion = glm::inverse(GetTransform().LocalToWorld());
   for (const MeshRenderer* renderer : found) {
-    if (!renderer->mesh) continue;
+    const Mesh* mesh = renderer->mesh.get();
+    if (!mesh || mesh->vertices.empty()) continue;
+    auto known =
+        std::find_if(measured.begin(), measured.end(), [mesh](const auto& m) { return m.first == mesh; });
+    if (known == measured.end()) {
+      BoxCollider::Bounds box{mesh->vertices[0].position, mesh->vertices[0].position};
+      for (const Vertex& vertex : mesh->vertices) {
+        box.min = glm::min(box.min, vertex.position);
+        box.max = glm::max(box.max, vertex.position);
+      }
+      known = measured.insert(measured.end(), {mesh, box});
+    }
     const glm::mat4 meshToRegion = toRegion * renderer->GetTransform().LocalToWorld();
-    for (const Vertex& vertex : renderer->mesh->vertices) {
-      const glm::vec3 at(meshToRegion * glm::vec4(vertex.position, 1.0f));
+    for (int corner = 0; corner < 8; ++corner) {
+      const BoxCollider::Bounds& box = known->second;
+      const glm::vec3 local(corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
+                            corner & 4 ? box.max.z : box.min.z);
+      const glm::vec3 at(meshToRegion * glm::vec4(local, 1.0f));
       meshesMin = holdsMeshes ? glm::min(meshesMin, at) : at;
       meshesMax = holdsMeshes ? glm::max(meshesMax, at) : at;
       holdsMeshes = true;
