@@ -160,10 +160,9 @@ void StorageManager::WriteHeld() {
   Write(held);
 }
 
-StorageManager::WriteTogether::WriteTogether() { ++Instance().writesHeld; }
+StorageManager::WriteTogether::WriteTogether(StorageManager& store) : store(store) { ++store.writesHeld; }
 
 StorageManager::WriteTogether::~WriteTogether() {
-  StorageManager& store = Instance();
   if (--store.writesHeld == 0) store.WriteHeld();
 }
 

@@ -65,10 +65,13 @@ class StorageManager : public GenericSingleton<StorageManager> {
   // in between see them.
   class WriteTogether {
    public:
-    WriteTogether();
+    explicit WriteTogether(StorageManager& store);
     ~WriteTogether();
     WriteTogether(const WriteTogether&) = delete;
     WriteTogether& operator=(const WriteTogether&) = delete;
+
+   private:
+    StorageManager& store;
   };
 
   void Delete(const std::string& key);

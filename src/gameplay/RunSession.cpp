@@ -41,7 +41,7 @@ bool RunSession::PayForContinue() {
 
 const RunResult& RunSession::Finish(bool toBoards) {
   result.bestBefore = StoredBest();
-  const StorageManager::WriteTogether oneWrite;
+  const StorageManager::WriteTogether oneWrite(StorageManager::Instance());
   DataManager& data = DataManager::Instance();
   data.AddPlayedGame();
   if (toBoards && LeaderboardsManager::Exists()) LeaderboardsManager::Instance().SubmitRunScore(result.score);

@@ -97,6 +97,53 @@ TEST_F(StorageManagerTest, TheKeySavedLastStandsFirstAndNoKeyOccursTwice) {
   EXPECT_EQ(11, store.LoadInt("a"));
 }
 
+// Saves held together reach the file once, when the outermost hold ends, and
+// leave it as the same saves made one by one would; reads see them at once.
+TEST_F(StorageManagerTest, SavesWrittenTogetherLandOnceAsIfMadeOneByOne) {
+  auto saveAll = [this] {
+    store.SaveInt("games", 1);
+    store.SaveLong("board", 30);
+    store.SaveInt("games", 2);
+    store.SaveBatch({{"coins", SaveValue(std::int32_t{7})}, {"board", SaveValue(std::int64_t{40})}});
+  };
+  store.SaveInt("before", 9);
+  saveAll();
+  const auto oneByOne = test::ReadBytes(StorageManager::SaveFile);
+  const std::vector<std::string> oneByOneKeys = KeysInFile();
+
+  std::filesystem::remove(StorageManager::SaveFile);
+  store.SaveInt("before", 9);
+  const auto untouched = test::ReadBytes(StorageManager::SaveFile);
+  {
+    const StorageManager::WriteTogether outer(store);
+    {
+      const StorageManager::WriteTogether inner(store);
+      saveAll();
+    }
+    EXPECT_EQ(untouched, test::ReadBytes(StorageManager::SaveFile)) << "an outer hold still holds";
+    EXPECT_EQ(2, store.LoadInt("games"));
+    EXPECT_EQ(40, store.LoadLong("board"));
+    EXPECT_TRUE(store.Has("coins"));
+  }
+  EXPECT_EQ(oneByOneKeys, KeysInFile());
+  EXPECT_EQ(2, store.LoadInt("games"));
+  EXPECT_EQ(40, store.LoadLong("board"));
+  EXPECT_EQ(7, store.LoadInt("coins"));
+  EXPECT_EQ(oneByOne.size(), test::ReadBytes(StorageManager::SaveFile).size());
+}
+
+// A delete made while saves are held comes after them, as it was asked.
+TEST_F(StorageManagerTest, ADeleteWhileSavesAreHeldFollowsThem) {
+  {
+    const StorageManager::WriteTogether together(store);
+    store.SaveInt("gone", 1);
+    store.SaveInt("kept", 2);
+    store.Delete("gone");
+  }
+  EXPECT_FALSE(store.Has("gone"));
+  EXPECT_EQ(2, store.LoadInt("kept"));
+}
+
 TEST_F(StorageManagerTest, SavingAnotherTypeReplacesTheRecord) {
   store.SaveInt("key", 7);
   store.SaveString("key", "seven");
