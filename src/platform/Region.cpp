@@ -58,6 +58,12 @@ void Region::HoldMeshes() {
   }
 }
 
+void Region::HoldDrawn(const BoxCollider::Bounds& drawn) {
+  meshesMin = holdsMeshes ? glm::min(meshesMin, drawn.min) : drawn.min;
+  meshesMax = holdsMeshes ? glm::max(meshesMax, drawn.max) : drawn.max;
+  holdsMeshes = true;
+}
+
 BoxCollider::Bounds Region::DrawnBounds() const {
   const glm::vec3 half = size * 0.5f;
   if (!holdsMeshes) return {center - half, center + half};

@@ -40,6 +40,8 @@ class Region : public Component {
   // renderer leaves out all that is under a region whose drawn box is out of
   // sight, so whatever moves under it must stay within this box.
   void HoldMeshes();
+  // Holds a drawn box measured before, as on a row built alike.
+  void HoldDrawn(const BoxCollider::Bounds& drawn);
   BoxCollider::Bounds DrawnBounds() const;  // in its object's space
   // Room for count colliders, so that a region whose contents come and go in play allocates nothing.
   void ReserveColliders(std::size_t count) {

@@ -1,5 +1,6 @@
 #include "scenes/PoolTemplates.h"
 
+#include <map>
 #include <string>
 
 #include "art/models/Models.h"
@@ -53,13 +54,21 @@ BoxCollider& AddTrigger(SceneObject& parent, const char* layer, glm::vec3 center
 const glm::vec3 ROW_REGION_CENTER{0, 0, -GameManager::ROAD_DEPTH_HALF};
 const glm::vec3 ROW_REGION_SIZE{1e5f, 100.0f, GameManager::ROAD_DEPTH + 1.0f};
 
+// Every row of a kind is built alike, of shared meshes: the first one built is measured.
+void HoldRowMeshes(Region& region, K kind) {
+  static std::map<K, BoxCollider::Bounds> measured;
+  if (const auto known = measured.find(kind); known != measured.end()) return region.HoldDrawn(known->second);
+  region.HoldMeshes();
+  measured.emplace(kind, region.DrawnBounds());
+}
+
 StreetObject& AddStreet(SceneObject& root, K kind, const std::vector<SceneObject*>& props) {
   StreetObject& street = root.AddComponent<StreetObject>();
   street.ingameObject = kind;
   street.props = props;
   street.region = &root.AddComponent<Region>(ROW_REGION_CENTER, ROW_REGION_SIZE);
   street.region->onLook = [&street] { street.Look(); };
-  street.region->HoldMeshes();
+  HoldRowMeshes(*street.region, kind);
   return street;
 }
 
