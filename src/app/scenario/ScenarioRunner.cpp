@@ -24,6 +24,7 @@
 #include "platform/ui/CanvasPointer.h"
 #include "pools/PoolManager.h"
 #include "text/LocalizationManager.h"
+#include "ui/Popup.h"
 #include "ui/UIManager.h"
 
 namespace vel {
@@ -348,17 +349,44 @@ bool ScenarioRunner::StartRun(std::string& message) {
   return Press(start, message) && WaitForState("PLAYING", DEFAULT_WAIT_SECONDS, message);
 }
 
+namespace {
+
+// A window coming in or going out takes no taps: its buttons move under the finger.
+bool InAnimatingWindow(const Button& button) {
+  for (const Transform* t = &button.GetTransform(); t; t = t->Parent()) {
+    const auto* window = t->Object().GetComponent<Popup>();
+    if (window && window->Animating()) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 bool ScenarioRunner::Press(const std::string& handler, std::string& message) {
+  // As a player does, the finger waits for the button's window to have come in.
+  const double until = Time::unscaledTime + WINDOW_SETTLE_SECONDS;
+  for (Button* button = CanvasPointer::FindPressable(handler);
+       button && InAnimatingWindow(*button) && Time::unscaledTime < until && !game.QuitRequested();
+       button = CanvasPointer::FindPressable(handler)) {
+    game.Frame();
+  }
   glm::vec2 point(0.0f);
   if (!CanvasPointer::FindPressable(handler, &point)) {
     message = "press: no visible, interactable button is bound to " + handler;
     return false;
   }
+  bool landed = false;
+  Button::OnClicked.Add(this, [&](const Button& clicked) { landed = landed || clicked.handler == handler; });
   // A finger on the button, as a player's click.
   Touch(InputEvent::Kind::TOUCH_DOWN, point);
   RunFrames(1);
   Touch(InputEvent::Kind::TOUCH_UP, point);
   RunFrames(1);
+  Button::OnClicked.Remove(this);
+  if (!landed) {
+    message = "press: the finger was lifted off " + handler + ": the button moved or was covered meanwhile";
+    return false;
+  }
   return true;
 }
 

@@ -54,6 +54,8 @@ class ScenarioRunner {
   void Drag(glm::vec2 from, glm::vec2 distance, double seconds);
   static constexpr double FRAMES_PER_SECOND = 60.0;
   static constexpr double DEFAULT_WAIT_SECONDS = 30.0;
+  // Longest a press waits for a window coming in or going out.
+  static constexpr double WINDOW_SETTLE_SECONDS = 2.0;
   static constexpr double DEFAULT_WAIT_UNTIL_SECONDS = 10.0;
 
   Game& game;

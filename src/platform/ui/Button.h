@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/Component.h"
+#include "platform/Event.h"
 
 namespace vel {
 
@@ -14,8 +15,11 @@ class Button : public Component {
   bool interactable = true;
   std::string handler;
   std::function<void()> onClick;
+  // Every click of every button, before its handler runs: scripts see that a press landed.
+  static inline Event<const Button&> OnClicked;
 
   void Click() {
+    OnClicked.Raise(*this);
     if (onClick) onClick();
   }
 };
