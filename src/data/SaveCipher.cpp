@@ -2,10 +2,9 @@
 
 #include <algorithm>
 
-#include <openssl/crypto.h>
-
 #include "SaveSecrets.h"
 #include "platform/crypto/Pbkdf2.h"
+#include "platform/crypto/Wipe.h"
 
 namespace vel {
 
@@ -23,8 +22,8 @@ std::unique_ptr<crypto::Aes128Cbc> MakeSaveCipher(std::span<const std::uint8_t> 
   std::copy_n(derived.begin(), key.size(), key.begin());
   std::copy_n(derived.begin() + Aes128Cbc::KEY_SIZE, iv.size(), iv.begin());
   auto cipher = std::make_unique<Aes128Cbc>(key, iv);
-  OPENSSL_cleanse(derived.data(), derived.size());
-  OPENSSL_cleanse(key.data(), key.size());
+  crypto::Wipe(derived);
+  crypto::Wipe(key);
   return cipher;
 }
 

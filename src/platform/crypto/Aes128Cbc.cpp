@@ -5,6 +5,8 @@
 
 #include <stdexcept>
 
+#include "platform/crypto/Wipe.h"
+
 namespace vel::crypto {
 
 // The cipher is fetched once and the context reused for every call.
@@ -22,7 +24,7 @@ Aes128Cbc::Aes128Cbc(const Key& key_, const Vector& iv_)
   if (!context->cipher || !context->ctx) throw std::runtime_error("AES-128-CBC is not available");
 }
 
-Aes128Cbc::~Aes128Cbc() { OPENSSL_cleanse(key.data(), key.size()); }
+Aes128Cbc::~Aes128Cbc() { Wipe(key); }
 
 std::vector<std::uint8_t> Aes128Cbc::Run(std::span<const std::uint8_t> input, bool encrypt, bool& ok) const {
   EVP_CIPHER_CTX* ctx = context->ctx;
