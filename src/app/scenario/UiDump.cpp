@@ -6,7 +6,7 @@
 
 #include "platform/Input.h"
 #include "platform/SceneObject.h"
-#include "platform/sdl/gl/TextMarkup.h"
+#include "platform/text/TextMarkup.h"
 #include "platform/ui/Canvas.h"
 #include "pools/PoolObject.h"
 #include "services/LeaderboardsManager.h"

@@ -3,7 +3,7 @@
 #include <span>
 #include <vector>
 
-#include "platform/sdl/gl/TextMarkup.h"
+#include "platform/text/TextMarkup.h"
 #include "platform/ui/Canvas.h"
 
 namespace vel {

@@ -1,4 +1,4 @@
-#include "platform/sdl/gl/TextMarkup.h"
+#include "platform/text/TextMarkup.h"
 
 #include <array>
 #include <optional>
