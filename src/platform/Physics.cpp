@@ -24,6 +24,8 @@ std::uint64_t nextOrder = 1;
 std::vector<const Rigidbody*> bodies;
 // Listed colliders that move with a body; bodiesChanged says the bodies they found may be stale.
 std::vector<BoxCollider*> moverColliders;
+// Colliders that exist, enabled or not: the most the free and the movers' lists can hold.
+std::size_t existingColliders = 0;
 bool bodiesChanged = false;
 using Contact = std::pair<BoxCollider*, BoxCollider*>;
 // Sorted, so that a contact is found by halving.
@@ -46,6 +48,15 @@ constexpr std::size_t STEP_LIST_ROOM = 64;
 
 // Rounding in the exact bounds stays far below this share of the distances involved.
 constexpr float REACH_SLACK = 1e-4f;
+
+// Colliders are made while loading or as a pool grows, so the lists make
+// their room then: a collider enabled in play, or going free of its region,
+// finds it ready.
+void CountNewCollider() {
+  ++existingColliders;
+  KeepRoom(freeColliders, existingColliders);
+  KeepRoom(moverColliders, existingColliders);
+}
 
 bool Contains(const std::vector<Contact>& sorted, const Contact& key) {
   return std::binary_search(sorted.begin(), sorted.end(), key);
@@ -169,6 +180,12 @@ BoxCollider::Bounds BoxCollider::Bounds::Of(glm::vec3 center, glm::vec3 size, co
   }
   return b;
 }
+
+BoxCollider::BoxCollider() { CountNewCollider(); }
+BoxCollider::BoxCollider(glm::vec3 center, glm::vec3 size) : center(center), size(size) {
+  CountNewCollider();
+}
+BoxCollider::~BoxCollider() { --existingColliders; }
 
 void BoxCollider::OnEnable() { Physics::Add(this); }
 void BoxCollider::OnDisable() { Physics::Remove(this); }

@@ -29,8 +29,9 @@ class Layers {
 // components of both objects; it runs again only after they have separated.
 class BoxCollider : public Component {
  public:
-  BoxCollider() = default;
-  BoxCollider(glm::vec3 center, glm::vec3 size) : center(center), size(size) {}
+  BoxCollider();
+  BoxCollider(glm::vec3 center, glm::vec3 size);
+  ~BoxCollider() override;
   glm::vec3 center{0.0f};
   glm::vec3 size{1.0f};
   bool isTrigger = true;

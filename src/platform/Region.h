@@ -48,6 +48,8 @@ class Region : public Component {
     colliders.reserve(count);
     asideColliders.reserve(count);
   }
+  // Room for count more renderers than it holds now, for the same reason.
+  void ReserveMoreRenderers(std::size_t count) { renderers.reserve(renderers.size() + count); }
   // The owner's word that nothing that moves can reach one of its colliders
   // for now: contacts pass it over, as they pass over a sleeping region, until
   // it is taken back. A collider leaving the region is taken back by itself.

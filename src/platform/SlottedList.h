@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <cstddef>
 #include <vector>
 
@@ -20,6 +21,13 @@ void LeaveSlotted(std::vector<T*>& list, T* member, std::size_t T::*slot) {
   list[at] = list.back();
   list[at]->*slot = at;
   list.pop_back();
+}
+
+// Room in the list for count members, at least doubling it when it grows, so
+// that making members one at a time costs linear time.
+template <class T>
+void KeepRoom(std::vector<T*>& list, std::size_t count) {
+  if (count > list.capacity()) list.reserve(std::max(count, 2 * list.capacity()));
 }
 
 }  // namespace vel

@@ -134,8 +134,9 @@ void StreetObject::Init(INGAME_OBJECT deliveryObjectType) {
     // each car that leaves: the lists never outgrow this while it runs.
     collectibleObjects.reserve(cars.size() + 1);
     if (carGroup) carGroup->ReserveChildren(carGroup->Children().size() + cars.size() + 1);
-    // Each car and pickup brings a trigger into the row's part of the world.
+    // Each car and pickup brings a trigger and a mesh into the row's part of the world.
     if (region) region->ReserveColliders(2 * (cars.size() + 1) + STATIC_COLLIDER_ROOM);
+    if (region) region->ReserveMoreRenderers(cars.size() + 1);
   }
 
   initialized = true;

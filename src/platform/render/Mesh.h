@@ -35,10 +35,9 @@ struct Mesh {
 
 class MeshRenderer : public Component {
  public:
-  MeshRenderer() = default;
-  explicit MeshRenderer(std::shared_ptr<const Mesh> mesh, Color tint = {1, 1, 1, 1})
-      : mesh(std::move(mesh)), tint(tint) {}
-  ~MeshRenderer() override { Unlist(); }
+  MeshRenderer();
+  explicit MeshRenderer(std::shared_ptr<const Mesh> mesh, Color tint = {1, 1, 1, 1});
+  ~MeshRenderer() override;
   std::shared_ptr<const Mesh> mesh;
   Color tint{1, 1, 1, 1};  // multiplies the vertex colours; alpha below 1 draws blended
   // One colour in place of the vertex colours, still lit and tinted: the
@@ -65,8 +64,10 @@ class MeshRenderer : public Component {
   void Unlist();
   void JoinRegion();
   void LeaveRegion();
+  static void CountNew();
   static inline std::vector<MeshRenderer*> liveRenderers;
   static inline std::vector<MeshRenderer*> outsideRegions;
+  static inline std::size_t existing = 0;  // live or not: the most either list can hold
   std::size_t listIndex = NOT_LISTED;
   Region* region = nullptr;  // the one whose list holds it, null for outsideRegions
   std::size_t regionIndex = NOT_LISTED;
