@@ -97,6 +97,9 @@ void GameManager::InitGame() {
   CreateStreet(false);
   CreateDeliveryItems();
   playerObject->Init();
+  // The level's own routines, its bridges', run from now on: those that play
+  // starts find their frames made.
+  Routines::KeepSpare();
 }
 
 void GameManager::StartGame() {
@@ -152,6 +155,7 @@ void GameManager::InitNewLevel() {
   CreateStreet(false);
   CreateDeliveryItems();
   playerObject->InitForNewLevel();
+  Routines::KeepSpare();
 }
 
 void GameManager::LevelOverlayHidden() { StartGameAfterLevelChange(); }

@@ -99,49 +99,70 @@ constexpr std::size_t FRAME_BATCH = 8;
 constexpr std::size_t FRAME_GRAIN = 64;
 constexpr std::size_t FRAME_CLASSES = 64;
 
+// The frames of one size: the free ones, with room for all that were made, so
+// that a routine ending never needs the heap.
+struct FrameShelf {
+  std::vector<void*> free;
+  std::size_t made = 0;
+};
+
 // Never freed: a frame may end after the program's statics are gone.
-std::vector<std::vector<void*>>& FreeFrames() {
-  static auto* lists = new std::vector<std::vector<void*>>(FRAME_CLASSES);
-  return *lists;
+std::vector<FrameShelf>& Shelves() {
+  static auto* shelves = new std::vector<FrameShelf>(FRAME_CLASSES);
+  return *shelves;
 }
 
 std::size_t FrameClass(std::size_t size) { return (size + FRAME_GRAIN - 1) / FRAME_GRAIN; }
+
+void MakeFrames(std::size_t k, std::size_t count) {
+  FrameShelf& shelf = Shelves()[k];
+  shelf.made += count;
+  shelf.free.reserve(shelf.made);
+  const std::size_t bytes = k * FRAME_GRAIN;
+  for (std::size_t i = 0; i < count; ++i) shelf.free.push_back(::operator new(bytes));
+}
+
+void MakeEntries(std::size_t count) {
+  for (std::size_t i = 0; i < count; ++i) spareEntries.push_back(std::make_unique<Entry>());
+  // Both lists can hold every entry there is, so neither grows until the next batch.
+  entries.reserve(entries.size() + spareEntries.size());
+  spareEntries.reserve(entries.capacity());
+}
 
 }  // namespace
 
 void* Routine::promise_type::operator new(std::size_t size) {
   const std::size_t k = FrameClass(size);
   if (k >= FRAME_CLASSES) return ::operator new(size);
-  std::vector<void*>& list = FreeFrames()[k];
-  if (list.empty()) {
-    const std::size_t bytes = k * FRAME_GRAIN;
-    for (std::size_t i = 0; i < FRAME_BATCH; ++i) list.push_back(::operator new(bytes));
-  }
-  void* frame = list.back();
-  list.pop_back();
+  std::vector<void*>& free = Shelves()[k].free;
+  if (free.empty()) MakeFrames(k, FRAME_BATCH);
+  void* frame = free.back();
+  free.pop_back();
   return frame;
 }
 
 void Routine::promise_type::operator delete(void* frame, std::size_t size) noexcept {
   const std::size_t k = FrameClass(size);
   if (k >= FRAME_CLASSES) return ::operator delete(frame);
-  try {
-    FreeFrames()[k].push_back(frame);
-  } catch (const std::bad_alloc&) {
-    ::operator delete(frame);
+  Shelves()[k].free.push_back(frame);  // within the room made for it
+}
+
+void Routines::KeepSpare() {
+  std::size_t sizesInUse = 0;
+  for (std::size_t k = 0; k < FRAME_CLASSES; ++k) {
+    const FrameShelf& shelf = Shelves()[k];
+    if (shelf.made == 0) continue;
+    ++sizesInUse;
+    if (shelf.free.size() < SPARE) MakeFrames(k, SPARE - shelf.free.size());
   }
+  const std::size_t entriesWanted = SPARE * sizesInUse;
+  if (spareEntries.size() < entriesWanted) MakeEntries(entriesWanted - spareEntries.size());
 }
 
 RoutineHandle Routines::Start(const void* owner, Routine routine) {
   Routine::Handle root = routine.Take();
   if (!root) return {};
-  if (spareEntries.empty()) {
-    const std::size_t batch = std::max(ENTRY_BATCH, entries.size());
-    for (std::size_t i = 0; i < batch; ++i) spareEntries.push_back(std::make_unique<Entry>());
-    // Both lists can hold every entry there is, so neither grows until the next batch.
-    entries.reserve(entries.size() + spareEntries.size());
-    spareEntries.reserve(entries.capacity());
-  }
+  if (spareEntries.empty()) MakeEntries(std::max(ENTRY_BATCH, entries.size()));
   entries.push_back(std::move(spareEntries.back()));
   spareEntries.pop_back();
   Entry* entry = entries.back().get();

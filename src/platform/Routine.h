@@ -135,6 +135,13 @@ class Routines {
   static bool Tick(double scaledDelta, double realDelta);
   static std::size_t Count();
   static void Reset();
+
+  // Routines of one frame size that may start in play at once, beyond those
+  // running when KeepSpare was last called, without the heap.
+  static constexpr std::size_t SPARE = 8;
+  // Makes free frames of each size in use, and free entries, up to SPARE more
+  // than are running. For where allocating is fine, such as building a level.
+  static void KeepSpare();
 };
 
 }  // namespace vel

@@ -3,9 +3,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <vector>
 
 #include "FrameFixture.h"
+#include "app/AllocationCounter.h"
 #include "platform/SceneObject.h"
 #include "platform/Time.h"
 
@@ -236,6 +238,29 @@ TEST_F(RoutineTest, RoutinesMayStopAndStartRoutinesWhileTheyRun) {
   EXPECT_THAT(frames, ElementsAre(7));
   Step();
   EXPECT_THAT(frames, ElementsAre(7, 8));
+  EXPECT_EQ(0u, Routines::Count());
+}
+
+// Its frame is a size of its own: the buffer lives across the wait.
+Routine HoldABufferAFrame(long* ended) {
+  volatile char buffer[1500] = {1};
+  co_await NextFrame{};
+  *ended += buffer[0];
+}
+
+TEST_F(RoutineTest, AfterKeepSpareANewHighOfRoutinesStartsAndEndsWithoutTheHeap) {
+  long ended = 0;
+  host->StartRoutine(HoldABufferAFrame(&ended));
+  Step(2);
+  // As many running as a level keeps going: the free frames of this size are used up.
+  for (std::size_t i = 0; i < Routines::SPARE; ++i) host->StartRoutine(HoldABufferAFrame(&ended));
+  Routines::KeepSpare();
+
+  const std::uint64_t before = AllocationCount();
+  for (std::size_t i = 0; i < Routines::SPARE; ++i) host->StartRoutine(HoldABufferAFrame(&ended));
+  Step(2);
+  EXPECT_EQ(0u, AllocationCount() - before);
+  EXPECT_EQ(static_cast<long>(1 + 2 * Routines::SPARE), ended);
   EXPECT_EQ(0u, Routines::Count());
 }
 
