@@ -5,6 +5,7 @@
 #include "scenes/UiLook.h"
 #include "text/TextKeys.h"
 #include "ui/IconGlyphs.h"
+#include "ui/PowerupBonusLine.h"
 #include "ui/TapButton.h"
 #include "ui/UIManager.h"
 #include "ui/UiBuild.h"
@@ -124,6 +125,7 @@ void BuildIngameHud(UIManager& ui, SceneObject& safeArea) {
   RectTransform& bonus = MakeRect("PowerupBonus", hud.Object(), TOP, TOP, {0.5f, 1}, {0, -290}, {700, 70});
   ui.ingamePowerupBonusMessage = &bonus.Object();
   ui.ingamePowerupBonusLabel = &AddHudText(bonus, "", 46, WHITE);
+  ui.ingamePowerupBonusLabel->text.reserve(POWERUP_BONUS_LINE_ROOM);
   ui.ingamePowerupBonusLabel->bold = true;
   bonus.Object().SetActive(false);
 

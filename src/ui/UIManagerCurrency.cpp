@@ -7,6 +7,7 @@
 #include "framework/GameState.h"
 #include "platform/Random.h"
 #include "platform/Tween.h"
+#include "platform/text/AppendNumber.h"
 #include "pools/PoolManager.h"
 #include "services/AudioManager.h"
 #include "ui/UIManager.h"
@@ -27,9 +28,13 @@ bool InRun(GAMESTATE state) { return state == GAMESTATE::PLAYING || state == GAM
 
 void UIManager::SetCurrencyAmountText(int amount, const std::string& tag) {
   if (!currencyAmountLabel) return;
-  currencyStringBuilder = std::to_string(amount);
-  currencyStringBuilder += tag;
-  currencyAmountLabel->text = currencyStringBuilder;
+  std::string& text = currencyAmountLabel->text;
+  // Room for any amount from the first call on, before play: the count
+  // reaching another digit in a run needs no heap.
+  text.reserve(INT_TEXT_ROOM + tag.size());
+  text.clear();
+  AppendNumber(text, amount);
+  text += tag;
 }
 
 void UIManager::InitCurrencyAmount(CURRENCY_TYPE type) {

@@ -6,6 +6,7 @@
 #include "platform/render/Camera.h"
 #include "pools/PoolManager.h"
 #include "services/AudioManager.h"
+#include "ui/PowerupBonusLine.h"
 #include "ui/UIManager.h"
 
 namespace vel {
@@ -141,12 +142,7 @@ void UIManager::HideActivePowerup() {
 
 void UIManager::ShowPowerupBonus(int bonus, POWERUP powerup) {
   if (!ingamePowerupBonusLabel) return;
-  currencyStringBuilder.clear();
-  if (powerup == POWERUP::DRONE) currencyStringBuilder = "Drone bonus <color=#ffff00>+";
-  if (powerup == POWERUP::SUPER_POWER) currencyStringBuilder = "Crash bonus <color=#ffff00>+";
-  currencyStringBuilder += std::to_string(bonus);
-  currencyStringBuilder += "</color>";
-  ingamePowerupBonusLabel->text = currencyStringBuilder;
+  WritePowerupBonusLine(ingamePowerupBonusLabel->text, bonus, powerup);
   if (!ingamePowerupBonusMessage) return;
   SceneObject& line = *ingamePowerupBonusMessage;
   Tweens::Cancel(line);

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "../gameplay/session/RunFixture.h"
 #include "app/AllocationCounter.h"
+#include "config/GameConfig.h"
 #include "platform/ui/Canvas.h"
 
 namespace vel::test {
@@ -131,6 +133,20 @@ TEST_F(IngameOverlayTest, ANewHighOfPopupsInPlayAllocatesNothing) {
   const std::uint64_t before = AllocationCount();
   for (int i = 0; i < 8; ++i) UIManager::Instance().CreateScoreIncrease(10 + i, at);
   EXPECT_EQ(0u, AllocationCount() - before);
+}
+
+// The bonus line and the coin count grow with their numbers; their labels
+// have room for any int before the run starts.
+TEST_F(IngameOverlayTest, TheLongestBonusLineAndCoinCountInPlayAllocateNothing) {
+  StartRun();
+  UIManager& ui = UIManager::Instance();
+  constexpr int LONGEST = std::numeric_limits<int>::min();
+  const std::uint64_t before = AllocationCount();
+  ui.ShowPowerupBonus(LONGEST, POWERUP::SUPER_POWER);
+  ui.OnCurrencyAmountUpdated(GameConfig::DEFAULT_CURRENCY, LONGEST, 0);
+  EXPECT_EQ(0u, AllocationCount() - before);
+  EXPECT_EQ("Crash bonus <color=#ffff00>+-2147483648</color>", ui.ingamePowerupBonusLabel->text);
+  EXPECT_EQ(0u, ui.currencyAmountLabel->text.rfind("-2147483648", 0)) << ui.currencyAmountLabel->text;
 }
 
 }  // namespace
