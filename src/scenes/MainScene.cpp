@@ -127,6 +127,8 @@ Camera& BuildPlayer(GameManager& game) {
   SceneObject& holder = SceneObject::Create("DeliveryItemGroup", &body.transform);
   holder.transform.localPosition = models::ITEM_HOLDER_POSITION;
   player.deliveryItemGroup = &holder.transform;
+  // The item carried: picking up the first one in a run needs no heap.
+  holder.transform.ReserveChildren(1);
   player.deliveryItemGroupInitLocalPosition = holder.transform.localPosition;
 
   SceneObject* flame = models::BuildFlame(&body.transform).root;
