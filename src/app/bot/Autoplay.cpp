@@ -29,6 +29,9 @@ constexpr float PHASE_WOBBLE = 1.8f;
 constexpr float PHASE_SINKING = 3.12f;
 constexpr float PHASE_RISEN = 4.48f;
 constexpr float BRIDGE_MOVED = 0.01f;
+// Room for the endings of a long session's runs, so that the bot's own
+// bookkeeping at a run's end stays out of the game's allocations in play.
+constexpr std::size_t ENDINGS_ROOM = 4096;
 
 void FindRows(std::vector<StreetObject*>& rows) {
   rows.clear();
@@ -62,6 +65,7 @@ class LaneBounds {
 }  // namespace
 
 Autoplay::Autoplay(BotFinger& finger) : finger(finger) {
+  endings.reserve(ENDINGS_ROOM);
   GameManager::OnGameStarted.Add(this, [this] {
     if (!runLive) ++runs;
     runLive = true;
@@ -72,12 +76,12 @@ Autoplay::Autoplay(BotFinger& finger) : finger(finger) {
   GameManager::OnGameContinued.Add(this, [this] {
     ++continues;
     runLive = true;
-    bridges.clear();
+    ++streetsBuilt;
     streetKnown = false;
   });
   for (Event<>* street : {&GameManager::OnGameEnded, &GameManager::OnGameLevelChanged})
     street->Add(this, [this] {
-      bridges.clear();
+      ++streetsBuilt;
       streetKnown = false;
     });
 }
@@ -125,9 +129,10 @@ void Autoplay::SeeStreet(double now) {
     carsOnStreet += row->cars.size();
     RowView view{row};
     if (row->IsRiver() && row->bridgeFallCollider) {
-      auto [it, first] = bridges.try_emplace(row);
-      if (first) it->second.cycleStart = now;  // a bridge starts its cycle when its street is built
-      view.river = &it->second;
+      RiverWatch& watch = bridges[row];
+      // A bridge starts its cycle when its street is built.
+      if (watch.street != streetsBuilt) watch = RiverWatch{now, 0, false, streetsBuilt};
+      view.river = &watch;
       const auto bounds = row->bridgeFallCollider->WorldBounds();
       view.minZ = bounds.min.z;
       view.maxZ = bounds.max.z;

@@ -51,6 +51,7 @@ class Autoplay {
     double cycleStart = 0;
     float lastY = 0;
     bool wobbling = false;
+    std::uint64_t street = 0;  // streetsBuilt when it started watching
   };
   // Fills cars and rivers with what is on the street now.
   // What the bot sees: the bridges, and the cars the courier can reach when there is one.
@@ -64,7 +65,10 @@ class Autoplay {
   int WantedDirection(float z) const;
 
   BotFinger& finger;
+  // Kept with their rows, pooled as the rows are, so that a street built anew
+  // in play needs no heap; a watch from an older street starts over.
   std::map<StreetObject*, RiverWatch> bridges;
+  std::uint64_t streetsBuilt = 1;
   struct RowView {
     StreetObject* row = nullptr;
     RiverWatch* river = nullptr;  // for a river with a bridge
