@@ -17,7 +17,9 @@ namespace {
 
 // Loading, the first run and the pools' first growth happen in these.
 constexpr long WARM_UP_FRAMES = 3000;
-constexpr long MEASURED_FRAMES = 10000;
+// Long enough for the rare firsts of play at any level: the first bonus line,
+// the most cars knocked free at once, a new high of routines or of drawn meshes.
+constexpr long MEASURED_FRAMES = 100000;
 
 // A run going, continued or not: the HUD shows the score, the coins and the
 // power-ups as they change.
@@ -70,7 +72,7 @@ TEST_P(SteadyPlayAllocationTest, AFrameOfPlayAllocatesNothing) {
                              << (framesThatAllocated.empty() ? -1 : framesThatAllocated.front());
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, SteadyPlayAllocationTest, testing::Values(10, 100),
+INSTANTIATE_TEST_SUITE_P(Levels, SteadyPlayAllocationTest, testing::Values(1, 50, 200),
                          [](const testing::TestParamInfo<int>& level) {
                            return "Level" + std::to_string(level.param);
                          });
