@@ -31,7 +31,7 @@ namespace vel {
 
 namespace {
 
-std::vector<std::string> Words(const std::string& line) {
+std::vector<std::string> SplitWords(const std::string& line) {
   std::istringstream in(line);
   std::vector<std::string> words;
   for (std::string w; in >> w;) words.push_back(w);
@@ -143,153 +143,180 @@ bool ScenarioRunner::Compare(const nlohmann::json& state, const std::string& fie
   return ok;
 }
 
-ScenarioRunner::Step ScenarioRunner::Execute(const std::string& line, std::string& message) {
-  const auto words = Words(line.substr(0, line.find('#')));
-  if (words.empty()) return Step::OK;
-  const std::string& command = words[0];
-  const glm::vec2 centre(Screen::width * 0.5f, Screen::height * 0.5f);
-  auto arity = [&](std::size_t n) {
-    if (words.size() == n + 1) return true;
-    message = command + " takes " + std::to_string(n) + " argument" + (n == 1 ? "" : "s");
-    return false;
-  };
+// One command of a script: its name, how many words may follow it, what it
+// says when they do not fit (empty: how many it takes), and what it does.
+struct ScenarioRunner::Command {
+  std::string_view name;
+  std::size_t fewest, most;
+  std::string_view usage;
+  std::function<Step(ScenarioRunner&, const Words&, std::string&)> run;
+};
 
-  if (command == "frames" || command == "seconds") {
-    if (!arity(1)) return Step::BAD_LINE;
-    if (command == "frames") {
-      long n = 0;
-      if (!ParseCount(words[1], n)) {
-        message = "frames needs a whole number >= 0";
-        return Step::BAD_LINE;
+const std::vector<ScenarioRunner::Command>& ScenarioRunner::Commands() {
+  using K = InputEvent::Kind;
+  // A command of no arguments that hands the device some input and steps a frame.
+  auto input = [](std::vector<InputEvent> events) {
+    return [events](ScenarioRunner& r, const Words&, std::string&) {
+      for (const InputEvent& event : events) r.device.push(event);
+      r.RunFrames(1);
+      return Step::OK;
+    };
+  };
+  auto finger = [](std::vector<K> kinds) {
+    return [kinds](ScenarioRunner& r, const Words&, std::string&) {
+      for (const K kind : kinds) {
+        r.Touch(kind, r.Centre());
+        r.RunFrames(1);
       }
-      RunFrames(n);
-    } else {
-      double seconds = 0;
-      if (!ParseDouble(words[1], seconds) || seconds < 0) {
-        message = "seconds needs a number >= 0";
-        return Step::BAD_LINE;
-      }
-      const double until = Time::unscaledTime + seconds - 1e-9;
-      while (Time::unscaledTime < until && !game.QuitRequested()) game.Frame();
-    }
-  } else if (command == "tap") {
-    if (!arity(0)) return Step::BAD_LINE;
-    Touch(InputEvent::Kind::TOUCH_DOWN, centre);
-    RunFrames(1);
-    Touch(InputEvent::Kind::TOUCH_UP, centre);
-    RunFrames(1);
-  } else if (command == "down" || command == "up") {
-    if (!arity(0)) return Step::BAD_LINE;
-    Touch(command == "down" ? InputEvent::Kind::TOUCH_DOWN : InputEvent::Kind::TOUCH_UP, centre);
-    RunFrames(1);
-  } else if (command == "back") {
-    if (!arity(0)) return Step::BAD_LINE;
-    device.push({InputEvent::Kind::BACK_DOWN});
-    device.push({InputEvent::Kind::BACK_UP});
-    RunFrames(1);
-  } else if (command == "background" || command == "foreground") {
-    if (!arity(0)) return Step::BAD_LINE;
-    device.push({command == "background" ? InputEvent::Kind::BACKGROUND : InputEvent::Kind::FOREGROUND});
-    RunFrames(1);
-  } else if (command == "quit") {
-    if (!arity(0)) return Step::BAD_LINE;
-    device.push({InputEvent::Kind::QUIT});
-    RunFrames(1);
-    return Step::QUIT;
-  } else if (command == "clock") {
-    double seconds = 0;
-    if (!arity(1) || words[1].size() < 2 || words[1][0] != '+' || !ParseDouble(words[1].substr(1), seconds)) {
-      message = "clock needs +SECONDS";
-      return Step::BAD_LINE;
-    }
-    if (!device.advanceClock) {
-      message = "clock: this device's clock follows the machine's";
-      return Step::FAILED;
-    }
-    device.advanceClock(seconds);
-  } else if (command == "press") {
-    if (!arity(1)) return Step::BAD_LINE;
-    if (!Press(words[1], message)) return Step::FAILED;
-  } else if (command == "drag") {
-    double dx = 0, dy = 0, seconds = 0;
-    if (!arity(3) || !ParseDouble(words[1], dx) || !ParseDouble(words[2], dy) ||
-        !ParseDouble(words[3], seconds) || seconds < 0) {
-      message = "drag needs DX DY in pixels and the SECONDS it takes";
-      return Step::BAD_LINE;
-    }
-    Drag(centre, glm::vec2(dx, dy), seconds);
-  } else if (command == "arrow") {
-    if (!arity(1) || (words[1] != "left" && words[1] != "right")) {
-      message = "arrow needs left or right";
-      return Step::BAD_LINE;
-    }
-    device.push({words[1] == "left" ? InputEvent::Kind::PREVIOUS : InputEvent::Kind::NEXT});
-    RunFrames(1);
-  } else if (command == "enter") {
-    if (!arity(0)) return Step::BAD_LINE;
-    device.push({InputEvent::Kind::SUBMIT});
-    RunFrames(1);
-  } else if (command == "screenshot") {
-    if (!arity(1)) return Step::BAD_LINE;
-    if (!Screenshot(words[1], message)) return Step::FAILED;
-  } else if (command == "language") {
-    long index = 0;
-    if (!arity(1) || !ParseCount(words[1], index)) {
-      message = "language needs the index of a language of the translation table";
-      return Step::BAD_LINE;
-    }
-    if (!SetLanguage(static_cast<int>(index), message)) return Step::FAILED;
-  } else if (command == "coins") {
-    long amount = 0;
-    if (!arity(1) || !ParseCount(words[1], amount)) {
-      message = "coins needs a whole number >= 0";
-      return Step::BAD_LINE;
-    }
-    SetCoins(static_cast<int>(amount));
-  } else if (command == "unlock") {
-    long id = 0;
-    if (!arity(1) || !ParseCount(words[1], id)) {
-      message = "unlock needs the id of a ball";
-      return Step::BAD_LINE;
-    }
-    if (!Unlock(static_cast<int>(id), message)) return Step::FAILED;
-  } else if (command == "crash") {
-    if (!arity(0)) return Step::BAD_LINE;
-    if (!Crash(message)) return Step::FAILED;
-  } else if (command == "run") {
-    if (!arity(0)) return Step::BAD_LINE;
-    if (!StartRun(message)) return Step::FAILED;
-  } else if (command == "wait-state") {
-    double seconds = DEFAULT_WAIT_SECONDS;
-    if (words.size() < 2 || words.size() > 3 ||
-        (words.size() == 3 && (!ParseDouble(words[2], seconds) || seconds < 0))) {
-      message = "wait-state needs a state name and optionally the seconds to wait at most";
-      return Step::BAD_LINE;
-    }
-    if (!WaitForState(words[1], seconds, message)) return Step::FAILED;
-  } else if (command == "wait-until") {
-    double seconds = DEFAULT_WAIT_UNTIL_SECONDS;
-    if (words.size() < 4 || words.size() > 5 || !IsComparison(words[2]) ||
-        (words.size() == 5 && (!ParseDouble(words[4], seconds) || seconds < 0))) {
-      message = "wait-until needs FIELD OP VALUE and optionally the seconds of real time to wait at most";
-      return Step::BAD_LINE;
-    }
-    if (!WaitUntil(words[1], words[2], words[3], seconds, message)) return Step::FAILED;
-  } else if (command == "dump") {
-    if (!arity(0)) return Step::BAD_LINE;
-    out << DumpState().dump() << '\n';
-  } else if (command == "expect") {
-    if (!arity(3)) return Step::BAD_LINE;
-    if (!IsComparison(words[2])) {
-      message = "unknown comparison " + words[2];
-      return Step::BAD_LINE;
-    }
-    if (!Compare(DumpState(), words[1], words[2], words[3], message)) return Step::FAILED;
-  } else {
-    message = "unknown command " + command;
-    return Step::BAD_LINE;
+      return Step::OK;
+    };
+  };
+  // A command that reports failure through a bool and a message.
+  auto failable = [](bool (ScenarioRunner::*act)(std::string&)) {
+    return [act](ScenarioRunner& r, const Words&, std::string& message) {
+      return (r.*act)(message) ? Step::OK : Step::FAILED;
+    };
+  };
+  static const std::vector<Command> commands{
+      {"frames", 1, 1, "",
+       [](ScenarioRunner& r, const Words& w, std::string& message) {
+         long n = 0;
+         if (!ParseCount(w[1], n)) return BadLine(message, "frames needs a whole number >= 0");
+         r.RunFrames(n);
+         return Step::OK;
+       }},
+      {"seconds", 1, 1, "",
+       [](ScenarioRunner& r, const Words& w, std::string& message) {
+         double seconds = 0;
+         if (!ParseDouble(w[1], seconds) || seconds < 0)
+           return BadLine(message, "seconds needs a number >= 0");
+         const double until = Time::unscaledTime + seconds - 1e-9;
+         while (Time::unscaledTime < until && !r.game.QuitRequested()) r.game.Frame();
+         return Step::OK;
+       }},
+      {"tap", 0, 0, "", finger({K::TOUCH_DOWN, K::TOUCH_UP})},
+      {"down", 0, 0, "", finger({K::TOUCH_DOWN})},
+      {"up", 0, 0, "", finger({K::TOUCH_UP})},
+      {"back", 0, 0, "", input({{K::BACK_DOWN}, {K::BACK_UP}})},
+      {"background", 0, 0, "", input({{K::BACKGROUND}})},
+      {"foreground", 0, 0, "", input({{K::FOREGROUND}})},
+      {"enter", 0, 0, "", input({{K::SUBMIT}})},
+      {"quit", 0, 0, "",
+       [](ScenarioRunner& r, const Words&, std::string&) {
+         r.device.push({K::QUIT});
+         r.RunFrames(1);
+         return Step::QUIT;
+       }},
+      {"clock", 1, 1, "clock needs +SECONDS",
+       [](ScenarioRunner& r, const Words& w, std::string& message) {
+         double seconds = 0;
+         if (w[1].size() < 2 || w[1][0] != '+' || !ParseDouble(w[1].substr(1), seconds))
+           return BadLine(message, "clock needs +SECONDS");
+         if (!r.device.advanceClock) {
+           message = "clock: this device's clock follows the machine's";
+           return Step::FAILED;
+         }
+         r.device.advanceClock(seconds);
+         return Step::OK;
+       }},
+      {"press", 1, 1, "",
+       [](ScenarioRunner& r, const Words& w, std::string& message) {
+         return r.Press(w[1], message) ? Step::OK : Step::FAILED;
+       }},
+      {"drag", 3, 3, "drag needs DX DY in pixels and the SECONDS it takes",
+       [](ScenarioRunner& r, const Words& w, std::string& message) {
+         double dx = 0, dy = 0, seconds = 0;
+         if (!ParseDouble(w[1], dx) || !ParseDouble(w[2], dy) || !ParseDouble(w[3], seconds) || seconds < 0)
+           return BadLine(message, "drag needs DX DY in pixels and the SECONDS it takes");
+         r.Drag(r.Centre(), glm::vec2(dx, dy), seconds);
+         return Step::OK;
+       }},
+      {"arrow", 1, 1, "arrow needs left or right",
+       [](ScenarioRunner& r, const Words& w, std::string& message) {
+         if (w[1] != "left" && w[1] != "right") return BadLine(message, "arrow needs left or right");
+         r.device.push({w[1] == "left" ? K::PREVIOUS : K::NEXT});
+         r.RunFrames(1);
+         return Step::OK;
+       }},
+      {"screenshot", 1, 1, "",
+       [](ScenarioRunner& r, const Words& w, std::string& message) {
+         return r.Screenshot(w[1], message) ? Step::OK : Step::FAILED;
+       }},
+      {"language", 1, 1, "language needs the index of a language of the translation table",
+       [](ScenarioRunner& r, const Words& w, std::string& message) {
+         long index = 0;
+         if (!ParseCount(w[1], index))
+           return BadLine(message, "language needs the index of a language of the translation table");
+         return r.SetLanguage(static_cast<int>(index), message) ? Step::OK : Step::FAILED;
+       }},
+      {"coins", 1, 1, "coins needs a whole number >= 0",
+       [](ScenarioRunner&, const Words& w, std::string& message) {
+         long amount = 0;
+         if (!ParseCount(w[1], amount)) return BadLine(message, "coins needs a whole number >= 0");
+         SetCoins(static_cast<int>(amount));
+         return Step::OK;
+       }},
+      {"unlock", 1, 1, "unlock needs the id of a ball",
+       [](ScenarioRunner&, const Words& w, std::string& message) {
+         long id = 0;
+         if (!ParseCount(w[1], id)) return BadLine(message, "unlock needs the id of a ball");
+         return Unlock(static_cast<int>(id), message) ? Step::OK : Step::FAILED;
+       }},
+      {"crash", 0, 0, "", failable(&ScenarioRunner::Crash)},
+      {"run", 0, 0, "", failable(&ScenarioRunner::StartRun)},
+      {"wait-state", 1, 2, "wait-state needs a state name and optionally the seconds to wait at most",
+       [](ScenarioRunner& r, const Words& w, std::string& message) {
+         double seconds = DEFAULT_WAIT_SECONDS;
+         if (w.size() == 3 && (!ParseDouble(w[2], seconds) || seconds < 0))
+           return BadLine(message,
+                          "wait-state needs a state name and optionally the seconds to wait at most");
+         return r.WaitForState(w[1], seconds, message) ? Step::OK : Step::FAILED;
+       }},
+      {"wait-until", 3, 4,
+       "wait-until needs FIELD OP VALUE and optionally the seconds of real time to wait at most",
+       [](ScenarioRunner& r, const Words& w, std::string& message) {
+         double seconds = DEFAULT_WAIT_UNTIL_SECONDS;
+         if (!IsComparison(w[2]) || (w.size() == 5 && (!ParseDouble(w[4], seconds) || seconds < 0)))
+           return BadLine(
+               message,
+               "wait-until needs FIELD OP VALUE and optionally the seconds of real time to wait at most");
+         return r.WaitUntil(w[1], w[2], w[3], seconds, message) ? Step::OK : Step::FAILED;
+       }},
+      {"dump", 0, 0, "",
+       [](ScenarioRunner& r, const Words&, std::string&) {
+         r.out << DumpState().dump() << '\n';
+         return Step::OK;
+       }},
+      {"expect", 3, 3, "",
+       [](ScenarioRunner&, const Words& w, std::string& message) {
+         if (!IsComparison(w[2])) return BadLine(message, "unknown comparison " + w[2]);
+         return Compare(DumpState(), w[1], w[2], w[3], message) ? Step::OK : Step::FAILED;
+       }},
+  };
+  return commands;
+}
+
+ScenarioRunner::Step ScenarioRunner::BadLine(std::string& message, std::string why) {
+  message = std::move(why);
+  return Step::BAD_LINE;
+}
+
+glm::vec2 ScenarioRunner::Centre() { return {Screen::width * 0.5f, Screen::height * 0.5f}; }
+
+ScenarioRunner::Step ScenarioRunner::Execute(const std::string& line, std::string& message) {
+  const Words words = SplitWords(line.substr(0, line.find('#')));
+  if (words.empty()) return Step::OK;
+  const std::vector<Command>& commands = Commands();
+  const auto command =
+      std::find_if(commands.begin(), commands.end(), [&](const Command& c) { return c.name == words[0]; });
+  if (command == commands.end()) return BadLine(message, "unknown command " + words[0]);
+  const std::size_t arguments = words.size() - 1;
+  if (arguments < command->fewest || arguments > command->most) {
+    if (!command->usage.empty()) return BadLine(message, std::string(command->usage));
+    const std::size_t n = command->fewest;
+    return BadLine(message, words[0] + " takes " + std::to_string(n) + " argument" + (n == 1 ? "" : "s"));
   }
-  return Step::OK;
+  return command->run(*this, words, message);
 }
 
 bool ScenarioRunner::WaitForState(const std::string& name, double seconds, std::string& message) {

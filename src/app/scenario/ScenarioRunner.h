@@ -2,6 +2,7 @@
 #include <functional>
 #include <iosfwd>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -36,6 +37,11 @@ class ScenarioRunner {
 
  private:
   enum class Step { OK, FAILED, BAD_LINE, QUIT };
+  using Words = std::vector<std::string>;
+  struct Command;
+  static const std::vector<Command>& Commands();
+  static Step BadLine(std::string& message, std::string why);
+  static glm::vec2 Centre();
   Step Execute(const std::string& line, std::string& message);
   void RunFrames(long count);
   // Both run frames; on a time-out they fill message and return false.
