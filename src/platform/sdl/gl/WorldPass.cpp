@@ -7,6 +7,7 @@
 
 #include "platform/Region.h"
 #include "platform/SceneObject.h"
+#include "platform/WorldMatrixCache.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Mesh.h"
 #include "platform/sdl/gl/ViewFrustum.h"
@@ -17,6 +18,8 @@ namespace {
 
 // Dead meshes are looked for this often, in frames.
 constexpr unsigned PRUNE_INTERVAL = 120;
+
+WorldMatrixCache worldMatrices;
 
 const char* const VERTEX_SHADER = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
@@ -132,11 +135,14 @@ void WorldPass::Draw(const Camera& camera, int width, int height, bool haze) {
             [](const MeshRenderer* a, const MeshRenderer* b) { return a->LiveIndex() < b->LiveIndex(); });
   opaque.clear();
   blended.clear();
+  // The looks above have moved what they moved; the many renderers sharing a
+  // parent chain, such as a lane's cars, work it out once.
+  worldMatrices.Clear();
   for (const MeshRenderer* renderer : inSight) {
     if (renderer->tint.a <= 0.0f || !camera.DrawsLayer(renderer->Object().layer)) continue;
     const GpuMesh* mesh = meshes.Get(renderer->mesh);
     if (!mesh || mesh->indexCount == 0) continue;
-    const glm::mat4 model = renderer->GetTransform().LocalToWorld();
+    const glm::mat4 model = worldMatrices.Get(renderer->GetTransform()).world;
     if (!frustum.MayShow(model, mesh->boundsMin, mesh->boundsMax)) continue;
     const float depth = glm::dot(glm::vec3(model[3]) - eye, forward);
     Winding winding = mesh->frontWinding;
