@@ -5,6 +5,7 @@
 #include "platform/Random.h"
 #include "platform/SceneObject.h"
 #include "platform/Time.h"
+#include "platform/render/QualitySettings.h"
 #include "platform/ui/Canvas.h"
 
 namespace vel {
@@ -29,8 +30,14 @@ void Confetti::Launch(std::size_t index, float height, bool anywhere) {
 void Confetti::OnEnable() {
   motions.assign(pieces.size(), {});
   const CanvasRect area = pieces.empty() ? CanvasRect{} : pieces.front()->ParentRect();
-  // The first shower starts spread out above the screen, so it arrives as a shower, not a line.
-  for (std::size_t i = 0; i < pieces.size(); ++i) Launch(i, area.height, true);
+  // The first shower starts spread out above the screen, so it arrives as a
+  // shower, not a line. Pieces a lower quality level leaves out still fly
+  // unseen, so the random draws do not depend on the level.
+  const LevelDrawing drawing = QualitySettings::Drawing();
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    Launch(i, area.height, true);
+    pieces[i]->Object().SetActive(drawing.ShowsParticle(i));
+  }
 }
 
 void Confetti::Update() {

@@ -7,6 +7,7 @@
 #include "platform/SceneObject.h"
 #include "platform/Time.h"
 #include "platform/render/Mesh.h"
+#include "platform/render/QualitySettings.h"
 
 namespace vel {
 
@@ -32,9 +33,10 @@ void ParticleEffect::Pose(Particle& p, float eased, float fade) {
 void ParticleEffect::Play() {
   age = 0;
   playing = true;
-  for (Particle& p : particles) {
-    Pose(p, 0.0f, 1.0f);
-    p.transform->Object().SetActive(true);
+  const LevelDrawing drawing = QualitySettings::Drawing();
+  for (std::size_t i = 0; i < particles.size(); ++i) {
+    Pose(particles[i], 0.0f, 1.0f);
+    particles[i].transform->Object().SetActive(drawing.ShowsParticle(i));
   }
 }
 

@@ -2,11 +2,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/render/LevelDrawing.h"
+
 namespace vel {
 
-// The engine's quality levels, lowest first, and the one in force. What a
-// level changes in drawing is the device's: the real renderer draws the top
-// level multisampled and the lowest without haze.
+// The engine's quality levels, lowest first, and the one in force, with what
+// each draws.
 class QualitySettings {
  public:
   static const std::vector<std::string>& Names() {
@@ -14,6 +15,7 @@ class QualitySettings {
     return names;
   }
   static int GetQualityLevel() { return level; }
+  static LevelDrawing Drawing() { return DrawingAtLevel(level); }
   static int TopLevel() { return static_cast<int>(Names().size()) - 1; }
   // Out-of-range levels are clamped to the list.
   static void SetQualityLevel(int index) {

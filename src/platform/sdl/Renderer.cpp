@@ -3,8 +3,12 @@
 #include <GL/gl.h>
 #include <GL/glext.h>
 
+#include <algorithm>
+
 #include "platform/render/Camera.h"
+#include "platform/render/LevelDrawing.h"
 #include "platform/render/QualitySettings.h"
+#include "platform/sdl/gl/DriverKind.h"
 #include "platform/sdl/gl/OffscreenBuffer.h"
 #include "platform/sdl/gl/SceneTarget.h"
 #include "platform/sdl/gl/UiPass.h"
@@ -18,6 +22,8 @@ namespace {
 constexpr Color NO_CAMERA_CLEAR{0.1f, 0.1f, 0.1f, 1.0f};
 // The window beside the game's area: dark, so the portrait game stands out.
 constexpr Color SIDE_FILL{0.05f, 0.06f, 0.08f, 1.0f};
+// The share of the resolution a software driver draws a lowered world at.
+constexpr float SOFTWARE_WORLD_SCALE = 0.5f;
 
 }  // namespace
 
@@ -27,10 +33,18 @@ struct Renderer::Impl {
   SceneTarget scene;
   OffscreenBuffer offscreen;
   PixelSize worldSize;
+  bool softwareDriver = false;
+
+  // A software driver pays for the stretch back up in full: drawing three
+  // quarters of the pixels saves less than that, a quarter saves more.
+  float WorldScale() const {
+    const float scale = QualitySettings::ResolutionScale();
+    return softwareDriver && scale < 1.0f ? std::min(scale, SOFTWARE_WORLD_SCALE) : scale;
+  }
 
   // Each camera in turn through the one buffer; the pictures are handed out
   // after the last, so a listener switching things off changes no drawing.
-  void DrawOffscreenCameras(const WindowRect& area, bool haze) {
+  void DrawOffscreenCameras(const WindowRect& area, const LevelDrawing& drawing) {
     const std::vector<Camera*>& cameras = Camera::OffscreenWithListeners();
     if (cameras.empty()) return;
     GLint viewport[4];
@@ -45,7 +59,7 @@ struct Renderer::Impl {
       glDepthMask(GL_TRUE);
       glClearColor(clear.r, clear.g, clear.b, 1);
       glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-      world.Draw(*camera, area.width, area.height, haze);
+      world.Draw(*camera, area.width, area.height, drawing.lighting, drawing.haze);
       ui.Draw(area.width, area.height, camera);
       pictures.push_back(offscreen.Read());
     }
@@ -87,6 +101,8 @@ Renderer::~Renderer() = default;
 
 bool Renderer::Init(std::string& error) {
   if (!impl->world.Init(error) || !impl->scene.Init(error)) return false;
+  const auto* driver = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  impl->softwareDriver = driver && IsSoftwareRenderer(driver);
   impl->offscreen.Init();
   return impl->ui.Init(FontFiles::System(), error);
 }
@@ -107,31 +123,31 @@ void Renderer::Draw(int width, int height, const WindowRect& area) {
   glViewport(area.x, area.y, area.width, area.height);
   // Below full resolution the world goes through the offscreen target; the UI
   // is drawn after it, sharp at the window's own resolution.
-  const bool scaled = QualitySettings::ResolutionScale() < 1.0f;
-  if (scaled) impl->scene.Begin(QualitySettings::ResolutionScale());
+  const float worldScale = impl->WorldScale();
+  const bool scaled = worldScale < 1.0f;
+  if (scaled) impl->scene.Begin(worldScale);
   impl->worldSize =
       scaled ? PixelSize{impl->scene.Width(), impl->scene.Height()} : PixelSize{area.width, area.height};
   Camera* camera = Camera::Main();
   const Color clear = camera ? camera->clearColor : NO_CAMERA_CLEAR;
   glClearColor(clear.r, clear.g, clear.b, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  // Only the top level pays for multisampling, where the window has samples at
-  // all; the lowest level also leaves out the distance haze.
-  const int level = QualitySettings::GetQualityLevel();
-  if (level == QualitySettings::TopLevel()) {
+  const LevelDrawing drawing = DrawingAtLevel(QualitySettings::GetQualityLevel());
+  if (drawing.multisample) {
     glEnable(GL_MULTISAMPLE);
   } else {
     glDisable(GL_MULTISAMPLE);
   }
-  if (camera) impl->world.Draw(*camera, impl->worldSize.width, impl->worldSize.height, level > 0);
+  if (camera)
+    impl->world.Draw(*camera, impl->worldSize.width, impl->worldSize.height, drawing.lighting, drawing.haze);
   if (scaled) impl->scene.End();
   impl->ui.Draw(area.width, area.height, nullptr);
   if (Camera* overUi = Camera::OverUi()) {
     glClear(GL_DEPTH_BUFFER_BIT);
-    impl->world.Draw(*overUi, area.width, area.height, false);
+    impl->world.Draw(*overUi, area.width, area.height, drawing.lighting, false);
   }
   if (hasSides) glDisable(GL_SCISSOR_TEST);
-  impl->DrawOffscreenCameras(area, level > 0);
+  impl->DrawOffscreenCameras(area, drawing);
 }
 
 PixelSize Renderer::WorldSize() const { return impl->worldSize; }

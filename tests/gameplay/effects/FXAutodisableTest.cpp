@@ -6,6 +6,7 @@
 #include "gameplay/effects/ParticleEffect.h"
 #include "platform/SceneObject.h"
 #include "platform/render/Mesh.h"
+#include "platform/render/QualitySettings.h"
 
 namespace vel {
 namespace {
@@ -67,6 +68,18 @@ TEST_F(FXAutodisableTest, TheFirstEnablingStillSwitchesOffAnEffectEnabledAgain) 
   fx->SetActive(true);
   Step(2);
   EXPECT_TRUE(fx->ActiveSelf()) << "the second wait has not ended yet";
+}
+
+TEST_F(FXAutodisableTest, TheLowestQualityLevelPlaysFewerParts) {
+  QualitySettings::SetQualityLevel(0);
+  fx->SetActive(true);
+  EXPECT_TRUE(parts[0]->ActiveSelf());
+  EXPECT_TRUE(parts[1]->ActiveSelf());
+  EXPECT_FALSE(parts[2]->ActiveSelf()) << "half of each four shows";
+  fx->SetActive(false);
+  QualitySettings::Reset();
+  fx->SetActive(true);
+  for (SceneObject* part : parts) EXPECT_TRUE(part->ActiveSelf()) << "the top level plays them all";
 }
 
 TEST_F(FXAutodisableTest, StaysOnWhenNotAutoDisabling) {

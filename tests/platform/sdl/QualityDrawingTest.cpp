@@ -53,6 +53,8 @@ class QualityDrawingTest : public ::testing::Test {
     device = SdlDevice::Open({windowWidth, windowHeight, false, "quality test", 1.0 / 60.0}, error);
     if (!device) GTEST_SKIP() << "no offscreen window here: " << error;
     test::ResetEngineState();
+    const auto* driver = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    software = driver && IsSoftwareRenderer(driver);
     SceneObject& eye = SceneObject::Create("Camera");
     eye.AddComponent<Camera>().clearColor = SKY;
     SceneObject& box = SceneObject::Create("Box");
@@ -99,7 +101,12 @@ class QualityDrawingTest : public ::testing::Test {
     return blends;
   }
 
+  // A software driver draws a lowered world at half the resolution, where
+  // the stretch pays for itself, rather than at the level's three quarters.
+  int Lowered(int size) const { return software ? size / 2 : size * 3 / 4; }
+
   static constexpr Color SKY{0.1f, 0.15f, 0.3f, 1.0f};
+  bool software = false;
   int windowWidth = WIDTH, windowHeight = HEIGHT;
   std::unique_ptr<SdlDevice> device;
   MeshRenderer* boxRenderer = nullptr;
@@ -128,6 +135,31 @@ TEST_F(QualityDrawingTest, AColourOverrideDrawsTheMeshInItsOneColourUntilCleared
   }
 }
 
+// Lit at the corners or at each pixel, the box's faces come out alike; only
+// the levels with haze fade it when it stands far off.
+TEST_F(QualityDrawingTest, EveryLevelLightsAlikeAndOnlyHazedOnesFadeTheDistance) {
+  auto middle = [this] {
+    const Frame frame = Capture();
+    return frame.pixels ? frame.At(frame.width / 2, frame.height / 2) : Rgb{-100, -100, -100};
+  };
+  SetLevel(QualitySettings::TopLevel(), 1.0f);
+  const Rgb top = middle();
+  for (int level = 0; level < QualitySettings::TopLevel(); ++level) {
+    SetLevel(level, 1.0f);
+    const Rgb lit = middle();
+    EXPECT_TRUE(lit.Near(top)) << "level " << level << ": " << lit.r << " " << lit.g << " " << lit.b;
+  }
+  boxRenderer->GetTransform().SetPosition({0, 0, 150});
+  boxRenderer->GetTransform().localScale = {30, 30, 30};
+  for (int level = 0; level <= QualitySettings::TopLevel(); ++level) {
+    SetLevel(level, 1.0f);
+    const Rgb far = middle();
+    SCOPED_TRACE(level);
+    // The box is white and the sky dark blue: haze pulls red down towards the sky's.
+    EXPECT_EQ(QualitySettings::Drawing().haze, far.r < top.r - 40) << far.r << " against " << top.r;
+  }
+}
+
 // A landscape window shows the portrait game in its middle, dark at the sides.
 class WideWindowQualityTest : public QualityDrawingTest {
  protected:
@@ -143,8 +175,8 @@ TEST_F(QualityDrawingTest, OnlyTheLowestLevelDrawsTheWorldAtItsShareOfTheWindow)
     float scale;
     int worldWidth, worldHeight;
   };
-  for (const Case& c : {Case{0, 0.75f, 405, 720}, Case{1, 1.0f, WIDTH, HEIGHT}, Case{2, 1.0f, WIDTH, HEIGHT},
-                        Case{0, 0.75f, 405, 720}}) {
+  const Case lowest{0, 0.75f, Lowered(WIDTH), Lowered(HEIGHT)};
+  for (const Case& c : {lowest, Case{1, 1.0f, WIDTH, HEIGHT}, Case{2, 1.0f, WIDTH, HEIGHT}, lowest}) {
     SetLevel(c.level, c.scale);
     device->Render();
     EXPECT_EQ(c.worldWidth, device->WorldSize().width) << "level " << c.level;
@@ -157,8 +189,8 @@ TEST_F(QualityDrawingTest, TheLowestLevelStretchesTheWorldOverTheWholeWindowWith
   const int plainBlends = CountEdgeBlends();
   SetLevel(0, 0.75f);
   const int stretchedBlends = CountEdgeBlends();
-  // The box's outline is some 1600 pixels long; filtered up from three
-  // quarters, most of it turns into blends of sky and box.
+  // The box's outline is some 1600 pixels long; filtered up from a lower
+  // resolution, most of it turns into blends of sky and box.
   EXPECT_LT(plainBlends, 10) << "a plain frame has hard edges";
   EXPECT_GT(stretchedBlends, 500) << "the stretched world's edges are filtered";
 }
@@ -184,8 +216,8 @@ TEST_F(WideWindowQualityTest, TheLowestLevelFillsTheGamesAreaAndLeavesTheSides) 
   const WindowRect area = PortraitArea(windowWidth, windowHeight);
   const Frame frame = Capture();
   ASSERT_TRUE(frame.pixels);
-  EXPECT_EQ(228, device->WorldSize().width) << "three quarters of the area, not of the window";
-  EXPECT_EQ(405, device->WorldSize().height);
+  EXPECT_EQ(Lowered(area.width), device->WorldSize().width) << "a share of the area, not of the window";
+  EXPECT_EQ(Lowered(area.height), device->WorldSize().height);
   const Rgb side = frame.At(area.x / 2, windowHeight / 2);
   const Rgb sky{26, 38, 77};
   EXPECT_FALSE(side.Near(sky)) << "the sides keep their own fill";

@@ -21,75 +21,12 @@ constexpr unsigned PRUNE_INTERVAL = 120;
 
 WorldMatrixCache worldMatrices;
 
-const char* const VERTEX_SHADER = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec3 aNormal;
-layout(location = 2) in vec3 aColor;
-uniform mat4 uViewProjection;
-uniform mat4 uModel;
-uniform mat3 uNormalMatrix;
-out vec3 vWorld;
-out vec3 vNormal;
-out vec3 vColor;
-void main() {
-  vec4 world = uModel * vec4(aPosition, 1.0);
-  vWorld = world.xyz;
-  vNormal = uNormalMatrix * aNormal;
-  vColor = aColor;
-  gl_Position = uViewProjection * world;
-}
-)";
-
-const char* const FRAGMENT_SHADER = R"(#version 330 core
-in vec3 vWorld;
-in vec3 vNormal;
-in vec3 vColor;
-uniform vec4 uTint;
-uniform vec4 uFlat;  // colour, 1 to use it instead of the vertex colour
-uniform vec3 uEye;
-uniform vec4 uHaze;  // colour, distance where it starts
-uniform float uHazeLimit;  // the most it covers; 0 turns it off
-out vec4 outColor;
-
-const vec3 SUN_DIRECTION = normalize(vec3(-0.45, 0.8, -0.4));
-const vec3 SUN_COLOR = vec3(1.0, 0.95, 0.86);
-const vec3 SKY_COLOR = vec3(0.78, 0.86, 1.0);
-const vec3 GROUND_COLOR = vec3(0.62, 0.55, 0.48);
-const float SUN_STRENGTH = 0.52;
-const float FILL_STRENGTH = 0.6;
-
-void main() {
-  vec3 n = normalize(vNormal);
-  float sun = max(dot(n, SUN_DIRECTION), 0.0);
-  vec3 fill = mix(GROUND_COLOR, SKY_COLOR, n.y * 0.5 + 0.5);
-  vec3 albedo = mix(vColor, uFlat.rgb, uFlat.a) * uTint.rgb;
-  vec3 lit = albedo * (fill * FILL_STRENGTH + SUN_COLOR * sun * SUN_STRENGTH);
-  // Toy colours stay bright: a little wrap of the sun into the shade.
-  lit += albedo * 0.1 * (1.0 - sun);
-  float distance = length(vWorld - uEye);
-  float haze = clamp((distance - uHaze.a) / (uHaze.a * 3.0), 0.0, uHazeLimit);
-  outColor = vec4(mix(lit, uHaze.rgb, haze), uTint.a);
-}
-)";
-
 // Haze starts this far from the camera, in world units.
 constexpr float HAZE_START = 45.0f;
-constexpr float HAZE_LIMIT = 0.55f;
 
 }  // namespace
 
-bool WorldPass::Init(std::string& error) {
-  if (!program.Build(VERTEX_SHADER, FRAGMENT_SHADER, error)) return false;
-  uViewProjection = program.Uniform("uViewProjection");
-  uModel = program.Uniform("uModel");
-  uNormalMatrix = program.Uniform("uNormalMatrix");
-  uTint = program.Uniform("uTint");
-  uFlat = program.Uniform("uFlat");
-  uEye = program.Uniform("uEye");
-  uHaze = program.Uniform("uHaze");
-  uHazeLimit = program.Uniform("uHazeLimit");
-  return true;
-}
+bool WorldPass::Init(std::string& error) { return shaders.Init(error); }
 
 void WorldPass::DrawItem(const Item& item, Winding& culling) {
   const Winding winding = item.winding;
@@ -103,15 +40,15 @@ void WorldPass::DrawItem(const Item& item, Winding& culling) {
     culling = winding;
   }
   const glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(item.model));
-  glUniformMatrix4fv(uModel, 1, GL_FALSE, glm::value_ptr(item.model));
-  glUniformMatrix3fv(uNormalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
-  glUniform4f(uTint, item.tint.r, item.tint.g, item.tint.b, item.tint.a);
-  glUniform4f(uFlat, item.flat.r, item.flat.g, item.flat.b, item.flat.a);
+  glUniformMatrix4fv(active->uModel, 1, GL_FALSE, glm::value_ptr(item.model));
+  glUniformMatrix3fv(active->uNormalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
+  glUniform4f(active->uTint, item.tint.r, item.tint.g, item.tint.b, item.tint.a);
+  glUniform4f(active->uFlat, item.flat.r, item.flat.g, item.flat.b, item.flat.a);
   glBindVertexArray(item.mesh->vertexArray);
   glDrawElements(GL_TRIANGLES, item.mesh->indexCount, GL_UNSIGNED_INT, nullptr);
 }
 
-void WorldPass::Draw(const Camera& camera, int width, int height, bool haze) {
+void WorldPass::Draw(const Camera& camera, int width, int height, Lighting lighting, bool haze) {
   if (++frame % PRUNE_INTERVAL == 0) meshes.DropUnused();
   const float aspect = height > 0 ? static_cast<float>(width) / static_cast<float>(height) : 1.0f;
   const glm::mat4 viewProjection = camera.ProjectionMatrix(aspect) * camera.ViewMatrix();
@@ -159,12 +96,12 @@ void WorldPass::Draw(const Camera& camera, int width, int height, bool haze) {
   std::sort(opaque.begin(), opaque.end(), [](const Item& a, const Item& b) { return a.depth < b.depth; });
   std::sort(blended.begin(), blended.end(), [](const Item& a, const Item& b) { return a.depth > b.depth; });
 
-  program.Use();
-  glUniformMatrix4fv(uViewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
-  glUniform3f(uEye, eye.x, eye.y, eye.z);
+  active = &shaders.For(lighting, haze);
+  active->program.Use();
+  glUniformMatrix4fv(active->uViewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+  glUniform3f(active->uEye, eye.x, eye.y, eye.z);
   const Color& hazeColor = camera.clearColor;
-  glUniform4f(uHaze, hazeColor.r, hazeColor.g, hazeColor.b, HAZE_START);
-  glUniform1f(uHazeLimit, haze ? HAZE_LIMIT : 0.0f);
+  glUniform4f(active->uHaze, hazeColor.r, hazeColor.g, hazeColor.b, HAZE_START);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LESS);
   glDepthMask(GL_TRUE);

@@ -6,22 +6,22 @@
 #include <glm/mat4x4.hpp>
 
 #include "platform/Color.h"
-#include "platform/sdl/gl/GlProgram.h"
 #include "platform/sdl/gl/MeshCache.h"
+#include "platform/sdl/gl/WorldShaders.h"
 
 namespace vel {
 
 class Camera;
 class MeshRenderer;
 
-// Draws the live mesh renderers a camera can see with a soft sun, a sky and
-// ground fill and a touch of distance haze towards the clear colour. Opaque
-// meshes first, near to far, then see-through ones from far to near.
+// Draws the live mesh renderers a camera can see, lit, and hazed into the
+// distance if asked. Opaque meshes first, near to far, then see-through ones
+// from far to near.
 class WorldPass {
  public:
   bool Init(std::string& error);
   // Without haze the far streets keep their own colours.
-  void Draw(const Camera& camera, int width, int height, bool haze);
+  void Draw(const Camera& camera, int width, int height, Lighting lighting, bool haze);
 
  private:
   struct Item {
@@ -34,9 +34,8 @@ class WorldPass {
   };
   void DrawItem(const Item& item, Winding& culling);
 
-  GlProgram program;
-  GLint uViewProjection = -1, uModel = -1, uNormalMatrix = -1, uTint = -1, uFlat = -1, uEye = -1, uHaze = -1,
-        uHazeLimit = -1;
+  WorldShaders shaders;
+  const WorldProgram* active = nullptr;  // the shading of the Draw under way
   MeshCache meshes;
   std::vector<const MeshRenderer*> inSight;
   std::vector<Item> opaque, blended;
