@@ -22,7 +22,8 @@ namespace {
 constexpr Color NO_CAMERA_CLEAR{0.1f, 0.1f, 0.1f, 1.0f};
 // The window beside the game's area: dark, so the portrait game stands out.
 constexpr Color SIDE_FILL{0.05f, 0.06f, 0.08f, 1.0f};
-// The share of the resolution a software driver draws a lowered world at.
+// The share of the resolution a software driver draws a lowered world at:
+// each of its pixels covers two by two of the window's.
 constexpr float SOFTWARE_WORLD_SCALE = 0.5f;
 
 }  // namespace
@@ -36,7 +37,8 @@ struct Renderer::Impl {
   bool softwareDriver = false;
 
   // A software driver pays for the stretch back up in full: drawing three
-  // quarters of the pixels saves less than that, a quarter saves more.
+  // quarters of the pixels saves less than that, a quarter repeated sharp
+  // saves more. A hardware driver stretches smoothly for next to nothing.
   float WorldScale() const {
     const float scale = QualitySettings::ResolutionScale();
     return softwareDriver && scale < 1.0f ? std::min(scale, SOFTWARE_WORLD_SCALE) : scale;
@@ -125,7 +127,7 @@ void Renderer::Draw(int width, int height, const WindowRect& area) {
   // is drawn after it, sharp at the window's own resolution.
   const float worldScale = impl->WorldScale();
   const bool scaled = worldScale < 1.0f;
-  if (scaled) impl->scene.Begin(worldScale);
+  if (scaled) impl->scene.Begin(worldScale, impl->softwareDriver ? Stretch::SHARP : Stretch::SMOOTH);
   impl->worldSize =
       scaled ? PixelSize{impl->scene.Width(), impl->scene.Height()} : PixelSize{area.width, area.height};
   Camera* camera = Camera::Main();

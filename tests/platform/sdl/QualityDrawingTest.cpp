@@ -184,15 +184,34 @@ TEST_F(QualityDrawingTest, OnlyTheLowestLevelDrawsTheWorldAtItsShareOfTheWindow)
   }
 }
 
-TEST_F(QualityDrawingTest, TheLowestLevelStretchesTheWorldOverTheWholeWindowWithSoftEdges) {
+// A hardware driver stretches the smaller world smoothly; a software one
+// repeats each pixel two by two, which keeps the edges hard but stepped.
+TEST_F(QualityDrawingTest, TheLowestLevelStretchesTheWorldOverTheWholeWindow) {
   SetLevel(1, 1.0f);
   const int plainBlends = CountEdgeBlends();
   SetLevel(0, 0.75f);
   const int stretchedBlends = CountEdgeBlends();
-  // The box's outline is some 1600 pixels long; filtered up from a lower
-  // resolution, most of it turns into blends of sky and box.
   EXPECT_LT(plainBlends, 10) << "a plain frame has hard edges";
-  EXPECT_GT(stretchedBlends, 500) << "the stretched world's edges are filtered";
+  if (software) {
+    EXPECT_LT(stretchedBlends, 10) << "repeated pixels blend nothing";
+    const Frame frame = Capture();
+    ASSERT_TRUE(frame.pixels);
+    // Every pixel of the window repeats its neighbour in its two-by-two block.
+    int unlike = 0;
+    for (int y = 0; y + 1 < frame.height; y += 2) {
+      for (int x = 0; x + 1 < frame.width; x += 2) {
+        const Rgb corner = frame.At(x, y);
+        if (!frame.At(x + 1, y).Near(corner) || !frame.At(x, y + 1).Near(corner) ||
+            !frame.At(x + 1, y + 1).Near(corner))
+          ++unlike;
+      }
+    }
+    EXPECT_EQ(0, unlike);
+  } else {
+    // The box's outline is some 1600 pixels long; filtered up from three
+    // quarters, most of it turns into blends of sky and box.
+    EXPECT_GT(stretchedBlends, 500) << "the stretched world's edges are filtered";
+  }
 }
 
 TEST_F(QualityDrawingTest, TheTopLevelDrawsMultisampledOnAHardwareDriver) {

@@ -38,13 +38,18 @@ bool SceneTarget::Init(std::string& error) {
   return true;
 }
 
-void SceneTarget::Begin(float scale) {
+void SceneTarget::Begin(float scale, Stretch stretch) {
   glGetIntegerv(GL_VIEWPORT, windowViewport);
   // A scissor keeping the window's sides would cut the smaller buffer.
   windowScissor = glIsEnabled(GL_SCISSOR_TEST) == GL_TRUE;
   glDisable(GL_SCISSOR_TEST);
   auto scaled = [scale](GLint size) { return static_cast<int>(std::lround(size * scale)); };
   buffer.Begin(scaled(windowViewport[2]), scaled(windowViewport[3]));
+  const GLint filter = stretch == Stretch::SMOOTH ? GL_LINEAR : GL_NEAREST;
+  glBindTexture(GL_TEXTURE_2D, buffer.ColourTexture());
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+  glBindTexture(GL_TEXTURE_2D, 0);
 }
 
 void SceneTarget::End() {

@@ -6,9 +6,13 @@
 
 namespace vel {
 
+// How the smaller picture is stretched back: SMOOTH blends neighbouring
+// pixels; SHARP repeats each one, which a software driver does for far less.
+enum class Stretch { SMOOTH, SHARP };
+
 // An offscreen colour and depth buffer the world is drawn into at a share of
-// the window's resolution, then stretched back over the window with linear
-// filtering. A quad rather than a blit, since the window may be multisampled.
+// the window's resolution, then stretched back over the window. A quad rather
+// than a blit, since the window may be multisampled.
 // Needs a current GL context for its whole life.
 class SceneTarget {
  public:
@@ -20,7 +24,7 @@ class SceneTarget {
   bool Init(std::string& error);
   // Draws go to the offscreen buffer, sized scale x the viewport in force,
   // with a viewport that covers it.
-  void Begin(float scale);
+  void Begin(float scale, Stretch stretch);
   // Draws the buffer over the viewport that was in force at Begin; the
   // window's framebuffer, viewport and scissor are back as they were.
   void End();
