@@ -13,7 +13,6 @@ BoxCollider* IngamePoolObject::Trigger() {
 
 void IngamePoolObject::GiveBack(Transform& root) {
   active = false;
-  triggerAside = false;
   // Put to rest where it is, so that its triggers leave their row's list
   // directly; detached as it stands, as whoever takes it next places it afresh.
   root.Object().SetActive(false);

@@ -1,6 +1,4 @@
 #pragma once
-#include <cstdint>
-
 #include "config/Enums.h"
 #include "platform/Component.h"
 
@@ -16,11 +14,6 @@ class IngamePoolObject : public Component {
   INGAME_OBJECT ingameObject = INGAME_OBJECT::NONE;
   // False once it is no longer in play; its owner then drops it.
   bool active = false;
-  // How many of its lane's steps it has made: a lane far from the courier
-  // moves only the objects it must look at, and the rest catch up later.
-  std::int64_t trafficStep = 0;
-  // Whether its lane has set its trigger aside from contacts; leaving play ends that.
-  bool triggerAside = false;
 
   // The trigger on its root, looked up the first time it is asked for.
   BoxCollider* Trigger();

@@ -9,6 +9,6 @@ void CarObject::Awake() {
 }
 
 // Knocked away or returned, its lane drops it.
-void CarObject::ReturnToPool() { GiveBack(*carTransform); }
+void CarObject::ReturnToPool() { LeaveLane(*carTransform); }
 
 }  // namespace vel

@@ -1,5 +1,5 @@
 #pragma once
-#include "pools/IngamePoolObject.h"
+#include "gameplay/street/LaneObject.h"
 
 namespace vel {
 
@@ -7,7 +7,7 @@ class Transform;
 
 // A pooled car of a lane. It sits on the car's root, the object that carries
 // the "Danger" trigger, so a hit finds it on the collider's object.
-class CarObject : public IngamePoolObject {
+class CarObject : public LaneObject {
  public:
   Transform* carTransform = nullptr;
 

@@ -60,7 +60,7 @@ void CollectibleObject::ReturnToPool() {
     collectibleModelTransform->localRotation = {1, 0, 0, 0};
     collectibleModelTransform->localPosition = glm::vec3(0.0f);
   }
-  GiveBack(*collectibleTransform);
+  LeaveLane(*collectibleTransform);
 }
 
 }  // namespace vel

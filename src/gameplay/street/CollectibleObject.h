@@ -1,5 +1,5 @@
 #pragma once
-#include "pools/IngamePoolObject.h"
+#include "gameplay/street/LaneObject.h"
 
 namespace vel {
 
@@ -7,7 +7,7 @@ class Transform;
 
 // A pooled pickup travelling on a lane between the cars: a coin, the super
 // power or the drone. It sits on the root that carries the "Collectible" trigger.
-class CollectibleObject : public IngamePoolObject {
+class CollectibleObject : public LaneObject {
  public:
   Transform* collectibleTransform = nullptr;
   Transform* collectibleModelTransform = nullptr;  // the animated model inside

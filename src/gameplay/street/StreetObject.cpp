@@ -307,7 +307,7 @@ void StreetObject::MoveTraffic(bool justWoken) {
   const auto walk = [&](auto& objects, auto transformOf) {
     std::size_t near = 0;
     for (; near < objects.size(); ++near) {
-      IngamePoolObject& object = *objects[near];
+      LaneObject& object = *objects[near];
       if (!object.active) continue;  // taken or knocked: no longer the lane's
       CatchUp(object, transformOf(object));
       if (farOff(transformOf(object))) break;
@@ -317,7 +317,7 @@ void StreetObject::MoveTraffic(bool justWoken) {
     return near;
   };
 
-  const std::size_t pickupsNear = walk(collectibleObjects, [](IngamePoolObject& object) -> Transform& {
+  const std::size_t pickupsNear = walk(collectibleObjects, [](LaneObject& object) -> Transform& {
     return *static_cast<CollectibleObject&>(object).collectibleTransform;
   });
   for (std::size_t i = pickupsNear; i-- > 0;) {
@@ -329,9 +329,8 @@ void StreetObject::MoveTraffic(bool justWoken) {
     }
   }
 
-  const std::size_t carsNear = walk(cars, [](IngamePoolObject& object) -> Transform& {
-    return *static_cast<CarObject&>(object).carTransform;
-  });
+  const std::size_t carsNear = walk(
+      cars, [](LaneObject& object) -> Transform& { return *static_cast<CarObject&>(object).carTransform; });
   // A car knocked away by the super power is not replaced.
   const auto nearEnd = cars.begin() + static_cast<std::ptrdiff_t>(carsNear);
   cars.erase(std::remove_if(cars.begin(), nearEnd, [](const CarObject* car) { return !car->active; }),
@@ -352,7 +351,7 @@ void StreetObject::MoveTraffic(bool justWoken) {
   if (lag.size() > LAG_RUNS_MAX) Look();
 }
 
-void StreetObject::SetTriggerAside(IngamePoolObject& object, bool aside) {
+void StreetObject::SetTriggerAside(LaneObject& object, bool aside) {
   if (object.triggerAside == aside) return;
   if (BoxCollider* trigger = object.Trigger(); region && trigger) region->SetAside(*trigger, aside);
   object.triggerAside = aside;
@@ -456,7 +455,7 @@ void StreetObject::PlaceNewCars(std::size_t count) {
   }
 }
 
-void StreetObject::CatchUp(IngamePoolObject& object, Transform& t) const {
+void StreetObject::CatchUp(LaneObject& object, Transform& t) const {
   for (const TrafficRun& run : lag) {
     if (run.until <= object.trafficStep) continue;
     // One step behind, as what a lane moves every frame is, the sum is one addition.

@@ -9,9 +9,9 @@
 #include "config/Enums.h"
 #include "gameplay/street/CarObject.h"
 #include "gameplay/street/LaneEdge.h"
+#include "gameplay/street/LaneObject.h"
 #include "platform/Component.h"
 #include "platform/Routine.h"
-#include "pools/IngamePoolObject.h"
 
 namespace vel {
 
@@ -93,7 +93,7 @@ class StreetObject : public Component {
   void MoveTraffic(bool justWoken);
   // Whether contacts pass over the object's trigger: its owner's word that
   // nothing that moves can reach it now.
-  void SetTriggerAside(IngamePoolObject& object, bool aside);
+  void SetTriggerAside(LaneObject& object, bool aside);
   void MoveTrafficAsleep();
   // The step every car and pickup of the lane makes this frame, along the travel.
   const glm::vec3& FrameMove();
@@ -103,7 +103,7 @@ class StreetObject : public Component {
   // Replacements for cars that left, each behind the rearmost.
   void PlaceNewCars(std::size_t count);
   // Moves the object by the steps it has not made yet.
-  void CatchUp(IngamePoolObject& object, Transform& t) const;
+  void CatchUp(LaneObject& object, Transform& t) const;
   bool HasLeft(const Transform& t) const;
   std::int64_t StepsBeforeAnyCanLeave(const glm::vec3& move);
   // Resting rows: a lane rests until its fronts may leave, a row without
