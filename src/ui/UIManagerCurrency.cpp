@@ -142,6 +142,4 @@ void UIManager::CoinArrived(std::size_t slot) {
   PoolManager::Instance().ReturnCurrencyObject(flying.type, *coin);
 }
 
-// The inventory is another menu's; until it is there the counter only clicks.
-
 }  // namespace vel
