@@ -21,7 +21,6 @@ class FramePacer {
   bool WaitsItself() const { return waitsItself; }
   // When the next frame is due; only meaningful once the pacer waits itself.
   double Deadline() const { return deadline; }
-  double TargetSeconds() const { return target; }
 
   // Frames judged before deciding; the first few after start-up are skipped.
   static constexpr std::size_t JUDGED_FRAMES = 30;
