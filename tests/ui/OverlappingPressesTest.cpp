@@ -4,10 +4,12 @@
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
 #include "MenuFixture.h"
+#include "platform/DebugLog.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasPointer.h"
 
@@ -114,6 +116,17 @@ TEST_P(OverlappingPressesTest, LeaveOneMenuShowingNoCoverAndAWayBack) {
   Seconds(2);
   EXPECT_TRUE(State() != rested || Application::quitRequested) << "back leads nowhere from " << Name(rested);
   EXPECT_FALSE(Covered());
+}
+
+// A press the table refuses only clicks, and says so where a developer looks.
+TEST_F(OverlappingPressesTest, ARefusedPressIsLoggedWithItsState) {
+  std::vector<std::string> lines;
+  DebugLog::UseSink([&lines](std::string_view line) { lines.emplace_back(line); });
+  ASSERT_TRUE(Click("MainMenuPlayClicked"));
+  ASSERT_TRUE(Click("MainMenuGiftClicked")) << "the gift button still shows while the transition comes in";
+  DebugLog::UseSink(nullptr);
+  EXPECT_EQ(std::vector<std::string>{"MainMenuGiftClicked ignored in LOADING_GAMEPLAY"}, lines);
+  EXPECT_EQ(GAMESTATE::LOADING_GAMEPLAY, State());
 }
 
 std::vector<Presses> AllPairs() {
