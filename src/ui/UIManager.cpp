@@ -1,4 +1,5 @@
 #include "ui/UIManager.h"
+#include "ui/MenuActions.h"
 
 #include "config/GameConfig.h"
 #include "data/DataManager.h"
@@ -25,6 +26,8 @@
 
 namespace vel {
 
+using namespace menu_actions;
+
 namespace {
 
 constexpr float LEADERBOARDS_ICON_SIZE = 85.0f;
@@ -33,18 +36,6 @@ constexpr float COIN_COUNTER_INSET_X = 100.0f;
 constexpr float COIN_COUNTER_INSET_Y = 130.0f;
 constexpr float SIGN_IN_CHECK_DELAY = 0.1f;
 constexpr std::size_t FLYING_COINS_ROOM = 64;
-
-void Show(SceneObject* object, bool on) {
-  if (object) object->SetActive(on);
-}
-
-bool Showing(const SceneObject* object) { return object && object->ActiveInHierarchy(); }
-
-void Click(SOUND sound) { AudioManager::Instance().PlaySound(sound); }
-
-void Log(ANALYTICS_EVENT event) {
-  if (AnalyticsManager::Exists()) AnalyticsManager::Instance().LogEvent(event);
-}
 
 }  // namespace
 

@@ -13,28 +13,19 @@
 #include "text/LocalizationManager.h"
 #include "text/TextFormat.h"
 #include "text/TextKeys.h"
+#include "ui/MenuActions.h"
 #include "ui/Popup.h"
 #include "ui/UIManager.h"
 
 namespace vel {
+
+using namespace menu_actions;
 
 namespace {
 
 constexpr int CONTINUE_STEPS = 10;
 constexpr float CONTINUE_STEP_FILL = 0.1f;
 constexpr float CELEBRATION_SOUND_DELAY = 0.5f;
-
-void Click(SOUND sound) { AudioManager::Instance().PlaySound(sound); }
-
-void Log(ANALYTICS_EVENT event) {
-  if (AnalyticsManager::Exists()) AnalyticsManager::Instance().LogEvent(event);
-}
-
-std::string Localized(std::string_view key) { return LocalizationManager::Instance().Get(key); }
-
-void SetText(Text* label, const std::string& text) {
-  if (label) label->text = text;
-}
 
 }  // namespace
 

@@ -17,10 +17,13 @@
 #include "text/LocalizationManager.h"
 #include "text/TextFormat.h"
 #include "text/TextKeys.h"
+#include "ui/MenuActions.h"
 #include "ui/Popup.h"
 #include "ui/UIManager.h"
 
 namespace vel {
+
+using namespace menu_actions;
 
 namespace {
 
@@ -32,18 +35,6 @@ constexpr float BACK_BUTTON_DELAY = 2.0f;
 constexpr float FLYING_COINS_THRESHOLD = 350.0f;
 constexpr int MOST_NOTIFICATION_DECLINES = 2;
 constexpr float DISABLED_ALPHA = 0.45f;
-
-void Show(SceneObject* object, bool on) {
-  if (object) object->SetActive(on);
-}
-
-void Click(SOUND sound) { AudioManager::Instance().PlaySound(sound); }
-
-void Log(ANALYTICS_EVENT event) {
-  if (AnalyticsManager::Exists()) AnalyticsManager::Instance().LogEvent(event);
-}
-
-std::string Localized(std::string_view key) { return LocalizationManager::Instance().Get(key); }
 
 // A button that cannot be pressed shows faded.
 void SetPressable(Button& button, bool pressable) {

@@ -6,10 +6,13 @@
 #include "platform/render/Camera.h"
 #include "pools/PoolManager.h"
 #include "services/AudioManager.h"
+#include "ui/MenuActions.h"
 #include "ui/PowerupBonusLine.h"
 #include "ui/UIManager.h"
 
 namespace vel {
+
+using namespace menu_actions;
 
 namespace {
 
@@ -20,10 +23,6 @@ constexpr glm::vec3 PULSE_SCALE{1.2f, 1.2f, 1.0f};
 constexpr float SCORE_RISE = 200.0f;
 constexpr float SCORE_RISE_TIME = 0.5f;
 constexpr int COINS_PER_PICKUP = 2;
-
-void Show(SceneObject* object, bool on) {
-  if (object) object->SetActive(on);
-}
 
 constexpr float BONUS_MESSAGE_POP_TIME = 0.175f;
 constexpr float BONUS_MESSAGE_STAY = 0.2f;

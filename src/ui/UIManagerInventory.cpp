@@ -10,21 +10,20 @@
 #include "services/AudioManager.h"
 #include "text/LocalizationManager.h"
 #include "ui/IconGlyphs.h"
+#include "ui/MenuActions.h"
 #include "ui/UIManager.h"
 #include "ui/UIScrollView.h"
 #include "ui/UIScrollViewItem.h"
 
 namespace vel {
 
+using namespace menu_actions;
+
 namespace {
 
 // A pooled item grows in from almost nothing once it has the focus or not.
 constexpr glm::vec3 NEAR_ZERO{0.001f};
 constexpr const char* LOCKED_LABEL = "-";
-
-void Show(SceneObject* object, bool on) {
-  if (object) object->SetActive(on);
-}
 
 // Every part of the model, so the camera that draws the layer sees all of it.
 void SetLayer(SceneObject& object, int layer) {

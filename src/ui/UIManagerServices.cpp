@@ -14,23 +14,14 @@
 #include "text/TextFormat.h"
 #include "text/TextKeys.h"
 #include "ui/CanvasConfig.h"
+#include "ui/MenuActions.h"
 #include "ui/UIManager.h"
 
 namespace vel {
 
+using namespace menu_actions;
+
 namespace {
-
-void Show(SceneObject* object, bool on) {
-  if (object) object->SetActive(on);
-}
-
-bool Showing(const SceneObject* object) { return object && object->ActiveInHierarchy(); }
-
-std::string Localized(std::string_view key) { return LocalizationManager::Instance().Get(key); }
-
-void SetText(Text* label, const std::string& text) {
-  if (label) label->text = text;
-}
 
 // Achievements without a name of their own are not listed.
 std::string_view NameKey(ACHIEVEMENT id) {

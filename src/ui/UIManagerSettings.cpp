@@ -18,19 +18,16 @@
 #include "text/TextKeys.h"
 #include "ui/CanvasConfig.h"
 #include "ui/IconGlyphs.h"
+#include "ui/MenuActions.h"
 #include "ui/Popup.h"
 #include "ui/TimerButton.h"
 #include "ui/UIManager.h"
 
 namespace vel {
 
+using namespace menu_actions;
+
 namespace {
-
-void Click(SOUND sound) { AudioManager::Instance().PlaySound(sound); }
-
-void Log(ANALYTICS_EVENT event) {
-  if (AnalyticsManager::Exists()) AnalyticsManager::Instance().LogEvent(event);
-}
 
 void SetIcon(Text* label, bool on, std::string_view iconOn, std::string_view iconOff) {
   if (label) label->text = std::string(on ? iconOn : iconOff);
