@@ -144,7 +144,8 @@ bool ScenarioRunner::Compare(const nlohmann::json& state, const std::string& fie
 }
 
 // One command of a script: its name, how many words may follow it, what it
-// says when they do not fit (empty: how many it takes), and what it does.
+// says when they do not fit or parse (empty: how many it takes), and what it
+// does; a run that returns BAD_LINE without a message is told by the usage.
 struct ScenarioRunner::Command {
   std::string_view name;
   std::size_t fewest, most;
@@ -211,7 +212,7 @@ const std::vector<ScenarioRunner::Command>& ScenarioRunner::Commands() {
        [](ScenarioRunner& r, const Words& w, std::string& message) {
          double seconds = 0;
          if (w[1].size() < 2 || w[1][0] != '+' || !ParseDouble(w[1].substr(1), seconds))
-           return BadLine(message, "clock needs +SECONDS");
+           return Step::BAD_LINE;
          if (!r.device.advanceClock) {
            message = "clock: this device's clock follows the machine's";
            return Step::FAILED;
@@ -224,16 +225,16 @@ const std::vector<ScenarioRunner::Command>& ScenarioRunner::Commands() {
          return r.Press(w[1], message) ? Step::OK : Step::FAILED;
        }},
       {"drag", 3, 3, "drag needs DX DY in pixels and the SECONDS it takes",
-       [](ScenarioRunner& r, const Words& w, std::string& message) {
+       [](ScenarioRunner& r, const Words& w, std::string&) {
          double dx = 0, dy = 0, seconds = 0;
          if (!ParseDouble(w[1], dx) || !ParseDouble(w[2], dy) || !ParseDouble(w[3], seconds) || seconds < 0)
-           return BadLine(message, "drag needs DX DY in pixels and the SECONDS it takes");
+           return Step::BAD_LINE;
          r.Drag(r.Centre(), glm::vec2(dx, dy), seconds);
          return Step::OK;
        }},
       {"arrow", 1, 1, "arrow needs left or right",
-       [](ScenarioRunner& r, const Words& w, std::string& message) {
-         if (w[1] != "left" && w[1] != "right") return BadLine(message, "arrow needs left or right");
+       [](ScenarioRunner& r, const Words& w, std::string&) {
+         if (w[1] != "left" && w[1] != "right") return Step::BAD_LINE;
          r.device.push({w[1] == "left" ? K::PREVIOUS : K::NEXT});
          r.RunFrames(1);
          return Step::OK;
@@ -245,21 +246,20 @@ const std::vector<ScenarioRunner::Command>& ScenarioRunner::Commands() {
       {"language", 1, 1, "language needs the index of a language of the translation table",
        [](ScenarioRunner& r, const Words& w, std::string& message) {
          long index = 0;
-         if (!ParseCount(w[1], index))
-           return BadLine(message, "language needs the index of a language of the translation table");
+         if (!ParseCount(w[1], index)) return Step::BAD_LINE;
          return r.SetLanguage(static_cast<int>(index), message) ? Step::OK : Step::FAILED;
        }},
       {"coins", 1, 1, "coins needs a whole number >= 0",
-       [](ScenarioRunner&, const Words& w, std::string& message) {
+       [](ScenarioRunner&, const Words& w, std::string&) {
          long amount = 0;
-         if (!ParseCount(w[1], amount)) return BadLine(message, "coins needs a whole number >= 0");
+         if (!ParseCount(w[1], amount)) return Step::BAD_LINE;
          SetCoins(static_cast<int>(amount));
          return Step::OK;
        }},
       {"unlock", 1, 1, "unlock needs the id of a ball",
        [](ScenarioRunner&, const Words& w, std::string& message) {
          long id = 0;
-         if (!ParseCount(w[1], id)) return BadLine(message, "unlock needs the id of a ball");
+         if (!ParseCount(w[1], id)) return Step::BAD_LINE;
          return Unlock(static_cast<int>(id), message) ? Step::OK : Step::FAILED;
        }},
       {"crash", 0, 0, "", failable(&ScenarioRunner::Crash)},
@@ -267,9 +267,7 @@ const std::vector<ScenarioRunner::Command>& ScenarioRunner::Commands() {
       {"wait-state", 1, 2, "wait-state needs a state name and optionally the seconds to wait at most",
        [](ScenarioRunner& r, const Words& w, std::string& message) {
          double seconds = DEFAULT_WAIT_SECONDS;
-         if (w.size() == 3 && (!ParseDouble(w[2], seconds) || seconds < 0))
-           return BadLine(message,
-                          "wait-state needs a state name and optionally the seconds to wait at most");
+         if (w.size() == 3 && (!ParseDouble(w[2], seconds) || seconds < 0)) return Step::BAD_LINE;
          return r.WaitForState(w[1], seconds, message) ? Step::OK : Step::FAILED;
        }},
       {"wait-until", 3, 4,
@@ -316,7 +314,10 @@ ScenarioRunner::Step ScenarioRunner::Execute(const std::string& line, std::strin
     const std::size_t n = command->fewest;
     return BadLine(message, words[0] + " takes " + std::to_string(n) + " argument" + (n == 1 ? "" : "s"));
   }
-  return command->run(*this, words, message);
+  const Step step = command->run(*this, words, message);
+  // A command whose arguments do not parse leaves the saying to its usage.
+  if (step == Step::BAD_LINE && message.empty()) message = command->usage;
+  return step;
 }
 
 bool ScenarioRunner::WaitForState(const std::string& name, double seconds, std::string& message) {
