@@ -9,7 +9,10 @@ packages=(
   libopenal-dev libssl-dev libcurl4-openssl-dev nlohmann-json3-dev libstb-dev libnotify-dev
   fonts-dejavu-core fonts-font-awesome
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth x11-utils
+  libpng-dev libjpeg62-turbo-dev libebur128-dev
+  libavcodec-dev libavformat-dev libavutil-dev libswscale-dev libswresample-dev
+  xdg-utils desktop-file-utils appstream dpkg-dev file
+  xvfb xauth x11-utils ffmpeg
 )
 
 missing=()
