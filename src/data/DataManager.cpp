@@ -129,6 +129,7 @@ void DataManager::OnGameQuit() {
 
 void DataManager::SaveAllData() {
   namespace k = save_keys;
+  if (gamesServiceSignedIn) settingsGooglePlayGamesPlayerIsLoggedIn = gamesServiceSignedIn();
   // One write of the file for the whole list, so going to the background costs one flush to the disk.
   std::vector<std::pair<std::string, SaveValue>> entries{
       {k::PREVIOUS_INTERSTITIAL_AD_TIME, previousInterstitialAdTime},

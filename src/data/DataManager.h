@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,10 @@ class DataManager : public GenericSingleton<DataManager> {
   static inline Event<> OnDataManagerInitialized;
   // (currency as asked for, new amount, old amount)
   static inline Event<Currency::TYPE, int, int> OnCurrencyAmountUpdated;
+
+  // The games service's sign-in state as it is now; save-all records it. Set by the services above
+  // this floor; unset, the flag keeps what the sign-in outcome last set.
+  std::function<bool()> gamesServiceSignedIn;
 
   std::vector<Wallet> playerWallets{Wallet(0, 0, Currency::TYPE::COINS)};
   int walletCount = 1;

@@ -27,8 +27,11 @@ void SocialManager::OnDisable() {
 }
 
 void SocialManager::OnGlobalManagersInitialized() {
-  if (!HardwareManager::IsGooglePlayServicesAvailable()) return;
   DataManager& data = DataManager::Instance();
+  data.gamesServiceSignedIn = [] {
+    return SocialManager::Exists() && SocialManager::Instance().IsLoggedInToGooglePlay();
+  };
+  if (!HardwareManager::IsGooglePlayServicesAvailable()) return;
   // Only the very first start signs in by itself; later the player asks.
   if (data.GetGooglePlayGamesFirstLogInDisplayed()) return;
   data.SetGooglePlayGamesFirstLogInDisplayed(true);

@@ -58,6 +58,21 @@ TEST_F(GamesServicesTest, OnlyTheFirstStartSignsInByItselfAndTheAnswerComesFrame
   SocialManager::OnGooglePlayGamesLogInSuccess.Remove(this);
 }
 
+TEST_F(GamesServicesTest, SaveAllRecordsTheSignInStateOfNowNotOfTheLastStart) {
+  const std::string key = "settingsGooglePlayLoggedIn";
+  Boot();
+  ASSERT_TRUE(RunUntil([] { return Social().IsLoggedInToGooglePlay(); }, 30));
+  DataManager::Instance().SaveAllData();
+  EXPECT_TRUE(StorageManager::Instance().LoadBool(key));
+
+  Boot();
+  Frames(60);
+  ASSERT_FALSE(Social().IsLoggedInToGooglePlay()) << "a later start waits for the player";
+  DataManager::Instance().SaveAllData();
+  EXPECT_FALSE(DataManager::Instance().GetGooglePlayGamesGamesLoggedIn());
+  EXPECT_FALSE(StorageManager::Instance().LoadBool(key));
+}
+
 TEST_F(GamesServicesTest, AnOfflineServiceRefusesTheSignInAndTheLabelSaysSignIn) {
   int failed = 0;
   SocialManager::OnGooglePlayGamesLogInFailed.Add(this, [&] { ++failed; });
