@@ -58,17 +58,22 @@ TEST_P(TextLayoutBreakTest, BreaksWhereTheBoxEnds) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, TextLayoutBreakTest,
-    ::testing::Values(BreakCase{"FitsOnOneLine", "tap to play", 55, true, {"tap to play"}},
-                      BreakCase{"ExactFitDoesNotBreak", "abcd", 20, true, {"abcd"}},
-                      BreakCase{"BreaksAtLastSpaceThatFits", "tap to play", 30, true, {"tap to", "play"}},
-                      BreakCase{"SpacesAfterTheBreakAreDropped", "ab   cd", 12, true, {"ab", "cd"}},
-                      BreakCase{"LongWordBreaksBetweenLetters", "abcdefg", 15, true, {"abc", "def", "g"}},
-                      BreakCase{"LongWordAfterAShortOne", "a bcdefg", 15, true, {"a", "bcd", "efg"}},
-                      BreakCase{"LeadingSpaceIsNoBreakPoint", " abcd", 15, true, {" ab", "cd"}},
-                      BreakCase{"NewlinesAlwaysBreak", "a\nb\n\nc", 100, false, {"a", "b", "", "c"}},
-                      BreakCase{"NoWrapKeepsOneLine", "tap to play", 10, false, {"tap to play"}},
-                      BreakCase{"ZeroWidthBoxDoesNotWrap", "tap to", 0, true, {"tap to"}},
-                      BreakCase{"EmptyText", "", 50, true, {""}}),
+    ::testing::Values(
+        BreakCase{"FitsOnOneLine", "tap to play", 55, true, {"tap to play"}},
+        BreakCase{"ExactFitDoesNotBreak", "abcd", 20, true, {"abcd"}},
+        BreakCase{"BreaksAtLastSpaceThatFits", "tap to play", 30, true, {"tap to", "play"}},
+        BreakCase{"SpacesAfterTheBreakAreDropped", "ab   cd", 12, true, {"ab", "cd"}},
+        BreakCase{"LongWordBreaksBetweenLetters", "abcdefg", 15, true, {"abc", "def", "g"}},
+        BreakCase{"LongWordAfterAShortOne", "a bcdefg", 15, true, {"a", "bcd", "efg"}},
+        BreakCase{"LeadingSpaceIsNoBreakPoint", " abcd", 15, true, {" ab", "cd"}},
+        BreakCase{"PathBreaksAfterASlash", "/data/vel.png", 40, true, {"/data/", "vel.png"}},
+        BreakCase{"PathAfterWordsBreaksAtTheLaterPoint", "at d/vel.png", 40, true, {"at d/", "vel.png"}},
+        BreakCase{"LeadingSlashIsNoBreakPoint", "/abcdefg", 20, true, {"/abc", "defg"}},
+        BreakCase{"SpaceAfterTheSlashWins", "a/b cdefg", 30, true, {"a/b", "cdefg"}},
+        BreakCase{"NewlinesAlwaysBreak", "a\nb\n\nc", 100, false, {"a", "b", "", "c"}},
+        BreakCase{"NoWrapKeepsOneLine", "tap to play", 10, false, {"tap to play"}},
+        BreakCase{"ZeroWidthBoxDoesNotWrap", "tap to", 0, true, {"tap to"}},
+        BreakCase{"EmptyText", "", 50, true, {""}}),
     [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST(TextLayoutTest, BoldCharactersTakeTheirOwnWidth) {

@@ -31,6 +31,7 @@ void TextLayout::BreakLines(std::span<const StyledChar> chars, float fontSize, f
   std::size_t i = 0;
   float width = 0;
   std::size_t lastSpace = count;  // none in this line yet
+  std::size_t lastSlash = count;
   bool wrapped = false;
   while (i < count) {
     const StyledChar& c = chars[i];
@@ -42,20 +43,23 @@ void TextLayout::BreakLines(std::span<const StyledChar> chars, float fontSize, f
     if (c.codepoint == U'\n') {
       EndLine(chars, begin, i, fontSize, metrics);
       begin = ++i;
-      width = 0, lastSpace = count, wrapped = false;
+      width = 0, lastSpace = lastSlash = count, wrapped = false;
       continue;
     }
     const float advance = Advance(metrics, c) * fontSize;
     if (c.codepoint != U' ' && i > begin && width + advance > maxWidth + FIT_SLACK) {
+      // The later of the last space and the last slash, so a path breaks between its folders.
       const bool atSpace = lastSpace != count && lastSpace > begin;
-      const std::size_t end = atSpace ? lastSpace : i;
+      const bool atSlash = lastSlash != count && lastSlash > begin && (!atSpace || lastSlash > lastSpace);
+      const std::size_t end = atSlash ? lastSlash + 1 : atSpace ? lastSpace : i;
       EndLine(chars, begin, end, fontSize, metrics);
-      begin = i = atSpace ? lastSpace + 1 : i;
-      width = 0, lastSpace = count, wrapped = true;
+      begin = i = atSlash ? end : atSpace ? lastSpace + 1 : i;
+      width = 0, lastSpace = lastSlash = count, wrapped = true;
       continue;
     }
     // A wrapped line ends where its last run of spaces starts.
     if (c.codepoint == U' ' && (i == begin || chars[i - 1].codepoint != U' ')) lastSpace = i;
+    if (c.codepoint == U'/') lastSlash = i;
     width += advance;
     ++i;
   }

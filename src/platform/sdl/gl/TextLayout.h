@@ -37,7 +37,8 @@ struct PlacedGlyph {
 
 // Breaks styled characters into lines that fit a box and places each
 // character, y up. Lines break at newlines and, when wrapping, at the last
-// space that fits; a word wider than the box breaks between characters.
+// space or after the last slash that fits; a word wider than the box with no
+// slash breaks between characters.
 // Text taller than the box overflows it, keeping the vertical alignment.
 // Buffers are kept between calls so steady use does not allocate.
 class TextLayout {
