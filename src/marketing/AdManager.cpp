@@ -11,7 +11,7 @@
 #include "framework/HelperManager.h"
 #include "marketing/CrosspromoPanel.h"
 #include "platform/SceneObject.h"
-#include "platform/image/ImageDecode.h"
+#include "platform/image/ImageDecodeJob.h"
 #include "platform/net/HttpRequest.h"
 #include "platform/os/AdNetwork.h"
 #include "services/AdConsentManager.h"
@@ -124,9 +124,12 @@ Routine AdManager::WaitForCrosspromoAdServerResponse(std::string address) {
   fetchState = CROSSPROMO_FETCH::LOADING_IMAGE;
   const auto image = std::make_unique<HttpRequest>(crosspromoAd.ad, HttpLimits{MAX_CROSSPROMO_IMAGE_BYTES});
   co_await WaitUntil{[&image] { return image->IsDone(); }};
-  std::string why;
   std::optional<SpritePixels> pixels;
-  if (image->Error().empty()) pixels = DecodeImage(image->Body(), MAX_CROSSPROMO_IMAGE_SIDE, why);
+  if (image->Error().empty()) {
+    const auto decode = std::make_unique<ImageDecodeJob>(image->Body(), MAX_CROSSPROMO_IMAGE_SIDE);
+    co_await WaitUntil{[&decode] { return decode->IsDone(); }};
+    pixels = decode->TakePixels();
+  }
   if (!pixels) {
     crosspromoAd.image = nullptr;
     EndFetch(CROSSPROMO_FETCH::FAILED);
