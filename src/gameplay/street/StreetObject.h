@@ -1,6 +1,5 @@
 #pragma once
 #include <array>
-#include <cstdint>
 #include <vector>
 
 #include <glm/gtc/quaternion.hpp>
@@ -8,8 +7,7 @@
 
 #include "config/Enums.h"
 #include "gameplay/street/CarObject.h"
-#include "gameplay/street/LaneEdge.h"
-#include "gameplay/street/LaneObject.h"
+#include "gameplay/street/LaneTraffic.h"
 #include "platform/Component.h"
 #include "platform/Routine.h"
 
@@ -62,19 +60,13 @@ class StreetObject : public Component {
   bool IsLane() const;
   bool IsRiver() const { return ingameObject == INGAME_OBJECT::RIVER; }
   bool BridgeCycleRunning() const;
-  // Brings every car and pickup up to now: a lane moves only the cars and
-  // pickups that may leave, that a new car needs or, near the courier, that
-  // may reach it.
-  void Look();
+  // Brings every car and pickup up to now, for whoever reads where they are.
+  void Look() { traffic.Look(); }
   // Brings the cars up to now from the front, handing each to `seen` in turn,
-  // until `seen` returns false: the cars behind that one keep their lag.
+  // until `seen` returns false: the cars behind that one may lag behind.
   template <class Seen>
   void LookAtCarsFromFront(Seen&& seen) {
-    CountRestedFrames();
-    for (CarObject* car : cars) {
-      CatchUp(*car, *car->carTransform);
-      if (!seen(*car)) return;
-    }
+    traffic.LookAtFront(cars, seen);
   }
 
  protected:
@@ -88,60 +80,15 @@ class StreetObject : public Component {
   // Into the car group, facing the direction of travel; where it stood before
   // does not matter, as the caller puts it in its place right after.
   void PlaceInLane(Transform& t) const;
-  bool NearCourier();
-  // A lane near the courier; just woken, when it was not the frame before.
-  void MoveTraffic(bool justWoken);
-  // Whether contacts pass over the object's trigger: its owner's word that
-  // nothing that moves can reach it now.
-  void SetTriggerAside(LaneObject& object, bool aside);
-  void MoveTrafficAsleep();
-  // The step every car and pickup of the lane makes this frame, along the travel.
-  const glm::vec3& FrameMove();
-  // Those not moved now owe `count` more steps of `move`; true when that
-  // begins a new run of the lag.
-  bool OweSteps(const glm::vec3& move, std::int64_t count);
-  // Replacements for cars that left, each behind the rearmost.
-  void PlaceNewCars(std::size_t count);
-  // Moves the object by the steps it has not made yet.
-  void CatchUp(LaneObject& object, Transform& t) const;
-  bool HasLeft(const Transform& t) const;
-  std::int64_t StepsBeforeAnyCanLeave(const glm::vec3& move);
-  // Resting rows: a lane rests until its fronts may leave, a row without
-  // traffic until the courier comes. The first row in play wakes those the
-  // courier comes near, and the lanes when the frame time or the game's
-  // state changes.
-  void RestUntilFrontsMayLeave(const glm::vec3& move);
-  void RestWhileAway();
-  void CountRestedFrames();
-  void JoinRowsInPlay();
-  void LeaveRowsInPlay();
-  void LeadRowsInPlay() const;
+  void AddCarBehind();
   void StartBridgeCycle();
   void StopBridge();
   void ReturnToPool();
   Routine BridgeCycle();
   RoutineHandle bridgeCycle;
 
-  // The steps some objects have not made: each run moved by `move` up to step `until`.
-  struct TrafficRun {
-    glm::vec3 move;
-    std::int64_t until;
-  };
-  std::vector<TrafficRun> lag;
-  std::int64_t steps = 0;            // since the row was set up
-  std::int64_t nextLookAtFront = 0;  // while asleep, nothing can leave before this step...
-  glm::vec3 reckonedMove{0.0f};      // ...as long as each step is this one
-  glm::quat facing{1, 0, 0, 0};      // cars and pickups turned along the travel
-  // The last frame's step and the distance it was worked out from.
-  glm::vec3 frameMove{0.0f};
-  float frameDistance = 0;
-  bool frameMoveKnown = false;
-  bool placed = false;             // the row's matrix and its stretch along z are known
-  bool resting = false;            // a lane resting, with frames to count
-  bool movedNear = false;          // its traffic last moved near the courier
-  std::int64_t passesCounted = 0;  // update passes whose frames it has counted
-  LaneEdge farEdge;                // the lane's car group placement and direction
-  float nearMinZ = 0, nearMaxZ = 0;
+  glm::quat facing{1, 0, 0, 0};  // cars and pickups turned along the travel
+  LaneTraffic traffic{*this};
 };
 
 }  // namespace vel
