@@ -1,8 +1,11 @@
 #include "text/LocalizationManager.h"
 
+#include <iostream>
+
 #include "data/SaveKeys.h"
 #include "data/StorageManager.h"
 #include "framework/AnalyticsReport.h"
+#include "platform/files/AssetFolder.h"
 #include "platform/files/Files.h"
 #include "text/TranslationTable.h"
 
@@ -10,7 +13,10 @@ namespace vel {
 
 void LocalizationManager::Init() {
   activeLanguage = 0;
-  LoadTableFile(std::string(VELLORIN_ASSET_DIR "/") + std::string(TABLE_ASSET));
+  const std::string path = files::AssetFolder() + "/" + std::string(TABLE_ASSET);
+  LoadTableFile(path);
+  // Without its table the game shows bare text keys: say where it looked.
+  if (languages.empty()) std::cerr << "vellorin: cannot read the game's texts at " << path << '\n';
 }
 
 void LocalizationManager::LoadTableFile(const std::string& path) {

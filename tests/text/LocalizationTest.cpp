@@ -152,7 +152,7 @@ TEST_F(LocalizationManagerTest, LocalizeFillsItsLabelWhenEnabledAndOnRefresh) {
 }
 
 TEST(TranslationAssetTest, EveryKeyTheGameAsksForHasATextInEveryLanguage) {
-  const auto text = files::ReadTextFile(std::string(VELLORIN_ASSET_DIR) + "/text-translations");
+  const auto text = files::ReadTextFile(std::string(VELLORIN_SOURCE_DIR) + "/assets/text-translations");
   ASSERT_TRUE(text.has_value());
   const TranslationTable table = ParseTranslationTable(*text);
   ASSERT_GE(table.languages.size(), 3u);
@@ -170,7 +170,7 @@ TEST(TranslationAssetTest, EveryKeyTheGameAsksForHasATextInEveryLanguage) {
 }
 
 TEST(TranslationAssetTest, KeysAreUniqueAndFormatsKeepTheirPlaceholders) {
-  const auto text = files::ReadTextFile(std::string(VELLORIN_ASSET_DIR) + "/text-translations");
+  const auto text = files::ReadTextFile(std::string(VELLORIN_SOURCE_DIR) + "/assets/text-translations");
   ASSERT_TRUE(text.has_value());
   std::set<std::string> seen;
   std::size_t start = text->find('\n', text->find('\n') + 1) + 1;  // past the header and the ignored line

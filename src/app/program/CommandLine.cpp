@@ -5,6 +5,7 @@
 #include "config/GameConfig.h"
 #include "platform/net/UrlPolicy.h"
 #include "platform/render/QualitySettings.h"
+#include "platform/sdl/WindowPlacement.h"
 #include "platform/text/ParseNumber.h"
 
 namespace vel {
@@ -29,8 +30,8 @@ bool ParseQuality(const std::string& text, std::optional<int>& level) {
 bool ParseSize(const std::string& text, int& width, int& height) {
   const auto x = text.find('x');
   if (x == std::string::npos) return false;
-  return ParseNumber(text.substr(0, x), width) && ParseNumber(text.substr(x + 1), height) && width >= 64 &&
-         height >= 64 && width <= 16384 && height <= 16384;
+  return ParseNumber(text.substr(0, x), width) && ParseNumber(text.substr(x + 1), height) &&
+         width >= MIN_WINDOW_WIDTH && height >= MIN_WINDOW_HEIGHT && width <= 16384 && height <= 16384;
 }
 
 }  // namespace
@@ -46,12 +47,15 @@ std::string Usage() {
          "  --seed N               seed of the random source (default 1)\n"
          "  --data-dir DIR         where saves live (default $XDG_DATA_HOME/vellorin)\n"
          "  --clock UNIX_SECONDS   start the UTC clock at this time (default: the machine's clock)\n"
-         "  --size WxH             window size (default: the largest 9:16 window the screen holds)\n"
+         "  --size WxH             window size for this run (default: the last window's, else the\n"
+         "                         largest 9:16 window the screen holds; at least " +
+         std::to_string(MIN_WINDOW_WIDTH) + "x" + std::to_string(MIN_WINDOW_HEIGHT) +
+         ")\n"
          "  --quality LEVEL        auto (default: measured on the first game, then saved) or a level\n"
          "                         from 0 (cheapest) to " +
          std::to_string(QualitySettings::TopLevel()) +
          " held for this run, neither measured nor saved\n"
-         "  --fullscreen           open the window full screen\n"
+         "  --fullscreen           open the window full screen for this run\n"
          "  --autoplay             let the bot play (prints a summary line at the end)\n"
          "  --screenshot FILE      with a window: after --frames N, save what it shows as PNG and exit\n"
          "  --mute                 start without sound\n"
@@ -65,7 +69,20 @@ std::string Usage() {
          "  --games-service MODE   online (default) or offline: every sign-in fails\n"
          "  --analytics-log FILE   append every analytics event to FILE as a JSON line\n"
          "  --dump-save [FILE]     print every record of a save file as a JSON line and exit\n"
-         "                         (default: the save in the data folder; exit 1 if it is damaged)\n";
+         "                         (default: the save in the data folder; exit 1 if it is damaged)\n"
+         "\n"
+         "Keys:\n"
+         "  Space, left click      the finger: start the courier running, then turn it round;\n"
+         "                         a click or a touch also presses the menus' buttons\n"
+         "  Esc, Backspace         back: pause, resume, close a window, the exit question\n"
+         "  Enter                  the visible menu's main button: Play, Resume, Continue, Play again\n"
+         "  F11, Alt+Enter         full screen and back\n"
+         "\n"
+         "Files:\n"
+         "  $XDG_DATA_HOME/vellorin/vellorin.sav\n"
+         "                         coins, settings and progress (default ~/.local/share/vellorin)\n"
+         "  $XDG_CONFIG_HOME/vellorin/window.conf\n"
+         "                         the window's size, place and full screen (default ~/.config/vellorin)\n";
 }
 
 std::string DefaultDataDir() {
@@ -74,6 +91,14 @@ std::string DefaultDataDir() {
   if (const char* home = std::getenv("HOME"); home && *home)
     return std::string(home) + "/.local/share/vellorin";
   return "./vellorin-data";
+}
+
+std::string DefaultWindowMemoryFile() {
+  if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg == '/')
+    return std::string(xdg) + "/vellorin/window.conf";
+  if (const char* home = std::getenv("HOME"); home && *home)
+    return std::string(home) + "/.config/vellorin/window.conf";
+  return "";
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {
@@ -122,7 +147,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       o.clockStart = start;
     } else if (arg == "--size") {
       if (!value(v) || !ParseSize(v, o.width, o.height))
-        return fail("--size needs WIDTHxHEIGHT, e.g. 540x960");
+        return fail("--size needs WIDTHxHEIGHT, at least " + std::to_string(MIN_WINDOW_WIDTH) + "x" +
+                    std::to_string(MIN_WINDOW_HEIGHT) + ", e.g. 540x960");
     } else if (arg == "--quality") {
       if (!value(v) || !ParseQuality(v, o.qualityLevel))
         return fail("--quality needs auto or a level from 0 to " +
@@ -152,6 +178,18 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       o.gamesServiceOffline = v == "offline";
     } else if (arg == "--analytics-log") {
       if (!value(o.analyticsLog) || o.analyticsLog.empty()) return fail("--analytics-log needs a file name");
+    } else if (arg == "--replay") {
+      if (!value(o.replay) || o.replay.empty()) return fail("--replay needs a replay file");
+    } else if (arg == "--export") {
+      if (!value(o.exportClip) || o.exportClip.empty()) return fail("--export needs a clip file name");
+    } else if (arg == "--fps") {
+      if (!value(v) || !ParseNumber(v, o.exportFps) || (o.exportFps != 30 && o.exportFps != 60))
+        return fail("--fps needs 30 or 60");
+    } else if (arg == "--from" || arg == "--to") {
+      double seconds = 0;
+      if (!value(v) || !ParseNumber(v, seconds) || !(seconds >= 0) || seconds > 1e7)
+        return fail(arg + " needs seconds into the run, e.g. 2.5");
+      (arg == "--from" ? o.exportFrom : o.exportTo) = seconds;
     } else if (arg == "--screenshot") {
       if (!value(o.screenshot) || o.screenshot.empty()) return fail("--screenshot needs a file name");
     } else {
@@ -163,7 +201,16 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
   if (o.bench && (!o.script.empty() || !o.screenshot.empty() || o.autoplay))
     return fail("--bench plays by itself: it takes no --script, --screenshot or --autoplay");
   if (!o.screenshot.empty() && o.headless) return fail("--screenshot needs the window (drop --headless)");
+  if (!o.exportClip.empty() && o.replay.empty()) return fail("--export needs --replay FILE");
+  if (o.exportClip.empty() && (o.exportFrom || o.exportTo || o.exportFps != 60))
+    return fail("--fps, --from and --to need --export");
+  if (o.exportFrom && o.exportTo && *o.exportFrom >= *o.exportTo) return fail("--from must come before --to");
+  if (!o.replay.empty() && (o.autoplay || o.bench || !o.script.empty() || !o.screenshot.empty()))
+    return fail("--replay plays by itself: it takes no --autoplay, --bench, --script or --screenshot");
   if (o.dataDir.empty()) o.dataDir = DefaultDataDir();
+  if (o.width == 0 && !o.fullscreen && !o.headless && !o.bench && o.script.empty() && o.screenshot.empty()) {
+    o.windowMemoryFile = DefaultWindowMemoryFile();
+  }
   if (o.dumpSave && o.dumpSave->empty()) {
     o.dumpSave = o.dataDir + "/" + std::string(GameConfig::SAVE_FILE_NAME);
   }

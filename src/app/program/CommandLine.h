@@ -31,6 +31,14 @@ struct Options : GameSettings {
   // Save file to print, then exit; the data folder's by default.
   std::optional<std::string> dumpSave;
   std::string analyticsLog;  // file the analytics events are appended to
+  // A kept run to play again; with exportClip, the video clip it is rendered into.
+  std::string replay;
+  std::string exportClip;
+  int exportFps = 60;
+  std::optional<double> exportFrom, exportTo;  // seconds into the run
+  // Where a player's window is remembered between games; empty for runs that
+  // set the window themselves (--size, --fullscreen) or step it (--script, --screenshot).
+  std::string windowMemoryFile;
 };
 
 struct ParseResult {
@@ -42,5 +50,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args);
 std::string Usage();
 // $XDG_DATA_HOME/vellorin, else ~/.local/share/vellorin.
 std::string DefaultDataDir();
+// $XDG_CONFIG_HOME/vellorin/window.conf, else ~/.config/vellorin/window.conf;
+// empty when there is no home folder either.
+std::string DefaultWindowMemoryFile();
 
 }  // namespace vel

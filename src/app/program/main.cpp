@@ -132,8 +132,10 @@ int RunWindow(const vel::Options& options) {
   // Screenshot and script runs step fixed 1/60 s frames, so frame N always shows the same moment.
   const bool fixedSteps = !options.screenshot.empty() || !options.script.empty();
   const double frameSeconds = fixedSteps ? 1.0 / 60.0 : 0.0;
-  auto device = vel::SdlDevice::Open(
-      {options.width, options.height, options.fullscreen, "Vellorin", frameSeconds}, error);
+  vel::WindowOptions windowOptions{options.width, options.height, options.fullscreen, "Vellorin",
+                                   frameSeconds};
+  windowOptions.memoryFile = options.windowMemoryFile;
+  auto device = vel::SdlDevice::Open(windowOptions, error);
   if (!device) {
     std::cerr << "vellorin: " << error << '\n';
     return 1;

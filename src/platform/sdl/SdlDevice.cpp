@@ -3,19 +3,23 @@
 #include <GL/gl.h>
 #include <GL/glext.h>
 #include <SDL.h>
+#include <stb/stb_image.h>
 #include <stb/stb_image_write.h>
 
 #include <algorithm>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/FramePacer.h"
 #include "platform/Input.h"
 #include "platform/audio/RecordingAudioBackend.h"
+#include "platform/files/AssetFolder.h"
 #include "platform/os/Clipboard.h"
 #include "platform/sdl/OpenAlAudioBackend.h"
 #include "platform/sdl/Renderer.h"
+#include "platform/sdl/WindowMemory.h"
 #include "platform/sdl/WindowPlacement.h"
 #include "platform/sdl/WindowVisibility.h"
 #include "platform/sdl/XlibErrors.h"
@@ -27,16 +31,50 @@ namespace {
 
 constexpr const char* HEADLESS_HINT = "; run with --headless to play without a window";
 
-// Where the window opens: the size asked for, centred on the display, or the
-// largest portrait window that fits the display above its panels.
-WindowRect ChooseWindowPlace(const WindowOptions& options) {
+std::vector<WindowRect> ConnectedDisplays() {
+  std::vector<WindowRect> displays;
+  for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+    SDL_Rect bounds;
+    if (SDL_GetDisplayBounds(i, &bounds) == 0) displays.push_back({bounds.x, bounds.y, bounds.w, bounds.h});
+  }
+  return displays;
+}
+
+// The window the player left, while it still fits a display connected now.
+std::optional<RememberedWindow> RecallWindow(const std::string& memoryFile) {
+  if (memoryFile.empty()) return std::nullopt;
+  std::optional<RememberedWindow> window = LoadRememberedWindow(memoryFile, std::cerr);
+  if (window && !FitsADisplay(window->place, ConnectedDisplays())) return std::nullopt;
+  return window;
+}
+
+// Where the window opens: the size asked for, centred on the display, the
+// window the player left, or the largest portrait window that fits the
+// display above its panels.
+WindowRect ChooseWindowPlace(const WindowOptions& options, const std::optional<RememberedWindow>& recalled) {
   const int centred = static_cast<int>(SDL_WINDOWPOS_CENTERED);
   if (options.width > 0 && options.height > 0) return {centred, centred, options.width, options.height};
+  if (recalled) return recalled->place;
   SDL_Rect usable;
   if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) {
     return {centred, centred, 540, 960};
   }
   return PlacePortraitWindow({usable.x, usable.y, usable.w, usable.h});
+}
+
+// The game's icon from its data folder; a window without it still opens.
+void ShowWindowIcon(SDL_Window* window) {
+  int width = 0, height = 0, channels = 0;
+  const std::string path = files::AssetFolder() + "/window-icon.png";
+  unsigned char* pixels = stbi_load(path.c_str(), &width, &height, &channels, 4);
+  if (!pixels) return;
+  SDL_Surface* icon =
+      SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32);
+  if (icon) {
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
+  }
+  stbi_image_free(pixels);
 }
 
 // SDL falls back on a driver that shows nothing when no display answers; such
@@ -82,6 +120,34 @@ struct SdlDevice::Impl {
   bool redrawDue = true;  // uncovered or resized since the last picture
   double lastDrawn = 0;
   WindowVisibility visibility;
+  std::string memoryFile;
+  WindowRect windowedPlace;  // where the window goes back to out of full screen
+
+  bool Fullscreen() const { return (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }
+
+  WindowRect CurrentPlace() const {
+    WindowRect place;
+    SDL_GetWindowPosition(window, &place.x, &place.y);
+    SDL_GetWindowSize(window, &place.width, &place.height);
+    return place;
+  }
+
+  void SwitchFullscreen() {
+    const bool leaving = Fullscreen();
+    if (!leaving) windowedPlace = CurrentPlace();
+    if (SDL_SetWindowFullscreen(window, leaving ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+      std::cerr << "vellorin: cannot switch full screen: " << SDL_GetError() << '\n';
+    }
+  }
+
+  void RememberWindow() const {
+    if (memoryFile.empty()) return;
+    const bool fullscreen = Fullscreen();
+    std::string error;
+    if (!SaveRememberedWindow(memoryFile, {fullscreen ? windowedPlace : CurrentPlace(), fullscreen}, error)) {
+      std::cerr << "vellorin: cannot keep the window's place: " << error << '\n';
+    }
+  }
 
   // Minimised, hidden or wholly covered.
   bool Hidden() const {
@@ -90,6 +156,7 @@ struct SdlDevice::Impl {
   }
 
   ~Impl() {
+    if (window) RememberWindow();
     if (lastFrameDone) glDeleteSync(lastFrameDone);
     if (context) SDL_GL_DeleteContext(context);
     if (window) SDL_DestroyWindow(window);
@@ -168,12 +235,13 @@ std::unique_ptr<SdlDevice> SdlDevice::Open(const WindowOptions& options, std::st
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-  if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  const std::optional<RememberedWindow> recalled = RecallWindow(options.memoryFile);
+  if (options.fullscreen || (recalled && recalled->fullscreen)) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   // Smooth edges on the low-poly shapes where the driver offers multisampling;
   // without it the same window opens with plain pixels. A software driver
   // would pay for every sample on the CPU, so it gets plain pixels too.
   std::string failure;
-  const WindowRect place = ChooseWindowPlace(options);
+  const WindowRect place = ChooseWindowPlace(options, recalled);
   for (const int samples : {4, 0}) {
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
@@ -201,6 +269,10 @@ std::unique_ptr<SdlDevice> SdlDevice::Open(const WindowOptions& options, std::st
     error = failure;
     return nullptr;
   }
+  SDL_SetWindowMinimumSize(d.window, MIN_WINDOW_WIDTH, MIN_WINDOW_HEIGHT);
+  ShowWindowIcon(d.window);
+  d.memoryFile = options.memoryFile;
+  d.windowedPlace = place;
   if (std::string(SDL_GetCurrentVideoDriver()) == "x11") WatchXlibErrors();
   d.visibility.Watch(d.window);
   SDL_GL_MakeCurrent(d.window, d.context);
@@ -272,12 +344,16 @@ void SdlDevice::PollEvents(std::vector<InputEvent>& events) {
         const bool down = e.type == SDL_KEYDOWN;
         if (e.key.repeat) break;
         const SDL_Keycode key = e.key.keysym.sym;
-        if (key == SDLK_SPACE && d.spaceDown != down) {
+        const bool enter = key == SDLK_RETURN || key == SDLK_KP_ENTER;
+        if (key == SDLK_F11 || (enter && (e.key.keysym.mod & KMOD_ALT) != 0)) {
+          // The window's own key: the menus never see it, not even as Enter.
+          if (down) d.SwitchFullscreen();
+        } else if (key == SDLK_SPACE && d.spaceDown != down) {
           d.spaceDown = down;
           events.push_back({down ? K::TOUCH_DOWN : K::TOUCH_UP, centre});
         } else if (key == SDLK_ESCAPE || key == SDLK_BACKSPACE || key == SDLK_AC_BACK) {
           events.push_back({down ? K::BACK_DOWN : K::BACK_UP});
-        } else if ((key == SDLK_RETURN || key == SDLK_KP_ENTER) && down) {
+        } else if (enter && down) {
           events.push_back({K::SUBMIT});
         } else if ((key == SDLK_LEFT || key == SDLK_UP) && down) {
           events.push_back({K::PREVIOUS});

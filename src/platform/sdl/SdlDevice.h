@@ -20,6 +20,10 @@ struct WindowOptions {
   // Holds real-time frames to the application's target rate; off where they
   // are measured. Fixed steps are never paced.
   bool paced = true;
+  // Where the window's size, place and full screen are kept between games:
+  // read when it opens (and used while they still fit a display), written
+  // when it closes. Empty: neither, as for runs that ask for a size.
+  std::string memoryFile = {};
 };
 
 // The real device: an SDL2 window with an OpenGL 3.3 core context. The game's
@@ -28,7 +32,8 @@ struct WindowOptions {
 // engine sees and input is measured from its corner. The left mouse button,
 // touch and the space bar are the finger, and touches beside the area are
 // dropped; Escape and Backspace are the back button; Enter presses the visible
-// menu's main button; losing focus or minimising sends the app to the
+// menu's main button; F11 and Alt+Enter switch full screen (the desktop's own
+// size) on and off and never reach the game; losing focus or minimising sends the app to the
 // background; closing the window quits. A hidden window draws nothing and an
 // unchanging one redraws only now and then; both wake a few times a second
 // to read input and keep the clock.

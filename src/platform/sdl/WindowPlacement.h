@@ -2,6 +2,10 @@
 
 namespace vel {
 
+// The smallest window, in logical pixels, in which every menu can still be read and used.
+inline constexpr int MIN_WINDOW_WIDTH = 270;
+inline constexpr int MIN_WINDOW_HEIGHT = 480;
+
 // A rectangle in pixels: a window on the desktop, or an area inside a window.
 struct WindowRect {
   int x = 0, y = 0;

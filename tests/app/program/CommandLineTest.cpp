@@ -88,6 +88,64 @@ TEST(CommandLineTest, DataFolderDefaultsToTheXdgDataHome) {
   }
 }
 
+// Sets a variable for one test and puts the old value back.
+class ScopedVariable {
+ public:
+  ScopedVariable(const char* name, const char* value) : name(name) {
+    if (const char* old = std::getenv(name)) saved = old;
+    ::setenv(name, value, 1);
+  }
+  ~ScopedVariable() {
+    if (saved) {
+      ::setenv(name, saved->c_str(), 1);
+    } else {
+      ::unsetenv(name);
+    }
+  }
+  ScopedVariable(const ScopedVariable&) = delete;
+  ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+ private:
+  const char* name;
+  std::optional<std::string> saved;
+};
+
+TEST(CommandLineTest, TheWindowIsRememberedUnderTheXdgConfigHome) {
+  const ScopedVariable home("HOME", "/home/player");
+  {
+    const ScopedVariable config("XDG_CONFIG_HOME", "/config/home");
+    EXPECT_EQ("/config/home/vellorin/window.conf", DefaultWindowMemoryFile());
+  }
+  const ScopedVariable relative("XDG_CONFIG_HOME", "relative/path");
+  EXPECT_EQ("/home/player/.config/vellorin/window.conf", DefaultWindowMemoryFile())
+      << "a relative XDG_CONFIG_HOME is ignored";
+}
+
+// Only a player's own window comes back where it was: a run that sets its
+// window or steps its frames neither reads nor writes the remembered one.
+TEST(CommandLineTest, OnlyAPlayersOwnWindowIsRemembered) {
+  const ScopedVariable config("XDG_CONFIG_HOME", "/config/home");
+  const struct {
+    std::vector<std::string> args;
+    bool remembered;
+  } cases[] = {
+      {{}, true},
+      {{"--autoplay", "--mute"}, true},
+      {{"--size", "540x960"}, false},
+      {{"--fullscreen"}, false},
+      {{"--script", "play.txt"}, false},
+      {{"--screenshot", "shot.png", "--frames", "3"}, false},
+      {{"--bench"}, false},
+      {{"--headless"}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.args));
+    const ParseResult parsed = ParseCommandLine(c.args);
+    ASSERT_EQ("", parsed.error);
+    EXPECT_EQ(c.remembered ? "/config/home/vellorin/window.conf" : "", parsed.options.windowMemoryFile);
+  }
+}
+
 TEST(CommandLineTest, EveryBadFlagIsNamedWithTheUsageAndExitCodeTwo) {
   test::TemporaryFolder data;
   struct Case {
@@ -109,6 +167,8 @@ TEST(CommandLineTest, EveryBadFlagIsNamedWithTheUsageAndExitCodeTwo) {
       {{"--size", "540x"}, "--size needs WIDTHxHEIGHT"},
       {{"--size", "x960"}, "--size needs WIDTHxHEIGHT"},
       {{"--size", "10x10"}, "--size needs WIDTHxHEIGHT"},
+      {{"--size", "269x480"}, "at least 270x480"},
+      {{"--size", "270x479"}, "at least 270x480"},
       {{"--size", "99999x960"}, "--size needs WIDTHxHEIGHT"},
       {{"--size", "540x-960"}, "--size needs WIDTHxHEIGHT"},
       {{"--size", "540x960x3"}, "--size needs WIDTHxHEIGHT"},
@@ -154,6 +214,9 @@ TEST(CommandLineTest, HelpAndVersionExitAtOnce) {
   for (const char* flag :
        {"--headless", "--script", "--frames", "--seed", "--data-dir", "--size", "--quality"}) {
     EXPECT_THAT(help.out, HasSubstr(flag));
+  }
+  for (const char* key : {"Space, left click", "Esc, Backspace", "Enter", "F11, Alt+Enter"}) {
+    EXPECT_THAT(help.out, HasSubstr("\n  " + std::string(key) + "  ")) << "the keys are listed";
   }
   EXPECT_EQ("", help.err);
 
