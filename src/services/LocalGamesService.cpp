@@ -2,11 +2,8 @@
 
 #include <algorithm>
 
-#include <nlohmann/json.hpp>
-
 #include "platform/Routine.h"
 #include "platform/files/Files.h"
-#include "platform/net/JsonText.h"
 #include "services/GPGSIds.h"
 #include "services/LeaderboardsManager.h"
 
@@ -15,7 +12,6 @@ namespace vel {
 namespace {
 
 constexpr std::size_t MAX_FILE_BYTES = 256 * 1024;
-constexpr int MAX_FILE_DEPTH = 8;
 constexpr const char* PLAYER_ID = "local-player";
 
 void KeepNewest(std::deque<std::int64_t>& values) {
@@ -39,18 +35,19 @@ LocalGamesService::~LocalGamesService() {
 // A run the player ended signed out was never told to the service.
 void LocalGamesService::OnRunScoreSubmitted(std::int64_t score) {
   if (!authenticated) return;
-  runs.push_back(score);
-  KeepNewest(runs);
+  kept.runs.push_back(score);
+  KeepNewest(kept.runs);
   Save();
 }
 
 LeaderboardsScreen LocalGamesService::Leaderboards() const {
   LeaderboardsScreen screen;
-  const auto best = boards.find(std::string(GPGSIds::leaderboard_leaderboard_single));
-  if (best != boards.end()) screen.best = best->second.best;
+  const auto best = kept.boards.find(std::string(GPGSIds::leaderboard_leaderboard_single));
+  if (best != kept.boards.end()) screen.best = best->second.best;
   // The total only grows, so the largest value it was sent is the latest.
-  const auto total = boards.find(std::string(GPGSIds::leaderboard_leaderboard_total));
-  if (total != boards.end()) screen.total = total->second.best;
+  const auto total = kept.boards.find(std::string(GPGSIds::leaderboard_leaderboard_total));
+  if (total != kept.boards.end()) screen.total = total->second.best;
+  const std::deque<std::int64_t>& runs = kept.runs;
   screen.runsKept = static_cast<int>(runs.size());
   if (!runs.empty()) {
     const std::int64_t newest = runs.back();
@@ -81,7 +78,7 @@ void LocalGamesService::ReportScore(std::int64_t score, const std::string& board
     AnswerLater(std::move(done), false);
     return;
   }
-  Board& board = boards[boardId];
+  Board& board = kept.boards[boardId];
   board.best = std::max(board.best, score);
   board.recent.push_back(score);
   KeepNewest(board.recent);
@@ -93,57 +90,30 @@ void LocalGamesService::ReportProgress(const std::string& achievementId, double 
     AnswerLater(std::move(done), false);
     return;
   }
-  double& kept = achievements[achievementId];
-  kept = std::max(kept, progress);
+  double& held = kept.achievements[achievementId];
+  held = std::max(held, progress);
   AnswerLater(std::move(done), Save());
 }
 
 void LocalGamesService::Load() {
   const files::ReadResult read = files::ReadWholeFile(path, MAX_FILE_BYTES);
   if (read.status == files::ReadResult::Status::MISSING) return;
-  const std::string text(read.bytes.begin(), read.bytes.end());
-  const auto value = read.status == files::ReadResult::Status::OK ? ParseJsonText(text, MAX_FILE_DEPTH)
-                                                                  : std::optional<nlohmann::json>();
-  if (!value || !value->is_object()) {
-    // What cannot be read is moved aside, not overwritten: the next save starts a fresh file.
-    std::string ignored;
-    files::RenameFile(path, path + ".damaged", ignored);
-    return;
+  GamesServiceFileRead file;
+  if (read.status == files::ReadResult::Status::OK) {
+    file = ReadGamesServiceFile(
+        std::string_view(reinterpret_cast<const char*>(read.bytes.data()), read.bytes.size()), RECENT_SCORES);
+  } else {
+    file.damaged = true;
   }
-  if (const auto found = value->find("boards"); found != value->end() && found->is_object()) {
-    for (const auto& [id, entry] : found->items()) {
-      if (!entry.is_object()) continue;
-      Board board;
-      if (const auto best = entry.find("best"); best != entry.end() && best->is_number_integer())
-        board.best = best->get<std::int64_t>();
-      if (const auto recent = entry.find("recent"); recent != entry.end() && recent->is_array()) {
-        for (const auto& score : *recent) {
-          if (score.is_number_integer()) board.recent.push_back(score.get<std::int64_t>());
-        }
-        KeepNewest(board.recent);
-      }
-      boards[id] = std::move(board);
-    }
-  }
-  if (const auto found = value->find("runs"); found != value->end() && found->is_array()) {
-    for (const auto& score : *found) {
-      if (score.is_number_integer()) runs.push_back(score.get<std::int64_t>());
-    }
-    KeepNewest(runs);
-  }
-  if (const auto found = value->find("achievements"); found != value->end() && found->is_object()) {
-    for (const auto& [id, progress] : found->items()) {
-      if (progress.is_number()) achievements[id] = progress.get<double>();
-    }
-  }
+  kept = std::move(file.records);
+  if (!file.damaged) return;
+  // What cannot be read is moved aside, not overwritten; what could be read is written afresh.
+  std::string ignored;
+  if (files::RenameFile(path, path + ".damaged", ignored)) Save();
 }
 
 bool LocalGamesService::Save() {
-  nlohmann::json file = {
-      {"boards", nlohmann::json::object()}, {"achievements", achievements}, {"runs", runs}};
-  for (const auto& [id, board] : boards)
-    file["boards"][id] = {{"best", board.best}, {"recent", board.recent}};
-  const std::string text = file.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + '\n';
+  const std::string text = WriteGamesServiceFile(kept);
   std::string error;
   return files::WriteFileAtomically(
       path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()), error);

@@ -7,6 +7,7 @@
 #include "platform/Event.h"
 #include "platform/Routine.h"
 #include "services/GamesService.h"
+#include "services/GamesServiceFile.h"
 
 namespace vel {
 
@@ -32,10 +33,7 @@ class LocalGamesService : public GamesService {
   // Values kept per board and runs kept, newest last.
   static constexpr std::size_t RECENT_SCORES = 20;
 
-  struct Board {
-    std::int64_t best = 0;
-    std::deque<std::int64_t> recent;
-  };
+  using Board = GamesServiceBoard;
 
   // The screens are drawn by the UI, which listens for these.
   static inline Event<const LeaderboardsScreen&> OnLeaderboardsScreenRequested;
@@ -55,10 +53,10 @@ class LocalGamesService : public GamesService {
   void ShowLeaderboards() override { OnLeaderboardsScreenRequested.Raise(Leaderboards()); }
   void ShowAchievements() override { OnAchievementsScreenRequested.Raise(); }
 
-  const std::map<std::string, Board>& Boards() const { return boards; }
-  const std::map<std::string, double>& Achievements() const { return achievements; }
+  const std::map<std::string, Board>& Boards() const { return kept.boards; }
+  const std::map<std::string, double>& Achievements() const { return kept.achievements; }
   // The scores of the runs that ended while the player was signed in, newest last.
-  const std::deque<std::int64_t>& Runs() const { return runs; }
+  const std::deque<std::int64_t>& Runs() const { return kept.runs; }
   LeaderboardsScreen Leaderboards() const;
 
  private:
@@ -71,9 +69,7 @@ class LocalGamesService : public GamesService {
   std::string path;
   Availability availability;
   bool authenticated = false;
-  std::map<std::string, Board> boards;
-  std::map<std::string, double> achievements;
-  std::deque<std::int64_t> runs;
+  GamesServiceRecords kept;
 };
 
 }  // namespace vel

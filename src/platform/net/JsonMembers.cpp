@@ -1,0 +1,86 @@
+#include "platform/net/JsonMembers.h"
+
+namespace vel {
+
+namespace {
+
+constexpr std::string_view BLANKS = " \t\r\n";
+
+std::string_view Trim(std::string_view text) {
+  const auto first = text.find_first_not_of(BLANKS);
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(BLANKS) - first + 1);
+}
+
+// Walks the text a character at a time, knowing whether it is inside a string
+// and how deep in brackets.
+class Scanner {
+ public:
+  // Takes c; true when it stands outside every string.
+  bool Take(char c) {
+    if (inString) {
+      if (escaped) {
+        escaped = false;
+      } else if (c == '\\') {
+        escaped = true;
+      } else if (c == '"') {
+        inString = false;
+      }
+      return false;
+    }
+    if (c == '"') {
+      inString = true;
+      return false;
+    }
+    if (c == '[' || c == '{') ++depth;
+    if (c == ']' || c == '}') --depth;
+    return true;
+  }
+  int depth = 0;
+
+ private:
+  bool inString = false;
+  bool escaped = false;
+};
+
+JsonMember MemberOf(std::string_view slice, bool object) {
+  slice = Trim(slice);
+  if (!object) return {{}, slice};
+  Scanner scanner;
+  for (std::size_t i = 0; i < slice.size(); ++i) {
+    if (scanner.Take(slice[i]) && scanner.depth == 0 && slice[i] == ':')
+      return {Trim(slice.substr(0, i)), Trim(slice.substr(i + 1))};
+  }
+  return {slice, {}};
+}
+
+}  // namespace
+
+std::optional<std::vector<JsonMember>> SplitJsonMembers(std::string_view text) {
+  text = Trim(text);
+  if (text.empty() || (text[0] != '{' && text[0] != '[')) return std::nullopt;
+  const bool object = text[0] == '{';
+  std::vector<JsonMember> members;
+  Scanner scanner;
+  std::size_t start = 1;
+  const auto add = [&](std::size_t end) {
+    const JsonMember member = MemberOf(text.substr(start, end - start), object);
+    if (!member.key.empty() || !member.value.empty()) members.push_back(member);
+  };
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (!scanner.Take(c)) continue;
+    if (scanner.depth == 0) {
+      add(i);
+      return members;
+    }
+    if (scanner.depth == 1 && c == ',') {
+      add(i);
+      start = i + 1;
+    }
+  }
+  add(text.size());
+  return members;
+}
+
+}  // namespace vel
