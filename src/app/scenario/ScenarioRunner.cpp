@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "app/Game.h"
+#include "app/scenario/ScenarioScript.h"
+#include "app/scenario/StateCompare.h"
 #include "app/scenario/StateDump.h"
 #include "data/DataManager.h"
 #include "framework/GameState.h"
@@ -18,7 +20,6 @@
 #include "platform/Input.h"
 #include "platform/SceneObject.h"
 #include "platform/Time.h"
-#include "platform/text/ParseNumber.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasPointer.h"
@@ -28,51 +29,6 @@
 #include "ui/UIManager.h"
 
 namespace vel {
-
-namespace {
-
-std::vector<std::string> SplitWords(const std::string& line) {
-  std::istringstream in(line);
-  std::vector<std::string> words;
-  for (std::string w; in >> w;) words.push_back(w);
-  return words;
-}
-
-bool ParseDouble(const std::string& text, double& out) {
-  return ParseNumber(text, out) && std::isfinite(out);
-}
-
-bool ParseCount(const std::string& text, long& out) { return ParseNumber(text, out) && out >= 0; }
-
-bool IsComparison(const std::string& op) {
-  static const std::vector<std::string> ops{"==", "!=", "<", "<=", ">", ">=", "contains", "!contains"};
-  return std::find(ops.begin(), ops.end(), op) != ops.end();
-}
-
-const nlohmann::json* Field(const nlohmann::json& state, const std::string& path) {
-  const nlohmann::json* node = &state;
-  std::size_t start = 0;
-  while (start <= path.size()) {
-    const auto dot = path.find('.', start);
-    const std::string key = path.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
-    if (node->is_object()) {
-      auto it = node->find(key);
-      if (it == node->end()) return nullptr;
-      node = &*it;
-    } else if (node->is_array()) {
-      long index = 0;
-      if (!ParseCount(key, index) || index >= static_cast<long>(node->size())) return nullptr;
-      node = &(*node)[static_cast<std::size_t>(index)];
-    } else {
-      return nullptr;
-    }
-    if (dot == std::string::npos) break;
-    start = dot + 1;
-  }
-  return node;
-}
-
-}  // namespace
 
 ScenarioRunner::ScenarioRunner(Game& game, ScenarioDevice device, std::ostream& out, std::ostream& err)
     : game(game), device(std::move(device)), out(out), err(err) {}
@@ -96,51 +52,6 @@ void ScenarioRunner::Drag(glm::vec2 from, glm::vec2 distance, double seconds) {
 
 void ScenarioRunner::RunFrames(long count) {
   for (long i = 0; i < count && !game.QuitRequested(); ++i) game.Frame();
-}
-
-bool ScenarioRunner::Compare(const nlohmann::json& state, const std::string& field, const std::string& op,
-                             const std::string& expected, std::string& why) {
-  const nlohmann::json* found = Field(state, field);
-  if (!found) {
-    why = "field " + field + " is not in the state";
-    return false;
-  }
-  if (op == "contains" || op == "!contains") {
-    if (!found->is_array()) {
-      why = "field " + field + " is " + found->dump() + ", not a list";
-      return false;
-    }
-    const bool has = std::any_of(found->begin(), found->end(), [&](const nlohmann::json& item) {
-      return (item.is_string() ? item.get<std::string>() : item.dump()) == expected;
-    });
-    if (has != (op == "contains"))
-      why = "expected " + field + " " + op + " " + expected + ", found " + found->dump();
-    return has == (op == "contains");
-  }
-  double want = 0;
-  const bool numeric = found->is_number() && ParseDouble(expected, want);
-  bool ok = false;
-  if (numeric) {
-    const double have = found->get<double>();
-    if (op == "==") ok = std::abs(have - want) <= 1e-9 * std::max(1.0, std::abs(want));
-    if (op == "!=") ok = !(std::abs(have - want) <= 1e-9 * std::max(1.0, std::abs(want)));
-    if (op == "<") ok = have < want;
-    if (op == "<=") ok = have <= want;
-    if (op == ">") ok = have > want;
-    if (op == ">=") ok = have >= want;
-  } else {
-    const std::string have = found->is_string() ? found->get<std::string>() : found->dump();
-    if (op == "==") {
-      ok = have == expected;
-    } else if (op == "!=") {
-      ok = have != expected;
-    } else {
-      why = "field " + field + " is " + found->dump() + ", which cannot be ordered against " + expected;
-      return false;
-    }
-  }
-  if (!ok) why = "expected " + field + " " + op + " " + expected + ", found " + found->dump();
-  return ok;
 }
 
 // One command of a script: its name, how many words may follow it, what it
@@ -288,7 +199,7 @@ const std::vector<ScenarioRunner::Command>& ScenarioRunner::Commands() {
       {"expect", 3, 3, "",
        [](ScenarioRunner&, const Words& w, std::string& message) {
          if (!IsComparison(w[2])) return BadLine(message, "unknown comparison " + w[2]);
-         return Compare(DumpState(), w[1], w[2], w[3], message) ? Step::OK : Step::FAILED;
+         return CompareField(DumpState(), w[1], w[2], w[3], message) ? Step::OK : Step::FAILED;
        }},
   };
   return commands;
@@ -302,7 +213,7 @@ ScenarioRunner::Step ScenarioRunner::BadLine(std::string& message, std::string w
 glm::vec2 ScenarioRunner::Centre() { return {Screen::width * 0.5f, Screen::height * 0.5f}; }
 
 ScenarioRunner::Step ScenarioRunner::Execute(const std::string& line, std::string& message) {
-  const Words words = SplitWords(line.substr(0, line.find('#')));
+  const Words words = ScriptWords(line);
   if (words.empty()) return Step::OK;
   const std::vector<Command>& commands = Commands();
   const auto command =
@@ -340,7 +251,7 @@ bool ScenarioRunner::WaitUntil(const std::string& field, const std::string& op, 
   const auto until = Clock::now() + std::chrono::duration<double>(seconds);
   while (true) {
     std::string why;
-    if (Compare(DumpState(), field, op, expected, why)) return true;
+    if (CompareField(DumpState(), field, op, expected, why)) return true;
     if (game.QuitRequested()) {
       message = "the game quit before " + field + " " + op + " " + expected;
       return false;
@@ -495,6 +406,8 @@ int ScenarioRunner::Run(std::istream& script) {
     std::string message;
     switch (Execute(line, message)) {
       case Step::OK:
+        // A game that quit by itself, or was told to stop, has no more frames to give.
+        if (game.QuitRequested()) return 0;
         break;
       case Step::QUIT:
         return 0;

@@ -31,10 +31,6 @@ class ScenarioRunner {
   ScenarioRunner(Game& game, ScenarioDevice device, std::ostream& out, std::ostream& err);
   int Run(std::istream& script);
 
-  // Compares a dumped field with an expected value; on a mismatch fills why.
-  static bool Compare(const nlohmann::json& state, const std::string& field, const std::string& op,
-                      const std::string& expected, std::string& why);
-
  private:
   enum class Step { OK, FAILED, BAD_LINE, QUIT };
   using Words = std::vector<std::string>;

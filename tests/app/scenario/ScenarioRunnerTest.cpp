@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ScriptRun.h"
+#include "app/scenario/StateCompare.h"
 
 namespace vel {
 namespace {
@@ -83,7 +84,7 @@ TEST(ScenarioRunnerTest, ExpectComparesEachWay) {
   };
   for (const Case& c : cases) {
     std::string why;
-    EXPECT_EQ(c.holds, ScenarioRunner::Compare(state, c.field, c.op, c.expected, why))
+    EXPECT_EQ(c.holds, CompareField(state, c.field, c.op, c.expected, why))
         << c.field << " " << c.op << " " << c.expected << ": " << why;
     if (!c.holds) {
       EXPECT_FALSE(why.empty()) << "a failed comparison says why";
@@ -172,12 +173,12 @@ TEST(ScenarioRunnerTest, CompareWalksNestedFields) {
   const nlohmann::json state = {{"player", {{"lives", 2}, {"items", {"dog", "parcel"}}}},
                                 {"name", "courier"}};
   std::string why;
-  EXPECT_TRUE(ScenarioRunner::Compare(state, "player.lives", ">=", "2", why)) << why;
-  EXPECT_TRUE(ScenarioRunner::Compare(state, "player.items.1", "==", "parcel", why)) << why;
-  EXPECT_FALSE(ScenarioRunner::Compare(state, "player.items.2", "==", "x", why));
+  EXPECT_TRUE(CompareField(state, "player.lives", ">=", "2", why)) << why;
+  EXPECT_TRUE(CompareField(state, "player.items.1", "==", "parcel", why)) << why;
+  EXPECT_FALSE(CompareField(state, "player.items.2", "==", "x", why));
   EXPECT_THAT(why, HasSubstr("not in the state"));
-  EXPECT_FALSE(ScenarioRunner::Compare(state, "name.first", "==", "x", why));
-  EXPECT_FALSE(ScenarioRunner::Compare(state, "player.lives", "==", "two", why));
+  EXPECT_FALSE(CompareField(state, "name.first", "==", "x", why));
+  EXPECT_FALSE(CompareField(state, "player.lives", "==", "two", why));
   EXPECT_THAT(why, HasSubstr("expected player.lives == two, found 2"));
 }
 
