@@ -1,15 +1,14 @@
 #include "platform/os/Links.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <filesystem>
 #include <iostream>
-#include <vector>
+#include <map>
 
-extern char** environ;
+#include "platform/Clock.h"
+#include "platform/os/DesktopOpen.h"
 
 namespace vel {
 
@@ -21,25 +20,37 @@ constexpr std::string_view STORE_SEARCH_PREFIX = "https://play.google.com/store/
 constexpr std::size_t MAX_PACKAGE_IDENTIFIER = 255;
 constexpr std::size_t MAX_URL = 2048;
 
-// Browsers started earlier are reaped as they finish, so none lingers as a zombie.
-std::vector<pid_t>& Started() {
-  static std::vector<pid_t> started;
-  return started;
+// The same address opens at most once a second: a storm of clicks opens one window.
+constexpr double REOPEN_SECONDS = 1.0;
+
+std::map<std::string, double>& LastOpened() {
+  static std::map<std::string, double> lastOpened;
+  return lastOpened;
 }
 
-void ReapFinished() {
-  auto& started = Started();
-  std::erase_if(started, [](pid_t pid) { return waitpid(pid, nullptr, WNOHANG) != 0; });
+bool OpenedJustNow(const std::string& address) {
+  const double now = UtcClock::NowSeconds();
+  auto& lastOpened = LastOpened();
+  std::erase_if(lastOpened,
+                [now](const auto& entry) { return std::abs(now - entry.second) >= REOPEN_SECONDS; });
+  return !lastOpened.try_emplace(address, now).second;
 }
 
-bool SpawnXdgOpen(const std::string& url) {
-  ReapFinished();
-  std::string program = "xdg-open";
-  std::vector<char*> argv{program.data(), const_cast<char*>(url.c_str()), nullptr};
-  pid_t pid = 0;
-  if (posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ) != 0) return false;
-  Started().push_back(pid);
-  return true;
+// Letters, digits and the characters a path may keep in a file address;
+// everything else is written as %XX.
+std::string FileUri(std::string_view path) {
+  constexpr std::string_view KEPT = "-._~/";
+  constexpr std::string_view HEX = "0123456789ABCDEF";
+  std::string uri = "file://";
+  for (const char c : path) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (std::isalnum(byte) || KEPT.find(c) != std::string_view::npos) {
+      uri.push_back(c);
+    } else {
+      uri += {'%', HEX[byte >> 4], HEX[byte & 0xf]};
+    }
+  }
+  return uri;
 }
 
 bool IsIdentifierPart(std::string_view part) {
@@ -110,7 +121,12 @@ bool Links::OpenUrl(const std::string& url) {
     std::cerr << "vellorin: refused to open the link \"" << Printable(url) << "\"\n";
     return false;
   }
-  return opener ? opener(address) : SpawnXdgOpen(address);
+  return Open(address);
+}
+
+bool Links::Open(const std::string& address) {
+  if (OpenedJustNow(address)) return true;
+  return opener ? opener(address) : OpenOnDesktop(address);
 }
 
 bool Links::OpenStorePage(std::string_view packageIdentifier) {
@@ -126,7 +142,7 @@ bool Links::OpenFolder(const std::string& path) {
   });
   std::error_code error;
   if (!plain || !std::filesystem::is_directory(path, error)) return false;
-  return opener ? opener(path) : SpawnXdgOpen(path);
+  return Open(FileUri(path));
 }
 
 }  // namespace vel

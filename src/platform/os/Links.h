@@ -5,11 +5,13 @@
 
 namespace vel {
 
-// Opens web pages and store pages in the desktop's browser. Only http and
-// https addresses are handed on, and store links ("market://search?q=...")
-// as the web store's search; anything else is refused and written to the
-// error output. The browser starts through xdg-open as a program of its own,
-// never through a shell, so no character of an address is ever run.
+// Opens web pages and store pages in the desktop's browser, and folders in
+// its file manager. Only http and https addresses are handed on, and store
+// links ("market://search?q=...") as the web store's search; anything else is
+// refused and written to the error output. A folder goes as a file address
+// with every character but letters, digits and "-._~/" escaped. The desktop
+// gets them through its portal or xdg-open (OpenOnDesktop), never a shell, and
+// the same address at most once a second.
 class Links {
  public:
   // False when the address is refused or xdg-open cannot be started.
@@ -35,11 +37,12 @@ class Links {
   // absolute path of an existing folder without control characters.
   static bool OpenFolder(const std::string& path);
 
-  // Tests put a recorder in place of the browser; null restores xdg-open.
+  // Tests put a recorder in place of the desktop; null restores it.
   using Opener = std::function<bool(const std::string& url)>;
   static void UseOpener(Opener opener) { Links::opener = std::move(opener); }
 
  private:
+  static bool Open(const std::string& address);
   static inline Opener opener;
 };
 

@@ -6,11 +6,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "../TemporaryFolder.h"
+#include "platform/Clock.h"
 
 namespace vel {
 namespace {
@@ -108,6 +110,46 @@ TEST(LinksTest, ARefusedLinkIsWrittenToTheErrorOutput) {
             ::testing::internal::GetCapturedStderr());
 }
 
+// A folder goes to the desktop as a file address, every character that a
+// shell or an address could read escaped.
+TEST(LinksTest, AFolderOpensAsAnEscapedFileAddress) {
+  test::TemporaryFolder parent;
+  const std::string odd = parent.File("a b;$(id)`x`'\"&|*!%\xc3\xa9");
+  std::filesystem::create_directory(odd);
+  std::vector<std::string> opened;
+  Links::UseOpener([&](const std::string& target) {
+    opened.push_back(target);
+    return true;
+  });
+  EXPECT_TRUE(Links::OpenFolder(odd));
+  Links::UseOpener(nullptr);
+  ASSERT_EQ(1u, opened.size());
+  EXPECT_EQ("file://" + parent.path + "/a%20b%3B%24%28id%29%60x%60%27%22%26%7C%2A%21%25%C3%A9", opened[0]);
+}
+
+// A storm of clicks on one link opens it once a second; other links are not held up.
+TEST(LinksTest, OneLinkOpensAtMostOnceASecond) {
+  double now = 1767225600;
+  UtcClock::SetSource([&now] { return now; });
+  std::vector<std::string> opened;
+  Links::UseOpener([&](const std::string& target) {
+    opened.push_back(target);
+    return true;
+  });
+  for (int click = 0; click < 7; ++click) {
+    EXPECT_TRUE(Links::OpenUrl("https://vellorin.example/a"));
+    EXPECT_TRUE(Links::OpenUrl("https://vellorin.example/b"));
+    now += 0.1;
+  }
+  now += 0.4;
+  EXPECT_TRUE(Links::OpenUrl("https://vellorin.example/a"));
+  Links::UseOpener(nullptr);
+  UtcClock::UseSystemClock();
+  EXPECT_EQ((std::vector<std::string>{"https://vellorin.example/a", "https://vellorin.example/b",
+                                      "https://vellorin.example/a"}),
+            opened);
+}
+
 // A stand-in xdg-open first on PATH that writes each argument it is given to a
 // file, one line each.
 class FakeXdgOpen : public ::testing::Test {
@@ -121,8 +163,15 @@ class FakeXdgOpen : public ::testing::Test {
     const char* path = std::getenv("PATH");
     oldPath = path ? path : "";
     ::setenv("PATH", (folder.path + ":" + oldPath).c_str(), 1);
+    // The desktop portal comes first: no test reaches the session bus it runs in.
+    const char* bus = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+    if (bus) oldBus = bus;
+    ::unsetenv("DBUS_SESSION_BUS_ADDRESS");
   }
-  void TearDown() override { ::setenv("PATH", oldPath.c_str(), 1); }
+  void TearDown() override {
+    ::setenv("PATH", oldPath.c_str(), 1);
+    if (oldBus) ::setenv("DBUS_SESSION_BUS_ADDRESS", oldBus->c_str(), 1);
+  }
 
   // The file's lines once it holds at least the expected count, within five seconds.
   std::vector<std::string> Recorded(std::size_t expected) const {
@@ -139,6 +188,7 @@ class FakeXdgOpen : public ::testing::Test {
   test::TemporaryFolder folder;
   std::string record;
   std::string oldPath;
+  std::optional<std::string> oldBus;
 };
 
 TEST_F(FakeXdgOpen, ShellCharactersAndFileLinksNeverReachIt) {
