@@ -83,6 +83,7 @@ void GameManager::ResetGameArea() {
 }
 
 void GameManager::InitGame() {
+  OnRunStarting.Raise();
   MOVEMENT_LIMIT_UP = 4.0f;
   activeDeliveryItem = nullptr;
   activeDeliveryItemObject = nullptr;

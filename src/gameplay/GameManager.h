@@ -51,6 +51,8 @@ class GameManager : public GenericSingleton<GameManager> {
   static inline int layerCollectible = -1;
   static inline int layerFallCollider = -1;
 
+  // A run is about to be built, before anything of it is drawn from the random source.
+  static inline Event<> OnRunStarting;
   static inline Event<> OnGameStarted;
   static inline Event<std::int64_t> OnScoreUpdated;
   static inline Event<> OnGameEnding;

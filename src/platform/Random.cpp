@@ -4,7 +4,17 @@
 
 namespace vel {
 
-void Random::Seed(std::uint64_t seed) { engine.seed(seed); }
+void Random::Seed(std::uint64_t seed) {
+  engine.generator.seed(seed);
+  engine.seed = seed;
+  engine.draws = 0;
+}
+
+void Random::Restore(const RandomState& state) {
+  Seed(state.seed);
+  engine.generator.discard(state.draws);
+  engine.draws = state.draws;
+}
 
 float Random::Value() {
   return std::uniform_real_distribution<float>(0.0f, std::nextafter(1.0f, 2.0f))(engine);

@@ -17,7 +17,9 @@
 #include "app/bot/BotFinger.h"
 #include "app/program/BenchMode.h"
 #include "app/program/CommandLine.h"
+#include "app/program/ReplayMode.h"
 #include "app/program/StopSignal.h"
+#include "app/replay/RunRecorder.h"
 #include "app/scenario/ScenarioRunner.h"
 #include "app/scenario/StateDump.h"
 #include "art/sound/SoundExport.h"
@@ -80,12 +82,16 @@ class DesktopReminders {
   vel::DesktopNotificationBackend backend;
 };
 
+// Every run is kept as a replay beside the save.
+std::string ReplaysFolder(const vel::Options& options) { return options.dataDir + "/replays"; }
+
 int RunHeadless(const vel::Options& options) {
   std::optional<double> clockStart;
   if (options.clockStart) clockStart = static_cast<double>(*options.clockStart);
   vel::HeadlessDevice device(1.0 / 60.0, clockStart);
   vel::BotFinger finger(device);
-  vel::Game game(options, finger);
+  vel::RunRecorder recorder(finger, ReplaysFolder(options));
+  vel::Game game(options, recorder);
   std::optional<vel::Autoplay> bot;
   if (options.autoplay) bot.emplace(finger);
   if (!options.script.empty()) {
@@ -98,7 +104,9 @@ int RunHeadless(const vel::Options& options) {
     scenarioDevice.push = [&device](const vel::InputEvent& event) { device.Push(event); };
     scenarioDevice.advanceClock = [&device](double seconds) { device.AdvanceClock(seconds); };
     vel::ScenarioRunner runner(game, scenarioDevice, std::cout, std::cerr);
-    return runner.Run(script);
+    const int code = runner.Run(script);
+    recorder.KeepRunInProgress();
+    return code;
   }
   const long frames = options.frames.value_or(600);
   const bool inWords = bot && OutputIsATerminal();
@@ -117,6 +125,7 @@ int RunHeadless(const vel::Options& options) {
       std::cout << vel::DumpState().dump() << '\n';
     }
   }
+  recorder.KeepRunInProgress();
   if (inWords) {
     std::cout << vel::DescribeSummary(*bot) << '\n';
     return 0;
@@ -141,7 +150,8 @@ int RunWindow(const vel::Options& options) {
     return 1;
   }
   vel::BotFinger finger(*device);
-  vel::Game game(options, finger);
+  vel::RunRecorder recorder(finger, ReplaysFolder(options));
+  vel::Game game(options, recorder);
   if (!options.script.empty()) {
     std::ifstream script(options.script);
     if (!script) {
@@ -154,7 +164,9 @@ int RunWindow(const vel::Options& options) {
     scenarioDevice.captureNextFrame = [&window](const std::string& path) { window.CaptureNextFrame(path); };
     scenarioDevice.lastCaptureSucceeded = [&window] { return window.LastCaptureSucceeded(); };
     vel::ScenarioRunner runner(game, scenarioDevice, std::cout, std::cerr);
-    return runner.Run(script);
+    const int code = runner.Run(script);
+    recorder.KeepRunInProgress();
+    return code;
   }
   const DesktopReminders reminders;
   std::optional<vel::Autoplay> bot;
@@ -170,6 +182,7 @@ int RunWindow(const vel::Options& options) {
     if (inWords) teller.TellNew(*bot, std::cout);
     if (game.QuitRequested()) break;
   }
+  recorder.KeepRunInProgress();
   if (bot) std::cout << (inWords ? vel::DescribeSummary(*bot) : bot->Summary()) << '\n';
   if (!options.screenshot.empty()) {
     if (!device->LastCaptureSucceeded()) {
@@ -242,6 +255,8 @@ int main(int argc, char** argv) {
     return 0;
   }
   vel::CatchStopSignals();
+  // A replay plays on a throwaway folder of its own: the player's data is never touched.
+  if (!options.replay.empty()) return vel::RunReplay(options, std::cout, std::cerr);
   const auto dataDirLock = ClaimDataDir(options.dataDir);
   if (!dataDirLock) return 1;
   if (!options.analyticsLog.empty()) {

@@ -1,0 +1,63 @@
+#include "app/program/ReplayMode.h"
+
+#include <iostream>
+#include <memory>
+
+#include "BuildSettings.h"
+#include "app/program/StopSignal.h"
+#include "app/replay/ReplayDriver.h"
+#include "app/replay/ReplayFile.h"
+#include "app/scenario/StateDump.h"
+#include "framework/GameState.h"
+#include "platform/headless/HeadlessDevice.h"
+#include "platform/sdl/SdlDevice.h"
+
+namespace vel {
+
+namespace {
+
+// The dumps a script prints: one each time the game state moves, one at the end.
+int Play(const Replay& replay, Device& device, const Options& options, std::ostream& out, std::ostream& err) {
+  auto fail = [&](const std::string& why) {
+    err << "vellorin: " << options.replay << ": " << why << '\n';
+    return 1;
+  };
+  ReplayDriver driver(replay, device);
+  std::string error;
+  if (!driver.Start(error)) return fail(error);
+  GAMESTATE shown = GameState::Current();
+  while (!StopRequested() && driver.Step()) {
+    if (GameState::Current() == shown) continue;
+    shown = GameState::Current();
+    out << DumpState().dump() << '\n';
+  }
+  if (!driver.Failure().empty()) return fail(driver.Failure());
+  out << DumpState().dump() << '\n';
+  return 0;
+}
+
+}  // namespace
+
+int RunReplay(const Options& options, std::ostream& out, std::ostream& err) {
+  const replay_file::Decoded decoded = replay_file::Read(options.replay, VELLORIN_VERSION);
+  if (!decoded.replay) {
+    err << "vellorin: " << options.replay << ": " << decoded.error << '\n';
+    return 1;
+  }
+  const Replay& replay = *decoded.replay;
+  if (options.headless) {
+    HeadlessDevice device(1.0 / 60.0, replay.clocks.utcSeconds);
+    return Play(replay, device, options, out, err);
+  }
+  std::string error;
+  const int width = options.width > 0 ? options.width : replay.screenWidth;
+  const int height = options.height > 0 ? options.height : replay.screenHeight;
+  auto window = SdlDevice::Open({width, height, options.fullscreen, "Vellorin replay", 0.0}, error);
+  if (!window) {
+    err << "vellorin: " << error << '\n';
+    return 1;
+  }
+  return Play(replay, *window, options, out, err);
+}
+
+}  // namespace vel

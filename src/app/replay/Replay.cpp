@@ -1,0 +1,27 @@
+#include "app/replay/Replay.h"
+
+#include <algorithm>
+
+#include "platform/Engine.h"
+
+namespace vel {
+
+std::uint64_t Replay::FrameCount() const {
+  std::uint64_t count = 0;
+  for (const ReplayFrames& run : frames) count += run.count;
+  return count;
+}
+
+double Replay::RunSeconds() const {
+  double seconds = 0;
+  std::uint64_t frame = 0;
+  for (const ReplayFrames& run : frames) {
+    for (std::uint32_t i = 0; i < run.count; ++i, ++frame) {
+      // The game saw each frame clamped as the engine clamps it.
+      if (frame > runStartFrame) seconds += std::clamp(run.seconds, 0.0, Engine::MAX_FRAME_SECONDS);
+    }
+  }
+  return seconds;
+}
+
+}  // namespace vel

@@ -1,0 +1,77 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "app/replay/Replay.h"
+#include "platform/Device.h"
+
+namespace vel {
+
+// Stands between the engine and a device and plays a replay into the game.
+// It first lets the game start up at fixed 1/60 s steps, with the presses the
+// driver asks for; from Begin on, each frame takes the replay's real seconds
+// and input, the engine's clocks start where the run's did, the random source
+// is set back to the run's when its street is built, and every state check is
+// compared. The device's own input is dropped, but for quitting.
+class ReplayPlayback : public Device {
+ public:
+  static constexpr double BOOT_FRAME_SECONDS = 1.0 / 60.0;
+
+  ReplayPlayback(Device& device, const Replay& replay);
+  ~ReplayPlayback() override;
+  ReplayPlayback(const ReplayPlayback&) = delete;
+  ReplayPlayback& operator=(const ReplayPlayback&) = delete;
+
+  // A tap at a point of the screen during start-up, down and up in the next frame.
+  void Tap(glm::vec2 position);
+  // Any other event for the next start-up frame.
+  void Push(const InputEvent& event) { pending.push_back(event); }
+  // The next frame is the replay's first, with a tap at playPoint as its Play press.
+  void Begin(glm::vec2 playPoint);
+  bool Begun() const { return begun; }
+  // Every frame of the replay has been played.
+  bool Done() const { return begun && frame >= total; }
+  // The replay's frame being played, or last played.
+  std::uint64_t Frame() const { return frame == 0 ? 0 : frame - 1; }
+  std::uint64_t TotalFrames() const { return total; }
+  // Why the play no longer follows the replay; empty while it does.
+  const std::string& Failure() const { return failure; }
+  bool QuitAsked() const { return quitAsked; }
+
+  void WaitForNextFrame() override { device.WaitForNextFrame(); }
+  void PollEvents(std::vector<InputEvent>& events) override;
+  double FrameSeconds() override;
+  void SetScreenStill(bool still) override { device.SetScreenStill(still); }
+  void Render() override { device.Render(); }
+  void EndFrame() override { device.EndFrame(); }
+  bool IsHeadless() const override { return device.IsHeadless(); }
+  AudioBackend* Audio() override { return audio ? audio : device.Audio(); }
+  // Where the game's sounds go instead of the device's (a clip's mixer).
+  void UseAudio(AudioBackend* backend) { audio = backend; }
+
+ private:
+  void StartClocks();
+  void MoveClock(double seconds);
+  void AddRecordedEvents(const ReplayFrames& run, std::vector<InputEvent>& events) const;
+  void OnRunStarting();
+  void OnEndOfFrame();
+  void Fail(std::string why);
+
+  Device& device;
+  const Replay& replay;
+  std::vector<InputEvent> pending;
+  bool begun = false;
+  std::uint64_t total = 0;
+  std::uint64_t frame = 0;  // frames of the replay begun so far
+  std::size_t run = 0;      // where frame stands in the replay's runs
+  std::uint32_t intoRun = 0;
+  std::size_t nextCheck = 0;
+  std::size_t nextMark = 0;
+  double utcSeconds = 0;
+  std::string failure;
+  bool quitAsked = false;
+  AudioBackend* audio = nullptr;
+};
+
+}  // namespace vel

@@ -1,0 +1,70 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/replay/Replay.h"
+#include "app/replay/ReplayShelf.h"
+#include "gameplay/RunSession.h"
+#include "platform/Device.h"
+
+namespace vel {
+
+// Stands between the engine and the device and keeps every run as a replay:
+// from the Play press, each frame's real seconds and input, the random
+// source when the run's street is built, and every few seconds a checksum of
+// the game state. A run that reaches its game-end menu goes to the shelf.
+class RunRecorder : public Device {
+ public:
+  // Frames between two state checks: three seconds at 60 a second.
+  static constexpr std::uint32_t CHECK_EVERY_FRAMES = 180;
+
+  RunRecorder(Device& device, std::string replaysFolder);
+  ~RunRecorder() override;
+  RunRecorder(const RunRecorder&) = delete;
+  RunRecorder& operator=(const RunRecorder&) = delete;
+
+  // Keeps a run still going as it stands, while the game is still there: the
+  // program is stopping.
+  void KeepRunInProgress();
+  // The run being recorded, or null between runs.
+  const Replay* Current() const { return replay ? &*replay : nullptr; }
+  // Frames of the current run so far.
+  std::uint64_t FramesRecorded() const { return frames; }
+  const ReplayShelf& Shelf() const { return shelf; }
+
+  void WaitForNextFrame() override { device.WaitForNextFrame(); }
+  void PollEvents(std::vector<InputEvent>& events) override;
+  double FrameSeconds() override;
+  void SetScreenStill(bool still) override { device.SetScreenStill(still); }
+  void Render() override { device.Render(); }
+  void EndFrame() override { device.EndFrame(); }
+  bool IsHeadless() const override { return device.IsHeadless(); }
+  AudioBackend* Audio() override { return device.Audio(); }
+
+ private:
+  void OnStateChanged();
+  void OnRunStarting();
+  void OnRunFinished(const RunResult& result);
+  void OnEndOfFrame();
+  void Append(double seconds, const std::vector<InputEvent>& events);
+  void Keep();
+
+  Device& device;
+  ReplayShelf shelf;
+  // This frame as the device gave it, before it is known whether a run starts in it.
+  std::vector<InputEvent> frameEvents;
+  ReplayClocks frameClocks;
+  double frameSeconds = 0;
+  double lastUtcSeconds = 0;
+  int frameScreenWidth = 0, frameScreenHeight = 0;
+
+  std::optional<Replay> replay;
+  std::uint64_t frames = 0;
+  bool runStarted = false;
+  bool endsThisFrame = false;
+  std::uint64_t lastChecksum = 0;
+};
+
+}  // namespace vel
