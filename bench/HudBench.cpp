@@ -65,7 +65,7 @@ void BM_HudLayoutAndTextMidRunHeadless(benchmark::State& state) {
   std::ostringstream log;
   FontAtlas atlas(FontFiles::System(), log);
   UiBatch batch;
-  Text& score = *UIManager::Instance().ingameScoreLabel;
+  Text& score = *UIManager::Instance().hud.scoreLabel;
   batch.Build(Canvas::Live(), &atlas);  // bakes the glyphs once
   int shown = 0;
   for (auto _ : state) {

@@ -41,7 +41,7 @@ void BuildConfetti(UIManager& ui, SceneObject& parent) {
     AddImage(piece, CONFETTI_COLORS[i % 5]).raycastTarget = false;
     confetti.pieces.push_back(&piece);
   }
-  ui.fxConfetti = &area.Object();
+  ui.gameEnd.confetti = &area.Object();
   area.Object().SetActive(false);
 }
 
@@ -69,11 +69,11 @@ void BuildContinueMenu(UIManager& ui, SceneObject& canvas) {
   ring.fill = Image::Fill::RADIAL;
   ring.fillOrigin = 2;
   ring.raycastTarget = false;
-  ui.continueGameMenuCountdownImage = &ring;
+  ui.continueMenu.countdownImage = &ring;
   RectTransform& face = MakeRect("Face", clock.Object(), CENTRE, CENTRE, CENTRE, {0, 0}, {220, 220});
   AddImage(face, WINDOW).cornerRadius = 110;
-  ui.continueGameMenuCountdownLabel = &AddInkText(face, "10", 120);
-  ui.continueGameMenuCountdownLabel->bold = true;
+  ui.continueMenu.countdownLabel = &AddInkText(face, "10", 120);
+  ui.continueMenu.countdownLabel->bold = true;
 
   // The button stands high enough for its price to show under it inside the window.
   Button& pay = MakeButton(window.Object(), "ContinueGameMenuContinueWithCurrencyClicked", BOTTOM, {0, 170},
@@ -81,16 +81,16 @@ void BuildContinueMenu(UIManager& ui, SceneObject& canvas) {
   Bind(pay, ui, &UIManager::ContinueGameMenuContinueWithCurrencyClicked);
   ui.mainButtons.push_back(&pay);
   RectTransform& price = MakeRect("Price", pay.Object(), {0.5f, 0}, {0.5f, 0}, {0.5f, 1}, {0, -8}, {400, 60});
-  ui.continueGameMenuSoftCurrencyLabel = &AddInkText(price, "", 44);
-  ui.continueGameMenuSoftCurrencyLabel->bold = true;
+  ui.continueMenu.priceLabel = &AddInkText(price, "", 44);
+  ui.continueMenu.priceLabel->bold = true;
   root.Object().SetActive(false);
-  ui.continueGameMenu = &popup;
+  ui.continueMenu.window = &popup;
 }
 
 void BuildGameEndMenu(UIManager& ui, SceneObject& safeArea) {
   using namespace ui_build;
   RectTransform& menu = MakeFullRect("GameEndMenu", safeArea);
-  ui.gameEndMenu = &menu.Object();
+  ui.gameEnd.root = &menu.Object();
   Image& dimmer = MakeDimmer("Background", menu.Object());
   auto& wholeScreen = dimmer.Object().AddComponent<IgnoreSafeArea>();
   wholeScreen.parentCanvas = ui.canvasMainConfig;
@@ -104,12 +104,12 @@ void BuildGameEndMenu(UIManager& ui, SceneObject& safeArea) {
   Text& scoreCaption = AddLocalizedText(caption, text_keys::SCORE, 40, MUTED);
   scoreCaption.raycastTarget = false;
   RectTransform& score = MakeRect("Score", window.Object(), TOP, TOP, {0.5f, 1}, {0, -200}, {560, 170});
-  ui.gameEndMenuScoreLabel = &AddInkText(score, "0", 150);
-  ui.gameEndMenuScoreLabel->bold = true;
+  ui.gameEnd.scoreLabel = &AddInkText(score, "0", 150);
+  ui.gameEnd.scoreLabel->bold = true;
   RectTransform& best = MakeRect("BestScore", window.Object(), TOP, TOP, {0.5f, 1}, {0, -380}, {560, 70});
-  ui.gameEndMenuBestScoreLabel = &AddInkText(best, "", 46);
-  ui.gameEndMenuBestScoreLabel->color = PRIMARY;
-  ui.gameEndMenuBestScoreLabel->bold = true;
+  ui.gameEnd.bestScoreLabel = &AddInkText(best, "", 46);
+  ui.gameEnd.bestScoreLabel->color = PRIMARY;
+  ui.gameEnd.bestScoreLabel->bold = true;
 
   Button& again = MakeButton(window.Object(), "GameEndMenuPlayAgainClicked", BOTTOM, {0, 250}, {500, 150},
                              PRIMARY, icons::ICON_PLAY, text_keys::PLAY_AGAIN, 60);
@@ -140,8 +140,8 @@ void BuildGameEndMenu(UIManager& ui, SceneObject& safeArea) {
                                 {120, 120}, SECONDARY, rounds[i].icon, {}, 54);
     Bind(button, ui, rounds[i].operation);
     Text* glyph = button.Object().GetComponentInChildren<Text>();
-    if (i == 0) ui.gameEndMenuLeaderboardsButtonIconLabel = glyph;
-    if (i == 1) ui.gameEndMenuAchievementsButtonIconLabel = glyph;
+    if (i == 0) ui.gameEnd.leaderboardsIconLabel = glyph;
+    if (i == 1) ui.gameEnd.achievementsIconLabel = glyph;
   }
   menu.Object().SetActive(false);
 }

@@ -38,7 +38,7 @@ void BuildGift(UIManager& ui) {
   SceneObject& gift = models::BuildGift(&turn.transform);
   gift.layer = layer;
   gift.SetActive(false);
-  ui.giftMenu3dGift = &gift;
+  ui.gift.model = &gift;
   SceneObject& cameraObject = SceneObject::Create("Ui3DObjectsCamera", &rig.transform);
   cameraObject.transform.localPosition = GIFT_CAMERA_OFFSET;
   cameraObject.transform.SetLocalEulerAngles({GIFT_CAMERA_PITCH, 0, 0});
@@ -60,13 +60,13 @@ void BuildReward(UIManager& ui, SceneObject& menu) {
   amount.shadowColor = SHADOW;
   amount.shadowOffset = {6, -9};
   amount.raycastTarget = false;
-  ui.giftMenuRewardLabel = &amount;
-  ui.giftMenuRewardLabelTransform = &reward;
+  ui.gift.rewardLabel = &amount;
+  ui.gift.rewardLabelTransform = &reward;
   RectTransform& more = MakeRect("OneMore", menu, CENTRE, CENTRE, CENTRE, {0, -40}, {660, 90});
   Text& line = AddText(more, "", 42, WHITE);
   line.shadowColor = SHADOW;
   line.raycastTarget = false;
-  ui.giftMenuOneMoreLabel = &line;
+  ui.gift.oneMoreLabel = &line;
 }
 
 }  // namespace
@@ -74,7 +74,7 @@ void BuildReward(UIManager& ui, SceneObject& menu) {
 void BuildGiftMenu(UIManager& ui, SceneObject& safeArea) {
   using namespace ui_build;
   RectTransform& menu = MakeFullRect("GiftMenu", safeArea);
-  ui.giftMenu = &menu.Object();
+  ui.gift.root = &menu.Object();
   RectTransform& title = MakeRect("Title", menu.Object(), TOP, TOP, {0.5f, 1}, {0, -210}, {700, 140});
   Text& name = AddLocalizedText(title, text_keys::FREE_GIFT, 96, WHITE);
   name.bold = true;
@@ -88,15 +88,15 @@ void BuildGiftMenu(UIManager& ui, SceneObject& safeArea) {
   Button& open = MakeButton(menu.Object(), "GiftMenuOpenGiftClicked", BOTTOM, {0, 380}, {460, 170}, PRIMARY,
                             icons::ICON_GIFT, text_keys::OPEN, 80);
   Bind(open, ui, &UIManager::GiftMenuOpenGiftClicked);
-  ui.giftMenuOpenGiftButton = &open.Object();
+  ui.gift.openButton = &open.Object();
   Button& video = MakeButton(menu.Object(), "GiftMenuWatchVideoClicked", BOTTOM, {0, 400}, {460, 150},
                              SECONDARY, icons::ICON_WATCH_REWARDED_AD, {}, 76);
   Bind(video, ui, &UIManager::GiftMenuWatchVideoClicked);
-  ui.giftMenuWatchVideoButton = &video;
+  ui.gift.watchVideoButton = &video;
   Button& back = MakeButton(menu.Object(), "GiftMenuBackClicked", BOTTOM, {0, 200}, {340, 140}, MUTED,
                             icons::ICON_BACK, text_keys::BACK, 60);
   Bind(back, ui, &UIManager::GiftMenuBackClicked);
-  ui.gitMenuBackButton = &back.Object();
+  ui.gift.backButton = &back.Object();
   // Enter opens the gift, and once it is open leaves the menu.
   ui.mainButtons.push_back(&open);
   ui.mainButtons.push_back(&back);
@@ -123,7 +123,7 @@ void BuildNotificationQuestion(UIManager& ui, SceneObject& canvas) {
                   icons::ICON_CLOSE, text_keys::NO, 52),
        ui, &UIManager::NotificationMenuCloseClicked);
   root.Object().SetActive(false);
-  ui.notificationMenu = &popup;
+  ui.notification.window = &popup;
 }
 
 }  // namespace vel

@@ -35,20 +35,20 @@ void BuildTapHint(UIManager& ui, SceneObject& hud) {
   text.bold = true;
   text.shadowColor = SHADOW;
   text.raycastTarget = false;
-  ui.tapIndicator = &tap.Object();
+  ui.hud.tapIndicator = &tap.Object();
   tap.Object().SetActive(false);
 }
 
 void BuildActivePowerup(UIManager& ui, SceneObject& hud) {
   using namespace ui_build;
   RectTransform& powerup = MakeRect("ActivePowerup", hud, TOP, TOP, {0.5f, 1}, {0, -200}, {300, 80});
-  ui.ingameActivePowerup = &powerup.Object();
+  ui.hud.activePowerup = &powerup.Object();
   // A plane for the drone, a flame for the super power.
   const std::pair<const char*, const char*> kinds[] = {{"DRONE", "\uf072"}, {"FIRE", "\uf06d"}};
   for (const auto& [name, glyph] : kinds) {
     RectTransform& icon = MakeRect(name, powerup.Object(), {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {0, 0}, {90, 80});
     AddHudText(icon, glyph, 60, WHITE);
-    ui.ingamePowerupIcons.push_back(&icon.Object());
+    ui.hud.powerupIcons.push_back(&icon.Object());
   }
   RectTransform& track =
       MakeRect("Track", powerup.Object(), {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {100, 0}, {175, 36});
@@ -57,7 +57,7 @@ void BuildActivePowerup(UIManager& ui, SceneObject& hud) {
   RectTransform& bar = MakeRect("Bar", track.Object(), {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {0, 0}, {250, 100});
   bar.GetTransform().localScale = {0.7f, 0.36f, 1};
   AddImage(bar, GOLD).cornerRadius = 50;
-  ui.ingameActivePowerupProgressBar = &bar;
+  ui.hud.powerupProgressBar = &bar;
   powerup.Object().SetActive(false);
 }
 
@@ -65,30 +65,30 @@ void BuildActivePowerup(UIManager& ui, SceneObject& hud) {
 void BuildQuietPieces(UIManager& ui, SceneObject& hud) {
   using namespace ui_build;
   RectTransform& bonus = MakeRect("BonusMessage", hud, CENTRE, CENTRE, CENTRE, {0, 250}, {700, 100});
-  ui.ingameBonusMessage = &bonus.Object();
-  ui.ingameBonusMessageLabel = &AddHudText(bonus, "", 60, GOLD);
+  ui.hud.bonusMessage = &bonus.Object();
+  ui.hud.bonusMessageLabel = &AddHudText(bonus, "", 60, GOLD);
   bonus.Object().SetActive(false);
 
   RectTransform& level = MakeFullRect("LevelOverlay", hud);
-  ui.ingameLevelOverlay = &level.Object();
-  ui.ingameLevelOverlayImage = &AddImage(level, SECONDARY);
-  ui.ingameLevelOverlayImage->fill = Image::Fill::HORIZONTAL;
+  ui.hud.levelOverlay = &level.Object();
+  ui.hud.levelOverlayImage = &AddImage(level, SECONDARY);
+  ui.hud.levelOverlayImage->fill = Image::Fill::HORIZONTAL;
   RectTransform& caption = MakeRect("Caption", level.Object(), CENTRE, CENTRE, CENTRE, {0, 0}, {700, 160});
-  ui.ingameLevelOverlayLabel = &AddHudText(caption, "", 110, WHITE);
+  ui.hud.levelOverlayLabel = &AddHudText(caption, "", 110, WHITE);
   level.Object().SetActive(false);
 
   RectTransform& tutorial = MakeRect("Tutorial", hud, CENTRE, CENTRE, CENTRE, {0, -200}, {700, 100});
-  ui.ingameTutorial = &tutorial.Object();
+  ui.hud.tutorial = &tutorial.Object();
   RectTransform& finger = MakeRect("Finger", tutorial.Object(), CENTRE, CENTRE, CENTRE, {0, 0}, {100, 100});
   AddHudText(finger, std::string(icons::ICON_FINGER), 80, WHITE);
-  ui.ingameTutorialFinger = &finger.Object();
+  ui.hud.tutorialFinger = &finger.Object();
   tutorial.Object().SetActive(false);
 
   RectTransform& quality =
       MakeRect("QualityLevelIndicator", hud, BOTTOM, BOTTOM, {0.5f, 0}, {0, 20}, {160, 70});
-  ui.qualityLevelIndicator = &quality.Object();
+  ui.hud.qualityIndicator = &quality.Object();
   const float sides[] = {-35, 35};
-  SceneObject** cogs[] = {&ui.qualityLevelCogLeft, &ui.qualityLevelCogRight};
+  SceneObject** cogs[] = {&ui.hud.qualityCogLeft, &ui.hud.qualityCogRight};
   for (int i = 0; i < 2; ++i) {
     RectTransform& cog = MakeRect("Cog", quality.Object(), CENTRE, CENTRE, CENTRE, {sides[i], 0}, {60, 60});
     AddHudText(cog, std::string(icons::ICON_SETTINGS), 50, WHITE);
@@ -101,32 +101,32 @@ void BuildQuietPieces(UIManager& ui, SceneObject& hud) {
 void BuildIngameHud(UIManager& ui, SceneObject& safeArea) {
   using namespace ui_build;
   RectTransform& hud = MakeFullRect("IngameHud", safeArea);
-  ui.ingameHud = &hud.Object();
+  ui.hud.root = &hud.Object();
   Text& score =
       AddHudText(MakeRect("Score", hud.Object(), TOP, TOP, {0.5f, 1}, {0, -40}, {360, 130}), "0", 110, WHITE);
   score.bold = true;
   score.shadowOffset = {5, -6};
-  ui.ingameScoreLabel = &score;
+  ui.hud.scoreLabel = &score;
 
   Button& pause = MakeButton(hud.Object(), "IngamePauseClicked", TOP_LEFT, {80, -80}, {100, 100}, BADGE,
                              icons::ICON_PAUSE, {}, 50);
   pause.onClick = [&ui] { ui.IngamePauseClicked(); };
 
   RectTransform& countdown = MakeRect("Countdown", hud.Object(), CENTRE, CENTRE, CENTRE, {0, 90}, {700, 300});
-  ui.ingameCountdown = &countdown.Object();
-  ui.ingameCountdownLabel = &AddHudText(countdown, "3", 240, WHITE);
-  ui.ingameCountdownLabel->bold = true;
-  ui.ingameCountdownLabel->shadowOffset = {7, -10};
+  ui.hud.countdown = &countdown.Object();
+  ui.hud.countdownLabel = &AddHudText(countdown, "3", 240, WHITE);
+  ui.hud.countdownLabel->bold = true;
+  ui.hud.countdownLabel->shadowOffset = {7, -10};
   countdown.Object().SetActive(false);
 
   BuildTapHint(ui, hud.Object());
   BuildActivePowerup(ui, hud.Object());
 
   RectTransform& bonus = MakeRect("PowerupBonus", hud.Object(), TOP, TOP, {0.5f, 1}, {0, -290}, {700, 70});
-  ui.ingamePowerupBonusMessage = &bonus.Object();
-  ui.ingamePowerupBonusLabel = &AddHudText(bonus, "", 46, WHITE);
-  ui.ingamePowerupBonusLabel->text.reserve(POWERUP_BONUS_LINE_ROOM);
-  ui.ingamePowerupBonusLabel->bold = true;
+  ui.hud.powerupBonusMessage = &bonus.Object();
+  ui.hud.powerupBonusLabel = &AddHudText(bonus, "", 46, WHITE);
+  ui.hud.powerupBonusLabel->text.reserve(POWERUP_BONUS_LINE_ROOM);
+  ui.hud.powerupBonusLabel->bold = true;
   bonus.Object().SetActive(false);
 
   BuildQuietPieces(ui, hud.Object());

@@ -51,7 +51,7 @@ UIScrollView& BuildCarousel(SceneObject& menu, RectTransform& canvas) {
 void BuildInventoryMenu(UIManager& ui, SceneObject& safeArea) {
   using namespace ui_build;
   RectTransform& menu = MakeFullRect("InventoryMenu", safeArea);
-  ui.inventoryMenu = &menu.Object();
+  ui.inventory.root = &menu.Object();
   MakeDimmer("Background", menu.Object());
   RectTransform& title = MakeRect("Title", menu.Object(), TOP, TOP, {0.5f, 1}, {0, -200}, {700, 120});
   Text& name = AddLocalizedText(title, text_keys::INVENTORY, 90, WHITE);
@@ -65,7 +65,7 @@ void BuildInventoryMenu(UIManager& ui, SceneObject& safeArea) {
   AddImage(shelf, BADGE).raycastTarget = false;
 
   auto* canvasRect = safeArea.GetComponent<RectTransform>();
-  ui.inventoryScrollView = &BuildCarousel(menu.Object(), *canvasRect);
+  ui.inventory.scrollView = &BuildCarousel(menu.Object(), *canvasRect);
 
   // At the focused ball's upper right, clear of it: the balls are drawn over
   // the canvas and would hide what they overlap.
@@ -77,17 +77,17 @@ void BuildInventoryMenu(UIManager& ui, SceneObject& safeArea) {
   badge.raycastTarget = false;
   Text& glyph = AddText(lock, std::string(icons::ICON_LOCK), 60, WHITE);
   glyph.raycastTarget = false;
-  ui.lockIcon = &lock.Object();
+  ui.inventory.lockIcon = &lock.Object();
   lock.Object().SetActive(false);
 
   Button& select = MakeButton(menu.Object(), "InventoryMenuSelectButtonClicked", BOTTOM, {0, 330}, {300, 150},
                               PRIMARY, icons::ICON_PLAY, {}, 70);
   select.onClick = [&ui] { ui.InventoryMenuSelectButtonClicked(); };
-  ui.inventoryMenuSelectButton = &select;
-  ui.inventoryMenuSelectButtonIconLabel = select.Object().FindChild("Icon")->GetComponent<Text>();
+  ui.inventory.selectButton = &select;
+  ui.inventory.selectButtonIconLabel = select.Object().FindChild("Icon")->GetComponent<Text>();
   RectTransform& caption = MakeFullRect("Caption", select.Object());
-  ui.inventoryMenuSelectButtonLabel = &AddText(caption, "", 56, WHITE);
-  ui.inventoryMenuSelectButtonLabel->raycastTarget = false;
+  ui.inventory.selectButtonLabel = &AddText(caption, "", 56, WHITE);
+  ui.inventory.selectButtonLabel->raycastTarget = false;
   ui.mainButtons.push_back(&select);
   select.Object().SetActive(false);
 

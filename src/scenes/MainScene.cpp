@@ -174,7 +174,7 @@ void BuildWorld(MainSceneRefs& refs) {
 void BuildMainCanvas(MainSceneRefs& refs) {
   using namespace ui_build;
   UIManager& ui = *refs.manager->uiManager;
-  ui.nativeShare = refs.manager->nativeShare;
+  ui.gameEnd.nativeShare = refs.manager->nativeShare;
   SceneObject& canvas = MakeCanvas("MainCanvas", 0, {750, 1334}, 0.0f);
   auto& config = AddCanvasConfig(canvas);
   ui.canvasMainConfig = &config;
@@ -185,10 +185,10 @@ void BuildMainCanvas(MainSceneRefs& refs) {
 
   // Back to front: the world's labels, the HUD and the menus, the coin
   // counter, the windows over them, then the covers.
-  ui.flyingCurrencyGroup = &MakeFullRect("FlyingCurrencyGroup", canvas);
+  ui.worldLabels.group = &MakeFullRect("FlyingCurrencyGroup", canvas);
   // Score pop-ups, speech bubbles and flying coins come and go under it in
   // play; with room for them all, a new high of them allocates nothing.
-  ui.flyingCurrencyGroup->GetTransform().ReserveChildren(FLYING_GROUP_ROOM);
+  ui.worldLabels.group->GetTransform().ReserveChildren(FLYING_GROUP_ROOM);
   BuildIngameHud(ui, safeArea.Object());
   BuildMainMenu(ui, safeArea.Object());
   BuildSignInLabel(ui);

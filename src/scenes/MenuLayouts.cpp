@@ -48,7 +48,7 @@ void BuildGiftButton(UIManager& ui, SceneObject& menu) {
   timer.timerLabel->raycastTarget = false;
   timer.label = &time.Object();
   time.Object().SetActive(false);
-  ui.mainMenuGiftTimerButton = &timer;
+  ui.mainMenu.giftTimerButton = &timer;
 }
 
 }  // namespace
@@ -56,7 +56,7 @@ void BuildGiftButton(UIManager& ui, SceneObject& menu) {
 void BuildMainMenu(UIManager& ui, SceneObject& safeArea) {
   using namespace ui_build;
   RectTransform& menu = MakeFullRect("MainMenu", safeArea);
-  ui.mainMenu = &menu.Object();
+  ui.mainMenu.root = &menu.Object();
   BuildTitle(menu.Object());
   Button& play = MakeButton(menu.Object(), "MainMenuPlayClicked", BOTTOM, {0, 480}, {460, 170}, PRIMARY,
                             icons::ICON_PLAY, text_keys::PLAY, 80);
@@ -69,7 +69,7 @@ void BuildMainMenu(UIManager& ui, SceneObject& safeArea) {
   Button& games = MakeButton(menu.Object(), "MainMenuSocialClicked", BOTTOM, {200, 250}, {150, 150},
                              SECONDARY, icons::ICON_GOOGLE_PLAY_GAMES, {}, 70);
   Bind(games, ui, &UIManager::MainMenuSocialClicked);
-  ui.mainMenuGooglePlayGamesButton = &games.Object();
+  ui.signIn.button = &games.Object();
   menu.Object().SetActive(false);
 }
 
@@ -79,19 +79,19 @@ void BuildCoinCounter(UIManager& ui, SceneObject& safeArea) {
       MakeButton(safeArea, "CurrencyAmountClicked", TOP_RIGHT, {-150, -80}, {260, 96}, BADGE, {}, {}, 0);
   Bind(counter, ui, &UIManager::CurrencyAmountClicked);
   RectTransform& label = MakeRect("Amount", counter.Object(), {0, 0}, {1, 1}, CENTRE, {-12, 0}, {-24, 0});
-  ui.currencyAmountLabel = &AddText(label, "0", 58, WHITE);
-  ui.currencyAmountLabel->align = Text::Align::RIGHT;
-  ui.currencyAmountLabel->bold = true;
-  ui.currencyAmountLabel->wrap = false;
-  ui.currencyAmountLabel->raycastTarget = false;
-  ui.currencyAmount = &counter.Object();
-  ui.currencyAmountButton = &counter;
+  ui.coinCounter.label = &AddText(label, "0", 58, WHITE);
+  ui.coinCounter.label->align = Text::Align::RIGHT;
+  ui.coinCounter.label->bold = true;
+  ui.coinCounter.label->wrap = false;
+  ui.coinCounter.label->raycastTarget = false;
+  ui.coinCounter.root = &counter.Object();
+  ui.coinCounter.button = &counter;
 }
 
 void BuildPauseMenu(UIManager& ui, SceneObject& canvas) {
   using namespace ui_build;
   RectTransform& menu = MakeFullRect("PauseMenu", canvas);
-  ui.pauseMenu = &menu.Object();
+  ui.pause.root = &menu.Object();
   MakeDimmer("Background", menu.Object());
   RectTransform& window = MakeWindow("Window", menu.Object(), {600, 480}, text_keys::PAUSED);
   Button& resume = MakeButton(window.Object(), "PauseMenuUnpauseClicked", BOTTOM, {0, 130}, {420, 150},
@@ -108,10 +108,10 @@ void BuildPauseMenu(UIManager& ui, SceneObject& canvas) {
 void BuildExitQuestion(UIManager& ui, SceneObject& canvas) {
   using namespace ui_build;
   Image& dim = MakeDimmer("DialogBackground", canvas);
-  ui.dialogBackground = &dim.Object();
+  ui.exitQuestion.background = &dim.Object();
   dim.Object().SetActive(false);
   RectTransform& window = MakeWindow("ExitGameMenu", canvas, {640, 520}, {});
-  ui.exitGameMenu = &window.Object();
+  ui.exitQuestion.window = &window.Object();
   RectTransform& icon = MakeRect("Icon", window.Object(), TOP, TOP, {0.5f, 1}, {0, -40}, {200, 110});
   AddText(icon, std::string(icons::ICON_QUIT), 90, SECONDARY).raycastTarget = false;
   RectTransform& question = MakeRect("Question", window.Object(), TOP, TOP, {0.5f, 1}, {0, -160}, {560, 150});

@@ -78,7 +78,7 @@ Button& BuildConsentPopup(UIManager& ui, SceneObject& canvas) {
   Button& ok = MakeButton(window.Object(), "AdConsentOkClicked", BOTTOM, {0, 110}, {360, 130}, PRIMARY,
                           icons::ICON_OK, text_keys::OK, 60);
   Bind(ok, ui, &UIManager::AdConsentOkClicked);
-  ui.popupAdConsent = consent.popupAdConsent = &root.Object();
+  ui.adConsent.root = consent.popupAdConsent = &root.Object();
   root.Object().SetActive(false);
   return ok;
 }
@@ -89,16 +89,16 @@ Button& BuildCrosspromoMenu(UIManager& ui, SceneObject& canvas) {
   MakeDimmer("Background", root.Object());
   RectTransform& image =
       MakeRect("CrosspromoAdImage", root.Object(), CENTRE, CENTRE, CENTRE, {0, 0}, {600, 600});
-  ui.crosspromoAdImageRect = &image;
-  ui.crosspromoAdImage = &AddImage(image, WHITE);
-  ui.crosspromoAdImage->sprite = CrosspromoPanel::IMAGE_SPRITE;
+  ui.crosspromo.imageRect = &image;
+  ui.crosspromo.image = &AddImage(image, WHITE);
+  ui.crosspromo.image->sprite = CrosspromoPanel::IMAGE_SPRITE;
   auto& tap = image.Object().AddComponent<Button>();
   tap.handler = "CrosspromoMenuAdClicked";
   Bind(tap, ui, &UIManager::CrosspromoMenuAdClicked);
   Button& close = MakeButton(image.Object(), "CrosspromoMenuCloseClicked", TOP_RIGHT, {-10, -10}, {90, 90},
                              MUTED, icons::ICON_CLOSE, {}, 44);
   Bind(close, ui, &UIManager::CrosspromoMenuCloseClicked);
-  ui.crosspromoMenu = &root.Object();
+  ui.crosspromo.root = &root.Object();
   root.Object().SetActive(false);
   return close;
 }
@@ -128,13 +128,13 @@ Button& BuildLeaderboardsScreen(UIManager& ui, SceneObject& canvas) {
   RectTransform& root = MakeFullRect("LeaderboardsScreen", canvas);
   MakeDimmer("Background", root.Object());
   RectTransform& window = MakeWindow("Window", root.Object(), {640, 860}, text_keys::LEADERBOARDS);
-  ui.leaderboardsScreenBestLabel = &MakeFigure(window.Object(), text_keys::HIGHSCORE, -150);
-  ui.leaderboardsScreenTotalLabel = &MakeFigure(window.Object(), text_keys::TOTAL_SCORE, -330);
+  ui.leaderboards.bestLabel = &MakeFigure(window.Object(), text_keys::HIGHSCORE, -150);
+  ui.leaderboards.totalLabel = &MakeFigure(window.Object(), text_keys::TOTAL_SCORE, -330);
   RectTransform& place = MakeRect("Place", window.Object(), TOP, TOP, {0.5f, 1}, {0, -530}, {580, 110});
-  ui.leaderboardsScreenPlaceLabel = &ui_build::AddText(place, "", 36, SECONDARY);
-  ui.leaderboardsScreenPlaceLabel->bold = true;
-  ui.leaderboardsScreenPlaceLabel->raycastTarget = false;
-  ui.leaderboardsScreen = &root.Object();
+  ui.leaderboards.placeLabel = &ui_build::AddText(place, "", 36, SECONDARY);
+  ui.leaderboards.placeLabel->bold = true;
+  ui.leaderboards.placeLabel->raycastTarget = false;
+  ui.leaderboards.root = &root.Object();
   root.Object().SetActive(false);
   return MakeCloseButton(ui, window.Object());
 }
@@ -147,9 +147,9 @@ Button& BuildAchievementsScreen(UIManager& ui, SceneObject& canvas) {
   RectTransform& icon = MakeRect("Icon", window.Object(), TOP, TOP, {0.5f, 1}, {0, -150}, {200, 120});
   ui_build::AddText(icon, std::string(icons::ICON_ACHIEVEMENTS), 100, GOLD).raycastTarget = false;
   RectTransform& list = MakeRect("List", window.Object(), TOP, TOP, {0.5f, 1}, {0, -290}, {560, 150});
-  ui.achievementsScreenListLabel = &ui_build::AddText(list, "", 46, INK);
-  ui.achievementsScreenListLabel->raycastTarget = false;
-  ui.achievementsScreen = &root.Object();
+  ui.achievements.listLabel = &ui_build::AddText(list, "", 46, INK);
+  ui.achievements.listLabel->raycastTarget = false;
+  ui.achievements.root = &root.Object();
   root.Object().SetActive(false);
   return MakeCloseButton(ui, window.Object());
 }
@@ -167,16 +167,16 @@ void BuildServiceWindows(UIManager& ui, SceneObject& canvas) {
 }
 
 void BuildSignInLabel(UIManager& ui) {
-  if (!ui.mainMenuGooglePlayGamesButton) return;
-  RectTransform& caption = ui_build::MakeRect("SigninLabel", *ui.mainMenuGooglePlayGamesButton, BOTTOM,
-                                              BOTTOM, TOP, {0, -12}, {240, 50});
+  if (!ui.signIn.button) return;
+  RectTransform& caption =
+      ui_build::MakeRect("SigninLabel", *ui.signIn.button, BOTTOM, BOTTOM, TOP, {0, -12}, {240, 50});
   Text& label = ui_build::AddText(caption, "", 34, WHITE);
   label.bold = true;
   label.wrap = false;
   label.shrinkToFit = true;
   label.shadowColor = SHADOW;
   label.raycastTarget = false;
-  ui.mainMenuGooglePlayGamesButtonSigninLabel = &label;
+  ui.signIn.label = &label;
 }
 
 }  // namespace vel

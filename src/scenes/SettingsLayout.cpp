@@ -74,21 +74,21 @@ void MakeBackButton(SceneObject& page, UIManager& ui, const char* handler, void 
 
 void BuildMainPage(UIManager& ui, SceneObject& window) {
   SceneObject& page = MakePage("SettingsSubmenuMain", window);
-  ui.settingsSubmenuMain = &page;
+  ui.settings.mainPage = &page;
   MakeToggle(page, ui, "SettingsMenuMusicClicked", &UIManager::SettingsMenuMusicClicked, -TOGGLE_SPACING,
-             ui.settingsMenuMusicButtonLabel);
+             ui.settings.musicButtonLabel);
   MakeToggle(page, ui, "SettingsMenuSoundClicked", &UIManager::SettingsMenuSoundClicked, 0,
-             ui.settingsMenuSoundButtonLabel);
+             ui.settings.soundButtonLabel);
   MakeToggle(page, ui, "SettingsMenuNotificationsClicked", &UIManager::SettingsMenuNotificationsClicked,
-             TOGGLE_SPACING, ui.settingsMenuNotificationButtonLabel);
+             TOGGLE_SPACING, ui.settings.notificationButtonLabel);
   // Last in the row, so the three others stay centred once it is hidden.
   Button& vibration =
       MakeToggle(page, ui, "SettingsMenuVibrationClicked", &UIManager::SettingsMenuVibrationClicked,
-                 2 * TOGGLE_SPACING, ui.settingsMenuVibrationButtonLabel);
-  ui.settingsMenuVibrationButton = &vibration.Object();
+                 2 * TOGGLE_SPACING, ui.settings.vibrationButtonLabel);
+  ui.settings.vibrationButton = &vibration.Object();
 
   Bind(MakeNamedButton(page, "SettingsMenuLanguageClicked", {0, -400}, icons::ICON_LANGUAGE,
-                       ui.settingsMenuLanguageButtonLabel),
+                       ui.settings.languageButtonLabel),
        ui, &UIManager::SettingsMenuLanguageClicked);
   Bind(MakeButton(page, "SettingsMenuCreditsClicked", TOP, {0, -530}, WIDE_BUTTON, SECONDARY,
                   icons::ICON_CREDITS, text_keys::CREDITS, 50),
@@ -126,7 +126,7 @@ void BuildMainPage(UIManager& ui, SceneObject& window) {
 // One button per language of the translation table, named in its own language.
 void BuildLanguagePage(UIManager& ui, SceneObject& window) {
   SceneObject& page = MakePage("SettingsSubmenuLanguages", window);
-  ui.settingsSubmenuLanguages = &page;
+  ui.settings.languagesPage = &page;
   const auto& languages = LocalizationManager::Instance().GetLanguages();
   const float spacing =
       languages.empty()
@@ -147,7 +147,7 @@ void BuildLanguagePage(UIManager& ui, SceneObject& window) {
 
 void BuildCreditsPage(UIManager& ui, SceneObject& window) {
   SceneObject& page = MakePage("SettingsSubmenuCredits", window);
-  ui.settingsSubmenuCredits = &page;
+  ui.settings.creditsPage = &page;
   RectTransform& heading = ui_build::MakeRect("Heading", page, TOP, TOP, {0.5f, 1}, {0, -180}, {560, 70});
   Text& headingLabel = AddLocalizedText(heading, text_keys::CREDITS, 50, SECONDARY);
   headingLabel.bold = true;
@@ -169,7 +169,7 @@ void BuildSettingsMenu(UIManager& ui, SceneObject& canvas) {
 
   RectTransform& window = MakeWindow("Window", root.Object(), WINDOW_SIZE, text_keys::SETTINGS);
   popup.popupWindowRect = &window;
-  ui.settingsMenuTitleLabel = window.Object().GetComponentInChildren<Text>();
+  ui.settings.titleLabel = window.Object().GetComponentInChildren<Text>();
   BuildMainPage(ui, window.Object());
   BuildLanguagePage(ui, window.Object());
   BuildCreditsPage(ui, window.Object());
@@ -179,7 +179,7 @@ void BuildSettingsMenu(UIManager& ui, SceneObject& canvas) {
   // Enter closes the window rather than pressing Play under it.
   ui.mainButtons.insert(ui.mainButtons.begin(), &close);
   root.Object().SetActive(false);
-  ui.settingsMenu = &popup;
+  ui.settings.window = &popup;
 }
 
 }  // namespace vel

@@ -56,11 +56,11 @@ void BuildScores(UIManager& ui, SceneObject& canvas) {
   Text& scoreCaption = AddLocalizedText(caption, text_keys::SCORE, 44, CARD_CAPTION);
   scoreCaption.raycastTarget = false;
   RectTransform& score = MakeRect("Score", card.Object(), TOP, TOP, {0.5f, 1}, {0, -90}, {560, 180});
-  ui.shareScreenshotScoreLabel = &AddCardText(score, "0", 160, WHITE);
-  ui.shareScreenshotScoreLabel->bold = true;
+  ui.gameEnd.shareScoreLabel = &AddCardText(score, "0", 160, WHITE);
+  ui.gameEnd.shareScoreLabel->bold = true;
   RectTransform& best = MakeRect("BestScore", card.Object(), TOP, TOP, {0.5f, 1}, {0, -280}, {560, 70});
-  ui.shareScreenshotBestScoreLabel = &AddCardText(best, "", 50, GOLD);
-  ui.shareScreenshotBestScoreLabel->bold = true;
+  ui.gameEnd.shareBestScoreLabel = &AddCardText(best, "", 50, GOLD);
+  ui.gameEnd.shareBestScoreLabel->bold = true;
   RectTransform& tag = MakeRect("Hashtag", card.Object(), BOTTOM, BOTTOM, {0.5f, 0}, {0, 24}, {560, 50});
   AddCardText(tag, std::string(GameConfig::GAME_HASHTAG), 36, CARD_CAPTION);
 }

@@ -1,27 +1,21 @@
 #include "ui/UIManager.h"
 #include "ui/MenuActions.h"
 
-#include "config/GameConfig.h"
 #include "data/DataManager.h"
 #include "framework/GameState.h"
 #include "framework/StartupEvents.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/GameplayView.h"
 #include "marketing/AdManager.h"
-#include "marketing/AnalyticsManager.h"
 #include "platform/DebugLog.h"
 #include "platform/Input.h"
-#include "platform/Time.h"
-#include "platform/Tween.h"
 #include "platform/ui/Button.h"
 #include "pools/PoolManager.h"
 #include "services/AudioManager.h"
 #include "services/HardwareManager.h"
 #include "services/NotificationManager.h"
 #include "services/ScreenshotManager.h"
-#include "services/SocialManager.h"
 #include "ui/CanvasConfig.h"
-#include "ui/IconGlyphs.h"
 #include "ui/UIScrollView.h"
 
 namespace vel {
@@ -30,30 +24,16 @@ using namespace menu_actions;
 
 namespace {
 
-constexpr float LEADERBOARDS_ICON_SIZE = 85.0f;
-constexpr float ACHIEVEMENTS_ICON_SIZE = 95.0f;
-constexpr float COIN_COUNTER_INSET_X = 100.0f;
-constexpr float COIN_COUNTER_INSET_Y = 130.0f;
-constexpr float SIGN_IN_CHECK_DELAY = 0.1f;
-constexpr std::size_t FLYING_COINS_ROOM = 64;
+constexpr int COINS_PER_PICKUP = 2;
 
 }  // namespace
 
 void UIManager::Init() {
-  if (transitionOverlayImage) transitionOverlayImage->color = Color::From(GameConfig::COLOR_TRANSITION_FULL);
-  if (transitionOverlayRect) transitionOverlayRect->Object().SetActive(true);
+  transition.Cover();
   managerStates.fill(false);
   currencyStringBuilder.clear();
-  flyingCoins.reserve(FLYING_COINS_ROOM);
-  HideQualityLevelIndicator();
-  if (gameEndMenuLeaderboardsButtonIconLabel) {
-    gameEndMenuLeaderboardsButtonIconLabel->text = icons::ICON_GOOGLE_PLAY_LEADERBOARDS;
-    gameEndMenuLeaderboardsButtonIconLabel->fontSize = LEADERBOARDS_ICON_SIZE;
-  }
-  if (gameEndMenuAchievementsButtonIconLabel) {
-    gameEndMenuAchievementsButtonIconLabel->text = icons::ICON_GOOGLE_PLAY_ACHIEVEMENTS;
-    gameEndMenuAchievementsButtonIconLabel->fontSize = ACHIEVEMENTS_ICON_SIZE;
-  }
+  hud.HideQualityIndicator();
+  gameEnd.SetServiceIcons();
   initialized = true;
 }
 
@@ -68,14 +48,14 @@ void UIManager::OnEnable() {
   HardwareManager::OnGameCameToForeground.Add(this, [this] { OnGameCameToForeground(); });
   GameManager::OnContinueOffered.Add(this, [this](const RunResult&) { ShowContinueGameMenu(); });
   GameManager::OnRunFinished.Add(this, [this](const RunResult& run) { OnRunFinished(run); });
-  GameManager::OnScoreUpdated.Add(this, [this](std::int64_t score) { OnScoreUpdated(score); });
+  GameManager::OnScoreUpdated.Add(this, [this](std::int64_t score) { hud.ShowScore(score); });
   DataManager::OnCurrencyAmountUpdated.Add(this, [this](Currency::TYPE type, int newAmount, int oldAmount) {
     OnCurrencyAmountUpdated(type, newAmount, oldAmount);
   });
   NotificationManager::OnNotificationsEnabled.Add(this, [this](bool on) { OnNotificationsEnabled(on); });
-  ScreenshotManager::OnScreenshotAvailable.Add(this, [this] { GameEndShareScreenshot(); });
+  ScreenshotManager::OnScreenshotAvailable.Add(this, [this] { gameEnd.ShareScreenshot(); });
   UIScrollView::OnScrollViewFocused.Add(
-      this, [this](UIScrollView&, UIScrollViewItem& item) { OnScrollViewFocused(item); });
+      this, [this](UIScrollView&, UIScrollViewItem& item) { inventory.Focus(item); });
   AddServiceListeners();
 }
 
@@ -102,7 +82,7 @@ void UIManager::OnNotificationsEnabled(bool enabled) {
   if (GameState::Current() == GAMESTATE::NOTIFICATION_MENU) {
     NotificationMenuAnswered();
   } else if (GameState::Current() == GAMESTATE::SETTINGS_MENU) {
-    SettingsMenuNotificationsAnswered(enabled);
+    settings.NotificationsAnswered(enabled);
   }
 }
 
@@ -121,15 +101,7 @@ void UIManager::PressVisibleMainButton() {
 }
 
 void UIManager::OnCanvasConfigUpdated() {
-  if (!canvasMainConfig || !canvasMainConfig->canvasRectTransform) return;
-  const CanvasRect canvas = canvasMainConfig->canvasRectTransform->Rect();
-  float left = 0, top = 0;
-  if (const RectTransform* safe = canvasMainConfig->safeAreaRect) {
-    left = safe->anchoredPosition.x - safe->sizeDelta.x * safe->pivot.x;
-    top = safe->anchoredPosition.y + safe->sizeDelta.y * (1.0f - safe->pivot.y);
-  }
-  currencyAmountFlyToPosition = {0.5f * canvas.width - left - COIN_COUNTER_INSET_X,
-                                 0.5f * canvas.height + top - COIN_COUNTER_INSET_Y};
+  if (canvasMainConfig) CoinCounter::MeasureFlyTo(*canvasMainConfig);
 }
 
 void UIManager::OnScreenResized() {
@@ -140,13 +112,18 @@ void UIManager::OnScreenResized() {
   OnCanvasConfigUpdated();
 }
 
+void UIManager::CreateIngameFlyingCurrency(glm::vec3 worldPosition) {
+  coinCounter.CreateFlyingCurrency(CURRENCY_TYPE::COINS, COINS_PER_PICKUP,
+                                   worldLabels.CanvasPositionOf(worldPosition), 0, CoinCounter::flyToPosition,
+                                   true, 0);
+}
+
 void UIManager::OnLocalManagersInitialized() {
-  if (mainMenuGooglePlayGamesButtonSigninLabel)
-    SocialManager::Instance().SetSignInLabel(mainMenuGooglePlayGamesButtonSigninLabel);
-  InitCurrencyAmount(CURRENCY_TYPE::COINS);
+  signIn.HandLabelToService();
+  coinCounter.Init(CURRENCY_TYPE::COINS);
   // This desktop has nothing to vibrate.
-  Show(settingsMenuVibrationButton, false);
-  TweenOutTransitionOverlay();
+  Show(settings.vibrationButton, false);
+  transition.FadeOutCover();
   // The first start's settings reach the file now, not only when the app leaves.
   DataManager::Instance().SaveAllData();
   AudioManager::Instance().PlaySound(SOUND::TRAFFIC);
@@ -158,15 +135,13 @@ void UIManager::OnObjectPoolsInitialized() {
 }
 
 void UIManager::ShowMainMenu() {
-  Show(mainMenu, true);
+  mainMenu.Show(true);
   GameState::Set(GAMESTATE::MAIN_MENU);
   OnMainMenuLoaded.Raise();
   Log(ANALYTICS_EVENT::Main_Menu);
   AdManager::Instance().OnMainMenuLoaded();
-  ShowAdConsentPopup();
+  adConsent.ShowIfDue();
 }
-
-void UIManager::HideMainMenu() { Show(mainMenu, false); }
 
 void UIManager::MainMenuPlayClicked() {
   Click(SOUND::BUTTON_CLICK);
@@ -178,16 +153,13 @@ void UIManager::MainMenuPlayClicked() {
 
 void UIManager::MainMenuToGameplay() {
   GameManager::Instance().ResetGameArea();
-  HideMainMenu();
-  Show(mainMenuGooglePlayGamesButton, false);
+  mainMenu.Show(false);
+  signIn.Hide();
   PrepareRunBehindCover();
 }
 
 void UIManager::PrepareRunBehindCover() {
-  Show(tapIndicator, true);
-  ShowIngameMenu();
-  if (ingameCountdownLabel) ingameCountdownLabel->text = "3";
-  Show(ingameCountdown, true);
+  hud.ShowBeforeCountdown();
   GameManager::Instance().InitGame();
   HideTransition(false);
 }
@@ -199,77 +171,42 @@ void UIManager::MainMenuSettingsClicked() {
   ShowSettingsMenu(false);
 }
 
-void UIManager::MainMenuSocialClicked() {
-  Click(SOUND::BUTTON_CLICK);
-  SocialManager& social = SocialManager::Instance();
-  if (social.IsLoggedInToGooglePlay()) {
-    social.GooglePlayGamesLogOut();
-  } else {
-    social.GooglePlayGamesLogIn();
-  }
-}
-
-// The inventory is reached through the coin counter.
-void UIManager::MainMenuInventoryClicked() {}
-
 void UIManager::CurrencyAmountClicked() {
   Click(SOUND::BUTTON_CLICK);
   if (!MayMove(MenuPress::COIN_COUNTER)) return;
   const GAMESTATE state = GameState::Current();
   GameState::Set(GAMESTATE::LOADING_INVENTORY_MENU);
   if (state == GAMESTATE::MAIN_MENU) {
-    HideMainMenu();
+    mainMenu.Show(false);
   } else {
-    HideGameEndMenu();
+    gameEnd.Hide();
   }
   ShowInventoryMenu(false);
-}
-
-void UIManager::Pause() {
-  gamestateToReturnAfterUnpause = GameState::Current();
-  Time::timeScale = 0;
-  GameManager::Instance().Pause();
-  Tweens::PauseAll();
-  // Shown after the tweens are held, so the menu's own pop-in still plays.
-  Show(pauseMenu, true);
-  GameState::Set(GAMESTATE::PAUSED);
-  Log(ANALYTICS_EVENT::Pause);
-}
-
-void UIManager::Unpause() {
-  Show(pauseMenu, false);
-  GameManager::Instance().Unpause();
-  Time::timeScale = 1;
-  Tweens::ResumeAll();
-  GameState::Set(gamestateToReturnAfterUnpause);
-  Log(ANALYTICS_EVENT::Unpause);
 }
 
 void UIManager::IngamePauseClicked() {
   Click(SOUND::BUTTON_CLICK);
   if (!MayMove(MenuPress::PAUSE)) return;
   HardwareManager::Vibrate(Vibration::ImpactLight);
-  Pause();
+  pause.Pause();
 }
 
 void UIManager::PauseMenuUnpauseClicked() {
   Click(SOUND::BUTTON_CLICK);
   if (!MayMove(MenuPress::RESUME)) return;
   GameState::Set(GAMESTATE::RETURNING_TO_GAMEPLAY);
-  Unpause();
+  pause.Unpause();
 }
 
 void UIManager::ShowExitGameMenu() {
   Log(ANALYTICS_EVENT::ExitGame_Menu);
-  Show(exitGameMenu, true);
-  Show(dialogBackground, true);
+  exitQuestion.Show(true);
   GameState::Set(GAMESTATE::EXITGAME_MENU);
 }
 
 void UIManager::ExitGameMenuNoClicked() {
   if (!MayMove(MenuPress::EXIT_NO)) return;
-  Show(exitGameMenu, false);
-  Show(dialogBackground, false);
+  exitQuestion.Show(false);
   GameState::Set(GAMESTATE::MAIN_MENU);
 }
 
@@ -280,7 +217,7 @@ void UIManager::ExitGameMenuYesClicked() {
 }
 
 void UIManager::OnDeviceBackButtonClicked() {
-  if (Showing(messageOverlay) || ServiceWindowTookBackButton()) return;
+  if (message.Showing() || ServiceWindowTookBackButton()) return;
   if (const MenuMove* move = MenuMoves::ForBack(GameState::Current())) (this->*move->act)();
 }
 
@@ -293,23 +230,15 @@ bool UIManager::MayMove(MenuPress press) {
 
 void UIManager::OnGameWentToBackground() {
   const GAMESTATE state = GameState::Current();
-  if (state == GAMESTATE::PLAYING || state == GAMESTATE::PLAYING_CONTINUE) Pause();
+  if (state == GAMESTATE::PLAYING || state == GAMESTATE::PLAYING_CONTINUE) pause.Pause();
 }
 
 void UIManager::OnGameCameToForeground() {
-  if (takingScreenshot && Showing(messageOverlay)) {
-    takingScreenshot = false;
-    HideMessageOverlay();
+  if (gameEnd.takingScreenshot && message.Showing()) {
+    gameEnd.takingScreenshot = false;
+    message.Hide();
   }
-  if (Showing(gameEndMenu)) StartRoutine(WaitAndCheckSignIn());
-}
-
-// The player may have signed out in the service's own screen while away.
-Routine UIManager::WaitAndCheckSignIn() {
-  co_await WaitSeconds{SIGN_IN_CHECK_DELAY};
-  const GamesService* games = SocialManager::Games();
-  if (!games || !games->IsAuthenticated() || games->PlayerId().empty())
-    SocialManager::Instance().SetLoggedOutState();
+  if (Showing(gameEnd.root)) StartRoutine(SignInButton::WaitAndCheckSignIn());
 }
 
 }  // namespace vel

@@ -14,160 +14,76 @@
 #include "gameplay/GameplayView.h"
 #include "gameplay/RunSession.h"
 #include "platform/Routine.h"
-#include "platform/ui/Canvas.h"
 #include "ui/MenuMoves.h"
+#include "ui/screens/AchievementsWindow.h"
+#include "ui/screens/AdConsentPopup.h"
+#include "ui/screens/CoinCounter.h"
+#include "ui/screens/ContinueScreen.h"
+#include "ui/screens/CrosspromoWindow.h"
+#include "ui/screens/ExitQuestion.h"
+#include "ui/screens/GameEndScreen.h"
+#include "ui/screens/GiftScreen.h"
+#include "ui/screens/HudScreen.h"
+#include "ui/screens/InventoryScreen.h"
+#include "ui/screens/LeaderboardsWindow.h"
+#include "ui/screens/MainMenuScreen.h"
+#include "ui/screens/MessageOverlay.h"
+#include "ui/screens/NotificationQuestion.h"
+#include "ui/screens/PauseScreen.h"
+#include "ui/screens/SettingsScreen.h"
+#include "ui/screens/SignInButton.h"
+#include "ui/screens/TransitionScreen.h"
+#include "ui/screens/WorldLabels.h"
 
 namespace vel {
 
 class Button;
 class CanvasConfig;
-class NativeShare;
-class Popup;
-class TimerButton;
-class UIScrollView;
 class UIScrollViewItem;
-struct InventoryCategory;
-struct InventoryObject;
 struct LeaderboardsScreen;
 
-// The one UI canvas and every move of the game state between its menus: the
-// start-up cover, the main menu, the settings window, the run's transition
-// and HUD, pause, the exit question, the continue window and the game-end menu. It also shows
-// what the game session asks for through GameplayView.
+// The one UI canvas and every move of the game state between its screens.
+// Each screen holds its own references and the work done inside it; this
+// controller owns the screens, the moves between them (checked against
+// MenuMoves) and the handlers the buttons bind by name. It also shows what
+// the game session asks for through GameplayView.
 class UIManager : public GenericSingleton<UIManager>, public GameplayView {
+  // Composed label texts are built here, one builder the screens share.
+  std::string currencyStringBuilder;
+
  public:
   enum class MANAGER_STATE : int { NONE = 0, CHANGING_ACTIVE_BALLS = 1 };
 
   // Scene references, set by the main scene.
   CanvasConfig* canvasMainConfig = nullptr;
-  // Start-up cover and transition.
-  RectTransform* transitionOverlayRect = nullptr;
-  Image* transitionOverlayImage = nullptr;
-  SceneObject* transition = nullptr;
-  std::array<RectTransform*, 5> transitionParts{};
-  Text* transitionLabel = nullptr;
-  // Main menu.
-  SceneObject* mainMenu = nullptr;
-  TimerButton* mainMenuGiftTimerButton = nullptr;
-  SceneObject* mainMenuGooglePlayGamesButton = nullptr;
-  Text* mainMenuGooglePlayGamesButtonSigninLabel = nullptr;
-  // Settings window and its three pages.
-  Popup* settingsMenu = nullptr;
-  SceneObject* settingsSubmenuMain = nullptr;
-  SceneObject* settingsSubmenuLanguages = nullptr;
-  SceneObject* settingsSubmenuCredits = nullptr;
-  Text* settingsMenuTitleLabel = nullptr;
-  Text* settingsMenuLanguageButtonLabel = nullptr;
-  Text* settingsMenuMusicButtonLabel = nullptr;
-  Text* settingsMenuSoundButtonLabel = nullptr;
-  Text* settingsMenuNotificationButtonLabel = nullptr;
-  Text* settingsMenuVibrationButtonLabel = nullptr;
-  SceneObject* settingsMenuVibrationButton = nullptr;
-  // Consent popup and cross-promotion panel over the main menu.
-  SceneObject* popupAdConsent = nullptr;
-  SceneObject* crosspromoMenu = nullptr;
-  RectTransform* crosspromoAdImageRect = nullptr;
-  Image* crosspromoAdImage = nullptr;
-  // Our own screens of the games service.
-  SceneObject* leaderboardsScreen = nullptr;
-  Text* leaderboardsScreenBestLabel = nullptr;
-  Text* leaderboardsScreenTotalLabel = nullptr;
-  Text* leaderboardsScreenPlaceLabel = nullptr;
-  SceneObject* achievementsScreen = nullptr;
-  Text* achievementsScreenListLabel = nullptr;
-  // In-game overlay.
-  SceneObject* ingameHud = nullptr;
-  Text* ingameScoreLabel = nullptr;
-  SceneObject* ingameCountdown = nullptr;
-  Text* ingameCountdownLabel = nullptr;
-  SceneObject* tapIndicator = nullptr;
-  SceneObject* ingameActivePowerup = nullptr;
-  std::vector<SceneObject*> ingamePowerupIcons;
-  RectTransform* ingameActivePowerupProgressBar = nullptr;
-  int ingameActivePowerupProgressBarAnimationId = 0;
-  SceneObject* ingamePowerupBonusMessage = nullptr;
-  Text* ingamePowerupBonusLabel = nullptr;
-  SceneObject* ingameBonusMessage = nullptr;
-  Text* ingameBonusMessageLabel = nullptr;
-  SceneObject* ingameLevelOverlay = nullptr;
-  Image* ingameLevelOverlayImage = nullptr;
-  Text* ingameLevelOverlayLabel = nullptr;
-  SceneObject* ingameTutorial = nullptr;
-  SceneObject* ingameTutorialFinger = nullptr;
-  SceneObject* qualityLevelIndicator = nullptr;
-  SceneObject* qualityLevelCogLeft = nullptr;
-  SceneObject* qualityLevelCogRight = nullptr;
-  RectTransform* flyingCurrencyGroup = nullptr;
-  // Coin counter.
-  SceneObject* currencyAmount = nullptr;
-  Button* currencyAmountButton = nullptr;
-  Text* currencyAmountLabel = nullptr;
-  // Pause and exit question.
-  SceneObject* pauseMenu = nullptr;
-  SceneObject* exitGameMenu = nullptr;
-  SceneObject* dialogBackground = nullptr;
-  // Continue window.
-  Popup* continueGameMenu = nullptr;
-  Text* continueGameMenuSoftCurrencyLabel = nullptr;
-  Image* continueGameMenuCountdownImage = nullptr;
-  Text* continueGameMenuCountdownLabel = nullptr;
-  // Game-end menu.
-  SceneObject* gameEndMenu = nullptr;
-  Text* gameEndMenuScoreLabel = nullptr;
-  Text* gameEndMenuBestScoreLabel = nullptr;
-  Text* gameEndMenuLeaderboardsButtonIconLabel = nullptr;
-  Text* gameEndMenuAchievementsButtonIconLabel = nullptr;
-  Text* shareScreenshotScoreLabel = nullptr;
-  Text* shareScreenshotBestScoreLabel = nullptr;
-  SceneObject* fxConfetti = nullptr;
-  // The OS share sheet's handle; without it the share button does nothing.
-  NativeShare* nativeShare = nullptr;
-  // Inventory: the balls' carousel, the balls drawn over the canvas by
-  // ui3DObjectsCamera; a locked ball is all in lockedItemMaterial's one dark
-  // colour and shows the lock icon.
-  SceneObject* inventoryMenu = nullptr;
-  UIScrollView* inventoryScrollView = nullptr;
-  Button* inventoryMenuSelectButton = nullptr;
-  Text* inventoryMenuSelectButtonLabel = nullptr;
-  Text* inventoryMenuSelectButtonIconLabel = nullptr;
-  SceneObject* lockIcon = nullptr;
-  Color lockedItemMaterial{0.2f, 0.22f, 0.28f, 1};
-  UIScrollViewItem* focusedScrollViewItem = nullptr;
-  InventoryCategory* focusedScrollViewInventoryCategory = nullptr;
-  InventoryObject* focusedScrollViewInventoryObject = nullptr;
-  // Gift menu and the notification question over it.
-  SceneObject* giftMenu = nullptr;
-  SceneObject* giftMenu3dGift = nullptr;
+  // The camera that draws the menus' 3D models over the canvas, and the layer
+  // it draws, which the world's camera leaves out.
   SceneObject* ui3DObjectsCamera = nullptr;
-  // The layer that camera draws and the world's camera leaves out.
   int ui3DObjectsLayer = 0;
-  SceneObject* giftMenuOpenGiftButton = nullptr;
-  Text* giftMenuRewardLabel = nullptr;
-  RectTransform* giftMenuRewardLabelTransform = nullptr;
-  Text* giftMenuOneMoreLabel = nullptr;
-  Button* giftMenuWatchVideoButton = nullptr;
-  SceneObject* gitMenuBackButton = nullptr;
-  Popup* notificationMenu = nullptr;
-  // Message overlay.
-  SceneObject* messageOverlay = nullptr;
-  RectTransform* messageOverlayIcon = nullptr;
-  Text* messageOverlayIconLabel = nullptr;
-  Text* messageOverlayLabel = nullptr;
   // The main button of each menu, pressed by the keyboard's Enter.
   std::vector<Button*> mainButtons;
 
-  // Runtime values.
-  static inline glm::vec2 currencyAmountFlyToPosition{0.0f};
-  GAMESTATE gamestateToReturnAfterUnpause = GAMESTATE::NONE;
-  int continueGameCounter = 10;
-  // The finished run the game-end menu shows.
-  RunResult shownRun;
-  int giftReward = 0;
-  bool continueGameMenuTimerActive = false;
-  bool takingScreenshot = false;
-  std::string shareText;
-  RoutineHandle coroutineCurrencyCounter;
-  bool coroutineCurrencyCounterActive = false;
+  // The screens, back to front as the scene lays them out.
+  WorldLabels worldLabels{currencyStringBuilder};
+  HudScreen hud;
+  MainMenuScreen mainMenu;
+  SignInButton signIn;
+  InventoryScreen inventory;
+  GiftScreen gift;
+  MessageOverlay message{*this};
+  GameEndScreen gameEnd{currencyStringBuilder, message};
+  CoinCounter coinCounter{*this, worldLabels};
+  ContinueScreen continueMenu{*this, currencyStringBuilder};
+  PauseScreen pause;
+  ExitQuestion exitQuestion;
+  SettingsScreen settings;
+  NotificationQuestion notification;
+  LeaderboardsWindow leaderboards;
+  AchievementsWindow achievements;
+  CrosspromoWindow crosspromo;
+  AdConsentPopup adConsent;
+  TransitionScreen transition{currencyStringBuilder};
+
   std::array<bool, 2> managerStates{};
 
   static inline Event<> OnMainMenuLoaded;
@@ -176,17 +92,18 @@ class UIManager : public GenericSingleton<UIManager>, public GameplayView {
 
   // Main menu, pause, exit question, back button (UIManager.cpp).
   void ShowMainMenu();
-  void HideMainMenu();
+  void HideMainMenu() { mainMenu.Show(false); }
   void MainMenuPlayClicked();
   void MainMenuSettingsClicked();
   void MainMenuGiftClicked();
-  void MainMenuSocialClicked();
-  void MainMenuInventoryClicked();
+  void MainMenuSocialClicked() { signIn.Clicked(); }
+  // The inventory is reached through the coin counter.
+  void MainMenuInventoryClicked() {}
   void CurrencyAmountClicked();
   void IngamePauseClicked();
   void PauseMenuUnpauseClicked();
-  void Pause();
-  void Unpause();
+  void Pause() { pause.Pause(); }
+  void Unpause() { pause.Unpause(); }
   void ShowExitGameMenu();
   void ExitGameMenuYesClicked();
   void ExitGameMenuNoClicked();
@@ -195,43 +112,46 @@ class UIManager : public GenericSingleton<UIManager>, public GameplayView {
 
   // Continue window and game-end menu (UIManagerEndMenus.cpp).
   void ShowContinueGameMenu();
-  void HideContinueGameMenu();
+  void HideContinueGameMenu() { continueMenu.Hide(); }
   void ContinueGameMenuContinueWithCurrencyClicked();
+  // No rewarded video is ever available, so this only clicks.
   void ContinueGameMenuContinueWithVideoClicked();
   void ContinueGameMenuBackgroundClicked();
   void ContinueGameMenuCloseClicked();
   void ShowGameEndMenu(bool shouldShowVideo);
-  void HideGameEndMenu();
+  void HideGameEndMenu() { gameEnd.Hide(); }
   void GameEndMenuPlayAgainClicked();
   void GameEndMenuHomeClicked();
   void GameEndMenuGiftClicked();
-  void GameEndMenuShareScoreClicked();
-  void GameEndShareScreenshot();
-  void GameEndMenuAchievementsClicked();
-  void GameEndMenuLeaderboardsClicked();
+  void GameEndMenuShareScoreClicked() { gameEnd.ShareScoreClicked(); }
+  void GameEndShareScreenshot() { gameEnd.ShareScreenshot(); }
+  void GameEndMenuAchievementsClicked() { gameEnd.AchievementsClicked(); }
+  void GameEndMenuLeaderboardsClicked() { gameEnd.LeaderboardsClicked(); }
   void GameEndMenuRateGameClicked();
 
   // Settings window (UIManagerSettings.cpp).
   void ShowSettingsMenu(bool animate);
   void HideSettingsMenu(bool animate);
   void SettingsMenuCloseClicked();
-  void SettingsMenuMusicClicked();
-  void SettingsMenuSoundClicked();
-  void SettingsMenuNotificationsClicked();
-  void SettingsMenuVibrationClicked();
-  void SettingsMenuLanguageClicked();
-  void SettingsMenuLanguageBackClicked();
+  void SettingsMenuMusicClicked() { settings.MusicClicked(); }
+  void SettingsMenuSoundClicked() { settings.SoundClicked(); }
+  void SettingsMenuNotificationsClicked() { settings.NotificationsClicked(); }
+  void SettingsMenuVibrationClicked() { settings.VibrationClicked(); }
+  void SettingsMenuLanguageClicked() { settings.LanguageClicked(); }
+  void SettingsMenuLanguageBackClicked() { settings.LanguageBackClicked(); }
   void SettingsMenuSetLanguageClicked(int language);
   // Every label of the scene, shown or not, in the language at this index of the table.
   void ApplyLanguage(int language);
-  void SettingsMenuCreditsClicked();
-  void SettingsMenuCreditsBackClicked();
-  void SettingsMenuHomepageClicked();
-  void SettingsMenuFacebookClicked();
-  void SettingsMenuTwitterClicked();
-  void SettingsMenuInstagramClicked();
-  void SettingsMenuMoreGamesClicked();
-  void SettingsMenuPrivacyPolicyClicked();
+  void SettingsMenuCreditsClicked() { settings.CreditsClicked(); }
+  void SettingsMenuCreditsBackClicked() { settings.CreditsBackClicked(); }
+  void SettingsMenuHomepageClicked() { settings.HomepageClicked(); }
+  void SettingsMenuFacebookClicked() { settings.FacebookClicked(); }
+  void SettingsMenuTwitterClicked() { settings.TwitterClicked(); }
+  void SettingsMenuInstagramClicked() { settings.InstagramClicked(); }
+  void SettingsMenuMoreGamesClicked() { settings.MoreGamesClicked(); }
+  void SettingsMenuPrivacyPolicyClicked() { settings.PrivacyPolicyClicked(); }
+  void SettingsMenuNotificationsAnswered(bool enabled) { settings.NotificationsAnswered(enabled); }
+
   // Inventory (UIManagerInventory.cpp).
   void ShowInventoryMenu(bool animate);
   void ShowInventoryCategory(int categoryIndex);
@@ -240,41 +160,48 @@ class UIManager : public GenericSingleton<UIManager>, public GameplayView {
   void HideInventoryMenu(bool animate);
 
   // Start-up cover, transition, message overlay (UIManagerOverlays.cpp).
-  void TweenOutTransitionOverlay();
+  void TweenOutTransitionOverlay() { transition.FadeOutCover(); }
   void ShowTransition(int level) override;
   void HideTransition(bool hideText) override;
   void ShowMessageOverlay(const std::string& text, bool showIcon, std::string_view icon, bool autoClose,
-                          bool iconRotate);
-  void HideMessageOverlay();
+                          bool iconRotate) {
+    message.Show(text, showIcon, icon, autoClose, iconRotate);
+  }
+  void HideMessageOverlay() { message.Hide(); }
 
   // Consent popup, cross-promotion panel, the games service's screens (UIManagerServices.cpp).
-  void ShowAdConsentPopup();
+  void ShowAdConsentPopup() { adConsent.ShowIfDue(); }
   void AdConsentOkClicked();
   void CrosspromoMenuCloseClicked();
   void CrosspromoMenuAdClicked();
   void GamesServiceScreenCloseClicked();
 
   // In-game overlay (UIManagerIngame.cpp).
-  void ShowIngameMenu();
-  void HideIngameMenu();
-  void CreateScoreIncrease(int score, glm::vec3 worldPosition) override;
-  void CreateSpeechBubble(glm::vec3 worldPosition) override;
+  void ShowIngameMenu() { hud.Show(); }
+  void HideIngameMenu() { hud.Hide(); }
+  void CreateScoreIncrease(int score, glm::vec3 worldPosition) override {
+    worldLabels.CreateScoreIncrease(score, worldPosition);
+  }
+  void CreateSpeechBubble(glm::vec3 worldPosition) override { worldLabels.CreateSpeechBubble(worldPosition); }
   void CreateIngameFlyingCurrency(glm::vec3 worldPosition) override;
-  void ShowIngameActivePowerup(POWERUP powerup, float duration) override;
-  void HideActivePowerup() override;
-  void ShowPowerupBonus(int bonus, POWERUP powerup) override;
-  void HidePowerupBonus() override;
-  void ShowBonusMessage(const std::string& text);
-  void ShowIngameLevelOverlay(int level);
-  void HideIngameLevelOverlay();
-  void HideIngameTutorialText();
-  void ShowQualityLevelIndicator();
-  void HideQualityLevelIndicator();
+  void ShowIngameActivePowerup(POWERUP powerup, float duration) override {
+    hud.ShowActivePowerup(powerup, duration);
+  }
+  void HideActivePowerup() override { hud.HideActivePowerup(); }
+  void ShowPowerupBonus(int bonus, POWERUP powerup) override { hud.ShowPowerupBonus(bonus, powerup); }
+  void HidePowerupBonus() override { hud.HidePowerupBonus(); }
+  void ShowBonusMessage(const std::string& text) { hud.ShowBonusMessage(text); }
+  void ShowIngameLevelOverlay(int level) { hud.ShowLevelOverlay(level); }
+  void HideIngameLevelOverlay() { hud.HideLevelOverlay(); }
+  void HideIngameTutorialText() { hud.HideTutorialText(); }
+  void ShowQualityLevelIndicator() { hud.ShowQualityIndicator(); }
+  void HideQualityLevelIndicator() { hud.HideQualityIndicator(); }
 
   // Gift menu and the notification question (UIManagerGift.cpp).
   void ShowGiftMenu(bool animate);
   void HideGiftMenu(bool animate);
   void GiftMenuOpenGiftClicked();
+  // No rewarded video exists on this platform, so the button only clicks.
   void GiftMenuWatchVideoClicked();
   void GiftMenuBackClicked();
   void ShowNotificationMenu(bool animate);
@@ -283,18 +210,22 @@ class UIManager : public GenericSingleton<UIManager>, public GameplayView {
   void NotificationMenuCloseClicked();
   // The notification manager's answer: it closes the question, or shows on the settings' toggle.
   void OnNotificationsEnabled(bool enabled);
-  void SettingsMenuNotificationsAnswered(bool enabled);
 
-  // Coin counter and flying coins (UIManagerCurrency.cpp).
-  void InitCurrencyAmount(CURRENCY_TYPE currency);
-  void OnCurrencyAmountUpdated(CURRENCY_TYPE currency, int newAmount, int oldAmount);
-  Routine UpdateCurrencyAmount(CURRENCY_TYPE currency, int newAmount, int oldAmount, bool animateCounter,
-                               float startDelay);
+  // Coin counter and flying coins.
+  void InitCurrencyAmount(CURRENCY_TYPE currency) { coinCounter.Init(currency); }
+  void OnCurrencyAmountUpdated(CURRENCY_TYPE currency, int newAmount, int oldAmount) {
+    coinCounter.OnAmountUpdated(currency, newAmount, oldAmount, message.Showing());
+  }
   void CreateFlyingCurrency(CURRENCY_TYPE currency, int amount, glm::vec2 center, float maxOffsetFromCenter,
-                            glm::vec2 target, bool addCurrencyWhenDone, float startDelay);
+                            glm::vec2 target, bool addCurrencyWhenDone, float startDelay) {
+    coinCounter.CreateFlyingCurrency(currency, amount, center, maxOffsetFromCenter, target,
+                                     addCurrencyWhenDone, startDelay);
+  }
 
   // Canvas position, relative to the canvas centre, of a point in the world.
-  glm::vec2 CanvasPositionOf(glm::vec3 worldPosition) const;
+  glm::vec2 CanvasPositionOf(glm::vec3 worldPosition) const {
+    return worldLabels.CanvasPositionOf(worldPosition);
+  }
 
  protected:
   void Init() override;
@@ -309,22 +240,14 @@ class UIManager : public GenericSingleton<UIManager>, public GameplayView {
   void OnScreenResized();
   void OnGameWentToBackground();
   void OnGameCameToForeground();
-  void OnScoreUpdated(std::int64_t score);
   void NotificationMenuAnswered();
-  void ShowSettingsPage(const SceneObject* page);
-  void OnCrosspromoAdShow();
-  void OnCrosspromoAdCloseClicked();
-  void OnLeaderboardsScreenRequested(const LeaderboardsScreen& screen);
-  void OnAchievementsScreenRequested();
+  void OnLeaderboardsScreenRequested(const LeaderboardsScreen& screen) { leaderboards.Show(screen); }
+  void OnAchievementsScreenRequested() { achievements.Show(); }
   void AddServiceListeners();
   void RemoveServiceListeners();
   // The windows of the services take the back button first; true when one did.
   bool ServiceWindowTookBackButton();
-  void OnScrollViewFocused(UIScrollViewItem& item);
-  void SetCurrencyAmountText(int amount, const std::string& tag);
   void GiftShrunk();
-  void FlyCoin(std::size_t slot);
-  void CoinArrived(std::size_t slot);
   void PressVisibleMainButton();
   // Whether the press is a move the menus allow now; a refused one is logged.
   bool MayMove(MenuPress press);
@@ -333,27 +256,7 @@ class UIManager : public GenericSingleton<UIManager>, public GameplayView {
   void MainMenuToGameplay();
   void PrepareRunBehindCover();
   void EndContinueInGameEndMenu();
-  void SetContinueCounter(int counter);
-  void PlaceOnFlyingGroup(SceneObject& object, glm::vec2 canvasPosition);
-  Routine StartGameCountdownTimer();
   void OnRunFinished(const RunResult& run);
-  Routine ContinueCountdown(int start);
-  Routine WaitAndHideMessageOverlay();
-  Routine WaitAndCheckSignIn();
-  Routine HopMessageIcon();
-  RoutineHandle coroutineGameContinue;
-  RoutineHandle messageIconHop;
-  std::string currencyStringBuilder;
-  // A coin on its way to the counter; slots without a coin are free.
-  struct FlyingCoin {
-    SceneObject* coin = nullptr;
-    RectTransform* rect = nullptr;
-    glm::vec2 from{0.0f};
-    glm::vec2 target{0.0f};
-    CURRENCY_TYPE type = CURRENCY_TYPE::NONE;
-    bool addCurrencyWhenDone = false;
-  };
-  std::vector<FlyingCoin> flyingCoins;
 };
 
 }  // namespace vel

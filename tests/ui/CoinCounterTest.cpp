@@ -15,7 +15,7 @@ std::vector<std::string> WatchCounter(MenuFixture& fixture, double seconds) {
   std::vector<std::string> seen;
   const double until = Time::time + seconds;
   while (Time::time < until) {
-    const std::string& shown = MenuFixture::Ui().currencyAmountLabel->text;
+    const std::string& shown = MenuFixture::Ui().coinCounter.label->text;
     if (seen.empty() || seen.back() != shown) seen.push_back(shown);
     fixture.Frames(1);
   }
@@ -43,13 +43,13 @@ TEST_P(CoinCounterCountTest, CountsInAtMostTwentyStepsOneAFrame) {
   const CountCase& c = GetParam();
   SetCoins(c.from);
   Frames(30);
-  Ui().currencyAmountLabel->text = Coins(c.from);
+  Ui().coinCounter.label->text = Coins(c.from);
   const long start = Time::frameCount;
   DataManager& data = DataManager::Instance();
   if (c.to > c.from) data.AddCurrency(c.to - c.from, CURRENCY_TYPE::COINS, false);
   if (c.to < c.from) data.RemoveCurrency(c.from - c.to, CURRENCY_TYPE::COINS, false);
   EXPECT_EQ(c.expected, WatchCounter(*this, 1.0));
-  EXPECT_FALSE(Ui().coroutineCurrencyCounterActive);
+  EXPECT_FALSE(Ui().coinCounter.counting);
   EXPECT_LE(Time::frameCount - start, 60);
 }
 
@@ -72,10 +72,10 @@ TEST_F(CoinCounterTest, AChangeWhileCountingWaitsForTheNextChange) {
   Frames(2);
   data.AddCurrency(5, CURRENCY_TYPE::COINS, false);
   Frames(30);
-  EXPECT_EQ(Coins(40), Ui().currencyAmountLabel->text) << "the second change is not shown";
+  EXPECT_EQ(Coins(40), Ui().coinCounter.label->text) << "the second change is not shown";
   data.AddCurrency(1, CURRENCY_TYPE::COINS, false);
   Frames(30);
-  EXPECT_EQ(Coins(46), Ui().currencyAmountLabel->text);
+  EXPECT_EQ(Coins(46), Ui().coinCounter.label->text);
 }
 
 TEST_F(CoinCounterTest, APickedUpCoinAddsTwoOneByOneAndTheCounterJumps) {

@@ -20,7 +20,7 @@ TEST_F(EndMenusTest, TheContinueWindowComesOneAndAHalfSecondsAfterTheCrashAndCou
   const double opened = Time::time;
   std::vector<std::string> seen;
   while (State() == GAMESTATE::CONTINUE_MENU && Time::time - opened < 12) {
-    const std::string& shown = Ui().continueGameMenuCountdownLabel->text;
+    const std::string& shown = Ui().continueMenu.countdownLabel->text;
     if (seen.empty() || seen.back() != shown) seen.push_back(shown);
     Frames(1);
   }
@@ -36,9 +36,9 @@ TEST_F(EndMenusTest, FiveBackgroundTapsTakeFiveSecondsOff) {
   Crash();
   ASSERT_TRUE(WaitForEndOfRun());
   Seconds(0.4);
-  const int before = Ui().continueGameCounter;
+  const int before = Ui().continueMenu.counter;
   for (int i = 0; i < 5; ++i) ASSERT_TRUE(Press("ContinueGameMenuBackgroundClicked"));
-  EXPECT_EQ(before - 5, Ui().continueGameCounter);
+  EXPECT_EQ(before - 5, Ui().continueMenu.counter);
   const double left = Time::time;
   ASSERT_TRUE(RunUntil([] { return State() == GAMESTATE::GAMEEND_MENU; }, 6));
   // What is left runs down at one a second, the step under way included.
@@ -68,10 +68,9 @@ TEST_F(EndMenusTest, TheContinuePriceShowsInsideTheWindow) {
   Crash();
   ASSERT_TRUE(WaitForEndOfRun());
   Seconds(0.5);
-  const CanvasRect window = Ui().continueGameMenu->popupWindowRect->Rect();
-  const CanvasRect price =
-      Ui().continueGameMenuSoftCurrencyLabel->Object().GetComponent<RectTransform>()->Rect();
-  EXPECT_EQ("10<sprite=coin>", Ui().continueGameMenuSoftCurrencyLabel->text);
+  const CanvasRect window = Ui().continueMenu.window->popupWindowRect->Rect();
+  const CanvasRect price = Ui().continueMenu.priceLabel->Object().GetComponent<RectTransform>()->Rect();
+  EXPECT_EQ("10<sprite=coin>", Ui().continueMenu.priceLabel->text);
   EXPECT_GE(price.x, window.x);
   EXPECT_GE(price.y, window.y) << "not across the window's bottom edge";
   EXPECT_LE(price.x + price.width, window.x + window.width);
@@ -83,11 +82,11 @@ TEST_F(EndMenusTest, ClosingTheContinueWindowWhileItComesInStillTakesItAway) {
   SetCoins(10);
   Crash();
   ASSERT_TRUE(WaitForEndOfRun());
-  ASSERT_TRUE(Ui().continueGameMenu->Animating());
+  ASSERT_TRUE(Ui().continueMenu.window->Animating());
   Ui().ContinueGameMenuCloseClicked();
   Seconds(0.5);
   EXPECT_EQ(GAMESTATE::GAMEEND_MENU, State());
-  EXPECT_FALSE(Shows(&Ui().continueGameMenu->Object())) << "no window left over the game-end menu";
+  EXPECT_FALSE(Shows(&Ui().continueMenu.window->Object())) << "no window left over the game-end menu";
 }
 
 struct BestCase {
@@ -114,14 +113,14 @@ TEST_P(BestScoreTest, OnlyAHigherScoreIsANewBest) {
   SetCoins(0);
   Crash();
   ASSERT_TRUE(WaitForEndOfRun());
-  EXPECT_EQ(c.bestLine, Ui().gameEndMenuBestScoreLabel->text);
-  EXPECT_EQ(std::to_string(score), Ui().gameEndMenuScoreLabel->text);
-  EXPECT_EQ(c.confetti, Shows(Ui().fxConfetti));
+  EXPECT_EQ(c.bestLine, Ui().gameEnd.bestScoreLabel->text);
+  EXPECT_EQ(std::to_string(score), Ui().gameEnd.scoreLabel->text);
+  EXPECT_EQ(c.confetti, Shows(Ui().gameEnd.confetti));
   LeaderboardsManager& boards = LeaderboardsManager::Instance();
   EXPECT_EQ(c.bestAfter, boards.GetLeaderboardById(LEADERBOARD_ID::GAME_MODE_1_SINGLE)->score);
   EXPECT_EQ(totalBefore + score, boards.GetLeaderboardById(LEADERBOARD_ID::GAME_MODE_1_TOTAL)->score);
-  EXPECT_NE(std::string::npos, Ui().shareText.find("#Hurrygram"));
-  EXPECT_NE(std::string::npos, Ui().shareText.find(std::to_string(score) + " points"));
+  EXPECT_NE(std::string::npos, Ui().gameEnd.shareText.find("#Hurrygram"));
+  EXPECT_NE(std::string::npos, Ui().gameEnd.shareText.find(std::to_string(score) + " points"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Scores, BestScoreTest,

@@ -28,7 +28,7 @@ class GiftMenuTest : public MenuFixture {
     Seconds(1.1);
   }
   static int FlyingCoins() {
-    const auto& children = Ui().flyingCurrencyGroup->GetTransform().Children();
+    const auto& children = Ui().worldLabels.group->GetTransform().Children();
     return static_cast<int>(std::count_if(children.begin(), children.end(), [](const Transform* child) {
       return child->Object().ActiveSelf();
     }));
@@ -68,9 +68,9 @@ TEST_F(GiftMenuTest, OpeningAGiftGrantsItAtOnceAndTheCounterCountsInTwoCoinSteps
   MakeGiftReady();
   ASSERT_TRUE(Press("MainMenuGiftClicked"));
   EXPECT_EQ(GAMESTATE::GIFT_MENU, State());
-  EXPECT_TRUE(Shows(Ui().giftMenu3dGift));
-  EXPECT_FALSE(Shows(Ui().mainMenu));
-  EXPECT_FALSE(Ui().currencyAmountButton->interactable) << "the counter cannot be pressed in the gift menu";
+  EXPECT_TRUE(Shows(Ui().gift.model));
+  EXPECT_FALSE(Shows(Ui().mainMenu.root));
+  EXPECT_FALSE(Ui().coinCounter.button->interactable) << "the counter cannot be pressed in the gift menu";
   EXPECT_EQ(1, analytics->Count("Gift_Menu"));
   const double opened = Time::time;
   ASSERT_TRUE(Press("GiftMenuOpenGiftClicked"));
@@ -82,18 +82,18 @@ TEST_F(GiftMenuTest, OpeningAGiftGrantsItAtOnceAndTheCounterCountsInTwoCoinSteps
   EXPECT_NEAR(1.0, granted - opened, 0.1) << "the gift shrinks away for a second";
   const std::vector<int> rewards{25, 30, 35, 40};
   EXPECT_NE(rewards.end(), std::find(rewards.begin(), rewards.end(), reward)) << reward;
-  EXPECT_EQ(reward, Ui().giftReward);
-  EXPECT_FALSE(Shows(Ui().giftMenu3dGift));
-  EXPECT_EQ(std::to_string(reward) + "<sprite=coin>", Ui().giftMenuRewardLabel->text);
+  EXPECT_EQ(reward, Ui().gift.reward);
+  EXPECT_FALSE(Shows(Ui().gift.model));
+  EXPECT_EQ(std::to_string(reward) + "<sprite=coin>", Ui().gift.rewardLabel->text);
   EXPECT_EQ(20, FlyingCoins()) << "at most twenty coins fly";
-  EXPECT_EQ("0<sprite=coin>", Ui().currencyAmountLabel->text);
+  EXPECT_EQ("0<sprite=coin>", Ui().coinCounter.label->text);
 
   std::vector<std::string> seen;
   double firstStep = 0;
-  while (Ui().currencyAmountLabel->text != std::to_string(reward) + "<sprite=coin>" &&
+  while (Ui().coinCounter.label->text != std::to_string(reward) + "<sprite=coin>" &&
          Time::time < granted + 3) {
     Frames(1);
-    const std::string& shown = Ui().currencyAmountLabel->text;
+    const std::string& shown = Ui().coinCounter.label->text;
     if (firstStep == 0 && shown != "0<sprite=coin>") firstStep = Time::time;
     if (seen.empty() || seen.back() != shown) seen.push_back(shown);
   }
@@ -111,7 +111,7 @@ TEST_F(GiftMenuTest, TheGiftIsDrawnOverTheCanvasOnlyWhileTheMenuIsOpen) {
   const Camera* overUi = Camera::OverUi();
   ASSERT_NE(nullptr, overUi);
   EXPECT_EQ(Ui().ui3DObjectsCamera, &overUi->Object());
-  const int giftLayer = Ui().giftMenu3dGift->layer;
+  const int giftLayer = Ui().gift.model->layer;
   EXPECT_TRUE(overUi->DrawsLayer(giftLayer));
   ASSERT_NE(nullptr, Camera::Main());
   EXPECT_FALSE(Camera::Main()->drawsOverUi) << "the world is still drawn through its own camera";
@@ -121,7 +121,7 @@ TEST_F(GiftMenuTest, TheGiftIsDrawnOverTheCanvasOnlyWhileTheMenuIsOpen) {
   Back();
   ASSERT_EQ(GAMESTATE::MAIN_MENU, State());
   EXPECT_EQ(nullptr, Camera::OverUi());
-  EXPECT_FALSE(Shows(Ui().giftMenu3dGift));
+  EXPECT_FALSE(Shows(Ui().gift.model));
 }
 
 // The game-end menu's gift button opens the menu whether or not a gift is ready.
@@ -135,19 +135,19 @@ TEST_F(GiftMenuTest, OpenBeforeTheGiftIsReadyDoesNothingNotEvenASound) {
   Seconds(1);
   ASSERT_TRUE(Press("GameEndMenuGiftClicked"));
   EXPECT_EQ(GAMESTATE::GIFT_MENU, State());
-  EXPECT_FALSE(Shows(Ui().gameEndMenu));
+  EXPECT_FALSE(Shows(Ui().gameEnd.root));
   device.Audio()->ClearRecords();
   ASSERT_TRUE(Press("GiftMenuOpenGiftClicked"));
   Seconds(1.5);
   EXPECT_EQ(GAMESTATE::GIFT_MENU, State());
   EXPECT_EQ(0, Wallet());
-  EXPECT_TRUE(Shows(Ui().giftMenu3dGift));
+  EXPECT_TRUE(Shows(Ui().gift.model));
   EXPECT_FALSE(Played("soundfxButtonClick"));
 }
 
 TEST_F(GiftMenuTest, AClockThatJumpsToTheGiftsTimeReadiesTheGiftButton) {
   OpenLeaveAndDecline();
-  Button* gift = Ui().mainMenuGiftTimerButton->button;
+  Button* gift = Ui().mainMenu.giftTimerButton->button;
   Seconds(1.1);
   ASSERT_FALSE(gift->interactable);
   device.AdvanceClock(static_cast<double>(DataManager::Instance().GetTimeUntilNextGift()));
@@ -170,15 +170,15 @@ TEST_F(GiftMenuTest, AcceptingReturnsToTheMainMenuAndTheQuestionNeverComesBack) 
   OpenGift();
   ASSERT_TRUE(Press("GiftMenuBackClicked"));
   ASSERT_EQ(GAMESTATE::NOTIFICATION_MENU, State());
-  EXPECT_TRUE(Shows(Ui().giftMenu)) << "the gift menu stays behind the question";
+  EXPECT_TRUE(Shows(Ui().gift.root)) << "the gift menu stays behind the question";
   Seconds(0.4);
   ASSERT_TRUE(Press("NotificationMenuYesClicked"));
   EXPECT_EQ(1, analytics->Count("Settings_Notifications_On"));
   Seconds(0.4);
   EXPECT_EQ(GAMESTATE::MAIN_MENU, State());
-  EXPECT_TRUE(Shows(Ui().mainMenu));
-  EXPECT_FALSE(Shows(Ui().giftMenu));
-  EXPECT_TRUE(Ui().currencyAmountButton->interactable);
+  EXPECT_TRUE(Shows(Ui().mainMenu.root));
+  EXPECT_FALSE(Shows(Ui().gift.root));
+  EXPECT_TRUE(Ui().coinCounter.button->interactable);
   EXPECT_TRUE(DataManager::Instance().GetSettingsNotificationsEnabled());
   for (int gift = 2; gift <= 5; ++gift) EXPECT_FALSE(OpenLeaveAndDecline()) << "gift " << gift;
 }

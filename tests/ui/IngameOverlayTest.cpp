@@ -19,27 +19,27 @@ TEST_F(IngameOverlayTest, TheCountdownShowsThreeTwoOneGoThenStartsTheRun) {
   UIManager& ui = UIManager::Instance();
   UIManager::Instance().MainMenuPlayClicked();
   ASSERT_TRUE(
-      RunUntil([&ui] { return ui.ingameCountdown->ActiveSelf() && !ui.transition->ActiveSelf(); }, 3));
+      RunUntil([&ui] { return ui.hud.countdown->ActiveSelf() && !ui.transition.root->ActiveSelf(); }, 3));
   std::vector<std::string> seen;
   for (int frame = 0; frame < 120 && State() != GAMESTATE::PLAYING; ++frame) {
-    if (seen.empty() || seen.back() != ui.ingameCountdownLabel->text)
-      seen.push_back(ui.ingameCountdownLabel->text);
+    if (seen.empty() || seen.back() != ui.hud.countdownLabel->text)
+      seen.push_back(ui.hud.countdownLabel->text);
     Frames(1);
   }
   EXPECT_EQ((std::vector<std::string>{"3", "2", "1", "Go!"}), seen);
   EXPECT_EQ(GAMESTATE::PLAYING, State());
-  EXPECT_FALSE(ui.ingameCountdown->ActiveSelf());
-  EXPECT_TRUE(ui.ingameHud->ActiveSelf());
-  EXPECT_TRUE(ui.tapIndicator->ActiveSelf());
+  EXPECT_FALSE(ui.hud.countdown->ActiveSelf());
+  EXPECT_TRUE(ui.hud.root->ActiveSelf());
+  EXPECT_TRUE(ui.hud.tapIndicator->ActiveSelf());
 }
 
 TEST_F(IngameOverlayTest, EachCountdownStepLasts375Milliseconds) {
   UIManager& ui = UIManager::Instance();
   UIManager::Instance().MainMenuPlayClicked();
   ASSERT_TRUE(
-      RunUntil([&ui] { return !ui.transition->ActiveSelf() && ui.ingameCountdownLabel->text == "2"; }, 3));
+      RunUntil([&ui] { return !ui.transition.root->ActiveSelf() && ui.hud.countdownLabel->text == "2"; }, 3));
   const double two = Time::time;
-  ASSERT_TRUE(RunUntil([&ui] { return ui.ingameCountdownLabel->text == "1"; }, 1));
+  ASSERT_TRUE(RunUntil([&ui] { return ui.hud.countdownLabel->text == "1"; }, 1));
   EXPECT_NEAR(0.375, Time::time - two, 1.5 / 60);
   ASSERT_TRUE(RunUntil([] { return State() == GAMESTATE::PLAYING; }, 2));
   // Each wait ends on the first frame past its time.
@@ -48,7 +48,7 @@ TEST_F(IngameOverlayTest, EachCountdownStepLasts375Milliseconds) {
 
 TEST_F(IngameOverlayTest, TheScoreLabelFollowsTheScore) {
   StartRun();
-  Text& label = *UIManager::Instance().ingameScoreLabel;
+  Text& label = *UIManager::Instance().hud.scoreLabel;
   EXPECT_EQ("0", label.text);
   EXPECT_FLOAT_EQ(1.0f, label.Object().transform.localScale.x) << "no pulse for a new run";
   Session().PlayerHitPickupArea();
@@ -65,34 +65,34 @@ TEST_F(IngameOverlayTest, TheLevelTransitionNamesTheNewLevel) {
   Session().PlayerHitPickupArea();
   Session().PlayerHitDeliveryArea();
   UIManager& ui = UIManager::Instance();
-  EXPECT_TRUE(ui.transition->ActiveSelf());
-  EXPECT_EQ("LEVEL 2", ui.transitionLabel->text);
+  EXPECT_TRUE(ui.transition.root->ActiveSelf());
+  EXPECT_EQ("LEVEL 2", ui.transition.label->text);
   Seconds(0.5);
-  EXPECT_NEAR(1.0f, ui.transitionLabel->Object().transform.localScale.x, 0.01f);
-  EXPECT_FALSE(ui.tapIndicator->ActiveSelf()) << "hidden behind the first level change";
+  EXPECT_NEAR(1.0f, ui.transition.label->Object().transform.localScale.x, 0.01f);
+  EXPECT_FALSE(ui.hud.tapIndicator->ActiveSelf()) << "hidden behind the first level change";
   ASSERT_TRUE(RunUntil([] { return State() == GAMESTATE::PLAYING; }, 2));
-  EXPECT_FALSE(ui.transition->ActiveSelf());
-  EXPECT_LT(ui.transitionLabel->Object().transform.localScale.x, 0.01f);
+  EXPECT_FALSE(ui.transition.root->ActiveSelf());
+  EXPECT_LT(ui.transition.label->Object().transform.localScale.x, 0.01f);
 }
 
 TEST_F(IngameOverlayTest, ThePowerupBarEmptiesOverFiveSecondsOrAtOnceWhenThePowerupEnds) {
   StartRun();
   UIManager& ui = UIManager::Instance();
   Player().ActivatePowerup(POWERUP::SUPER_POWER);
-  EXPECT_TRUE(ui.ingameActivePowerup->ActiveSelf());
-  EXPECT_TRUE(ui.ingamePowerupIcons[1]->ActiveSelf());
-  EXPECT_FALSE(ui.ingamePowerupIcons[0]->ActiveSelf());
+  EXPECT_TRUE(ui.hud.activePowerup->ActiveSelf());
+  EXPECT_TRUE(ui.hud.powerupIcons[1]->ActiveSelf());
+  EXPECT_FALSE(ui.hud.powerupIcons[0]->ActiveSelf());
   Seconds(2.5);
-  EXPECT_NEAR(125.0f, ui.ingameActivePowerupProgressBar->sizeDelta.x, 3.0f);
+  EXPECT_NEAR(125.0f, ui.hud.powerupProgressBar->sizeDelta.x, 3.0f);
   Seconds(2.6);
-  EXPECT_FALSE(ui.ingameActivePowerup->ActiveSelf());
+  EXPECT_FALSE(ui.hud.activePowerup->ActiveSelf());
 
   Player().ActivatePowerup(POWERUP::DRONE);
-  EXPECT_TRUE(ui.ingamePowerupIcons[0]->ActiveSelf());
+  EXPECT_TRUE(ui.hud.powerupIcons[0]->ActiveSelf());
   Seconds(1);
   Player().DeactivatePowerups(false);
-  EXPECT_FALSE(ui.ingameActivePowerup->ActiveSelf());
-  EXPECT_FLOAT_EQ(0.0f, ui.ingameActivePowerupProgressBar->sizeDelta.x);
+  EXPECT_FALSE(ui.hud.activePowerup->ActiveSelf());
+  EXPECT_FLOAT_EQ(0.0f, ui.hud.powerupProgressBar->sizeDelta.x);
 }
 
 TEST_F(IngameOverlayTest, TheBonusLineNamesThePowerupAndShowsTheBonusInYellow) {
@@ -100,26 +100,26 @@ TEST_F(IngameOverlayTest, TheBonusLineNamesThePowerupAndShowsTheBonusInYellow) {
   UIManager& ui = UIManager::Instance();
   Player().ActivatePowerup(POWERUP::SUPER_POWER);
   Session().PlayerHitDanger(AnyCar()->Object());
-  EXPECT_TRUE(ui.ingamePowerupBonusMessage->ActiveSelf());
-  EXPECT_EQ("Crash bonus <color=#ffff00>+1</color>", ui.ingamePowerupBonusLabel->text);
+  EXPECT_TRUE(ui.hud.powerupBonusMessage->ActiveSelf());
+  EXPECT_EQ("Crash bonus <color=#ffff00>+1</color>", ui.hud.powerupBonusLabel->text);
   Session().PlayerHitDanger(AnyCar()->Object());
-  EXPECT_EQ("Crash bonus <color=#ffff00>+2</color>", ui.ingamePowerupBonusLabel->text);
-  EXPECT_FLOAT_EQ(1.0f, ui.ingamePowerupBonusMessage->transform.localScale.x)
+  EXPECT_EQ("Crash bonus <color=#ffff00>+2</color>", ui.hud.powerupBonusLabel->text);
+  EXPECT_FLOAT_EQ(1.0f, ui.hud.powerupBonusMessage->transform.localScale.x)
       << "a new bonus restarts the pulse";
 
   Player().DeactivatePowerups(false);
-  EXPECT_FALSE(ui.ingamePowerupBonusMessage->ActiveSelf());
+  EXPECT_FALSE(ui.hud.powerupBonusMessage->ActiveSelf());
   Player().ActivatePowerup(POWERUP::DRONE);
   Session().PlayerHitPickupArea();
   Session().PlayerHitDeliveryArea();
-  EXPECT_EQ("Drone bonus <color=#ffff00>+1</color>", ui.ingamePowerupBonusLabel->text);
+  EXPECT_EQ("Drone bonus <color=#ffff00>+1</color>", ui.hud.powerupBonusLabel->text);
 }
 
 TEST_F(IngameOverlayTest, ADeathShowsASpeechBubbleThatGoesAwayAfterTwoSeconds) {
   StartRun();
   Session().PlayerHitDanger(AnyCar()->Object());
   Seconds(0.55);
-  RectTransform& group = *UIManager::Instance().flyingCurrencyGroup;
+  RectTransform& group = *UIManager::Instance().worldLabels.group;
   ASSERT_EQ(1u, group.GetTransform().Children().size());
   Seconds(2.0);
   EXPECT_TRUE(group.GetTransform().Children().empty());
@@ -145,8 +145,8 @@ TEST_F(IngameOverlayTest, TheLongestBonusLineAndCoinCountInPlayAllocateNothing) 
   ui.ShowPowerupBonus(LONGEST, POWERUP::SUPER_POWER);
   ui.OnCurrencyAmountUpdated(GameConfig::DEFAULT_CURRENCY, LONGEST, 0);
   EXPECT_EQ(0u, AllocationCount() - before);
-  EXPECT_EQ("Crash bonus <color=#ffff00>+-2147483648</color>", ui.ingamePowerupBonusLabel->text);
-  EXPECT_EQ(0u, ui.currencyAmountLabel->text.rfind("-2147483648", 0)) << ui.currencyAmountLabel->text;
+  EXPECT_EQ("Crash bonus <color=#ffff00>+-2147483648</color>", ui.hud.powerupBonusLabel->text);
+  EXPECT_EQ(0u, ui.coinCounter.label->text.rfind("-2147483648", 0)) << ui.coinCounter.label->text;
 }
 
 }  // namespace

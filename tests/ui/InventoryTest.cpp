@@ -20,9 +20,9 @@ namespace {
 class InventoryTest : public MenuFixture {
  protected:
   InventoryTest() { mute = false; }
-  static UIScrollView& Carousel() { return *Ui().inventoryScrollView; }
+  static UIScrollView& Carousel() { return *Ui().inventory.scrollView; }
   static int FocusedId() {
-    const InventoryObject* object = Ui().focusedScrollViewInventoryObject;
+    const InventoryObject* object = Ui().inventory.focusedObject;
     return object ? object->id : -1;
   }
   static InventoryObject& Ball(int id) { return *PoolManager::Instance().GetInventoryObjectById(0, id); }
@@ -65,8 +65,8 @@ class InventoryTest : public MenuFixture {
 TEST_F(InventoryTest, TheCoinCounterOpensTheFiveBallsWithTheFirstInTheMiddle) {
   ASSERT_TRUE(Open());
   EXPECT_EQ(GAMESTATE::LOADING_INVENTORY_MENU, State());
-  EXPECT_TRUE(Shows(Ui().inventoryMenu));
-  EXPECT_FALSE(Shows(Ui().mainMenu));
+  EXPECT_TRUE(Shows(Ui().inventory.root));
+  EXPECT_FALSE(Shows(Ui().mainMenu.root));
   ASSERT_EQ(5u, Carousel().scrollviewItems.size());
   for (int i = 0; i < 5; ++i) {
     const UIScrollViewItem& item = *Carousel().scrollviewItems[static_cast<std::size_t>(i)];
@@ -76,7 +76,7 @@ TEST_F(InventoryTest, TheCoinCounterOpensTheFiveBallsWithTheFirstInTheMiddle) {
     EXPECT_TRUE(item.itemObject->IsChildOf(*item.itemContainer));
   }
   EXPECT_EQ(1, FocusedId());
-  EXPECT_TRUE(Shows(&Ui().inventoryMenuSelectButton->Object()));
+  EXPECT_TRUE(Shows(&Ui().inventory.selectButton->Object()));
 }
 
 struct LockCase {
@@ -93,16 +93,17 @@ TEST_P(InventoryLockTest, TheStoredFlagGivesTheBallItsLookLabelAndLock) {
   Ball(1).unlocked = c.unlocked;
   ASSERT_TRUE(Open());
   const UIScrollViewItem& first = *Carousel().scrollviewItems.front();
-  EXPECT_EQ(c.lockShown, Shows(Ui().lockIcon));
+  EXPECT_EQ(c.lockShown, Shows(Ui().inventory.lockIcon));
   EXPECT_EQ(c.label, first.itemButtonLabel->text);
   const std::vector<MeshRenderer*> parts = Parts(first);
   ASSERT_FALSE(parts.empty()) << "the ball is a model";
   for (const MeshRenderer* part : parts) {
-    EXPECT_EQ(c.unlocked ? std::nullopt : std::optional(Ui().lockedItemMaterial), part->colorOverride)
+    EXPECT_EQ(c.unlocked ? std::nullopt : std::optional(Ui().inventory.lockedItemMaterial),
+              part->colorOverride)
         << part->Object().name;
   }
   if (c.unlocked) {
-    EXPECT_EQ(std::string(icons::ICON_PLAY), Ui().inventoryMenuSelectButtonIconLabel->text);
+    EXPECT_EQ(std::string(icons::ICON_PLAY), Ui().inventory.selectButtonIconLabel->text);
   }
 }
 
@@ -258,8 +259,9 @@ TEST_F(InventoryTest, AFingerDragsTheCarouselOnAndItSnapsToTheBallThatStopsInThe
 
 TEST_F(InventoryTest, ADragStartingOnTheLockStillMovesTheCarousel) {
   ASSERT_TRUE(Open());
-  ASSERT_TRUE(Shows(Ui().lockIcon));
-  const glm::vec2 from = CanvasPointer::ScreenCentreOf(*Ui().lockIcon->GetComponent<RectTransform>());
+  ASSERT_TRUE(Shows(Ui().inventory.lockIcon));
+  const glm::vec2 from =
+      CanvasPointer::ScreenCentreOf(*Ui().inventory.lockIcon->GetComponent<RectTransform>());
   device.TouchDown(from.x, from.y);
   Frames(1);
   device.Push({InputEvent::Kind::TOUCH_MOVE, from + glm::vec2(-200, 0)});
@@ -296,8 +298,8 @@ TEST_F(InventoryTest, BackGivesTheBallsToThePoolsAndTheNextOpeningStartsAgain) {
     EXPECT_EQ(nullptr, ball->transform.Parent()) << ball->name << " stays in no cell";
   }
   EXPECT_EQ(GAMESTATE::MAIN_MENU, State());
-  EXPECT_TRUE(Shows(Ui().mainMenu));
-  EXPECT_FALSE(Shows(Ui().inventoryMenu));
+  EXPECT_TRUE(Shows(Ui().mainMenu.root));
+  EXPECT_FALSE(Shows(Ui().inventory.root));
   EXPECT_TRUE(Carousel().scrollviewItems.empty());
   EXPECT_FALSE(Carousel().initialized);
   ASSERT_TRUE(Open());
@@ -319,13 +321,13 @@ TEST_F(InventoryTest, TheCounterOpensItFromTheGameEndMenuButNotFromARun) {
   StartRun();
   Ui().CurrencyAmountClicked();
   EXPECT_EQ(GAMESTATE::PLAYING, State());
-  EXPECT_FALSE(Shows(Ui().inventoryMenu));
+  EXPECT_FALSE(Shows(Ui().inventory.root));
   Crash();
   ASSERT_TRUE(WaitForEndOfRun());
   ASSERT_TRUE(RunUntil([] { return State() == GAMESTATE::GAMEEND_MENU; }, 15));
   Ui().CurrencyAmountClicked();
   EXPECT_EQ(GAMESTATE::LOADING_INVENTORY_MENU, State());
-  EXPECT_FALSE(Shows(Ui().gameEndMenu));
+  EXPECT_FALSE(Shows(Ui().gameEnd.root));
   ASSERT_TRUE(RunUntil([] { return FocusedId() == 1; }, 1));
   ASSERT_TRUE(Press("InventoryBackClicked"));
   EXPECT_EQ(GAMESTATE::MAIN_MENU, State());

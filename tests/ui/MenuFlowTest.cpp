@@ -43,14 +43,14 @@ class MenuMoveTest : public MenuFixture, public ::testing::WithParamInterface<Mo
 
   static const SceneObject* Field(const std::string& name) {
     const UIManager& ui = UIManager::Instance();
-    if (name == "mainMenu") return ui.mainMenu;
-    if (name == "ingameHud") return ui.ingameHud;
-    if (name == "pauseMenu") return ui.pauseMenu;
-    if (name == "exitGameMenu") return ui.exitGameMenu;
-    if (name == "continueGameMenu") return &ui.continueGameMenu->Object();
-    if (name == "gameEndMenu") return ui.gameEndMenu;
-    if (name == "transition") return ui.transition;
-    if (name == "inventoryMenu") return ui.inventoryMenu;
+    if (name == "mainMenu") return ui.mainMenu.root;
+    if (name == "ingameHud") return ui.hud.root;
+    if (name == "pauseMenu") return ui.pause.root;
+    if (name == "exitGameMenu") return ui.exitQuestion.window;
+    if (name == "continueGameMenu") return &ui.continueMenu.window->Object();
+    if (name == "gameEndMenu") return ui.gameEnd.root;
+    if (name == "transition") return ui.transition.root;
+    if (name == "inventoryMenu") return ui.inventory.root;
     return nullptr;
   }
 };
@@ -318,7 +318,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(MenuMoveTest, R1_TheReadyPoolsShowTheMainMenu) {
   EXPECT_EQ(GAMESTATE::MAIN_MENU, State());
-  EXPECT_TRUE(Shows(Ui().mainMenu));
+  EXPECT_TRUE(Shows(Ui().mainMenu.root));
   EXPECT_EQ(1, analytics->Count("Main_Menu"));
 }
 
@@ -374,7 +374,7 @@ TEST_P(BackgroundElsewhereTest, LeavesTheMenuAsItWas) {
   Seconds(0.5);
   Background(false);
   EXPECT_EQ(before, State());
-  EXPECT_FALSE(Shows(UIManager::Instance().pauseMenu));
+  EXPECT_FALSE(Shows(UIManager::Instance().pause.root));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -56,16 +56,16 @@ class OverlappingPressesTest : public test::MenuFixture, public ::testing::WithP
   }
   std::set<std::string> Screens() {
     const std::pair<const char*, const SceneObject*> screens[] = {
-        {"mainMenu", Ui().mainMenu},
-        {"settingsMenu", Ui().settingsMenu ? &Ui().settingsMenu->Object() : nullptr},
-        {"giftMenu", Ui().giftMenu},
-        {"notificationMenu", Ui().notificationMenu ? &Ui().notificationMenu->Object() : nullptr},
-        {"inventoryMenu", Ui().inventoryMenu},
-        {"gameEndMenu", Ui().gameEndMenu},
-        {"ingameHud", Ui().ingameHud},
-        {"pauseMenu", Ui().pauseMenu},
-        {"continueGameMenu", Ui().continueGameMenu ? &Ui().continueGameMenu->Object() : nullptr},
-        {"exitGameMenu", Ui().exitGameMenu},
+        {"mainMenu", Ui().mainMenu.root},
+        {"settingsMenu", Ui().settings.window ? &Ui().settings.window->Object() : nullptr},
+        {"giftMenu", Ui().gift.root},
+        {"notificationMenu", Ui().notification.window ? &Ui().notification.window->Object() : nullptr},
+        {"inventoryMenu", Ui().inventory.root},
+        {"gameEndMenu", Ui().gameEnd.root},
+        {"ingameHud", Ui().hud.root},
+        {"pauseMenu", Ui().pause.root},
+        {"continueGameMenu", Ui().continueMenu.window ? &Ui().continueMenu.window->Object() : nullptr},
+        {"exitGameMenu", Ui().exitQuestion.window},
     };
     std::set<std::string> shown;
     for (const auto& [name, object] : screens) {
@@ -74,8 +74,8 @@ class OverlappingPressesTest : public test::MenuFixture, public ::testing::WithP
     return shown;
   }
   bool Covered() {
-    return Shows(Ui().transition) ||
-           (Ui().transitionOverlayRect && Shows(&Ui().transitionOverlayRect->Object()));
+    return Shows(Ui().transition.root) ||
+           (Ui().transition.coverRect && Shows(&Ui().transition.coverRect->Object()));
   }
   // The way out of a state: the back button, or the screen's own back button
   // where the back button does nothing by design.

@@ -28,7 +28,7 @@ class ScreenResizeTest : public MenuFixture {
   // The coins' target, from the canvas's top-right corner.
   static glm::vec2 FlyTargetFromTopRight() {
     const CanvasRect canvas = MainCanvas();
-    return glm::vec2(canvas.width, canvas.height) * 0.5f - UIManager::currencyAmountFlyToPosition;
+    return glm::vec2(canvas.width, canvas.height) * 0.5f - CoinCounter::flyToPosition;
   }
 
   static constexpr int HEADLESS_WIDTH = 540;
@@ -51,7 +51,7 @@ TEST_F(ScreenResizeTest, TheCoinCounterStaysOnScreenHoweverNarrowTheScreen) {
     SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
     Resize(size.x, size.y);
     const CanvasRect canvas = MainCanvas();
-    const CanvasRect counter = Ui().currencyAmount->GetComponent<RectTransform>()->Rect();
+    const CanvasRect counter = Ui().coinCounter.root->GetComponent<RectTransform>()->Rect();
     EXPECT_GE(counter.x, canvas.x);
     EXPECT_GE(counter.y, canvas.y);
     EXPECT_LE(counter.x + counter.width, canvas.x + canvas.width);

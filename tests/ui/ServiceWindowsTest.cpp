@@ -33,12 +33,12 @@ class ConsentPopupTest : public test::BootedGame, public ::testing::WithParamInt
 
 TEST_P(ConsentPopupTest, TheChoiceConfirmedIsLoggedStoredAndTheMenuGivenBack) {
   Boot();
-  ASSERT_TRUE(Shows(Ui().popupAdConsent));
+  ASSERT_TRUE(Shows(Ui().adConsent.root));
   EXPECT_FALSE(Press("MainMenuPlayClicked")) << "the popup covers the menu";
   analytics->sent.clear();
   for (const char* choice : GetParam().choices) ASSERT_TRUE(Press(choice)) << choice;
   ASSERT_TRUE(Press("AdConsentOkClicked"));
-  EXPECT_FALSE(Shows(Ui().popupAdConsent));
+  EXPECT_FALSE(Shows(Ui().adConsent.root));
   EXPECT_EQ(GAMESTATE::MAIN_MENU, GameState::Current());
   EXPECT_EQ(1, analytics->Count(GetParam().event));
   EXPECT_EQ(1u, analytics->sent.size()) << "only the consent event";
@@ -65,18 +65,18 @@ TEST_F(ConsentPopupRoadTest, OnlyOkTakesItAwayAndOnceConfirmedItNeverComesBack) 
   EXPECT_FALSE(Shows(consent()->targetedAdsYesCheckmark));
   EXPECT_TRUE(Shows(consent()->targetedAdsNoCheckmark));
   Back();
-  EXPECT_TRUE(Shows(Ui().popupAdConsent));
-  EXPECT_FALSE(Shows(Ui().exitGameMenu)) << "the back button does not reach the menu under it";
+  EXPECT_TRUE(Shows(Ui().adConsent.root));
+  EXPECT_FALSE(Shows(Ui().exitQuestion.window)) << "the back button does not reach the menu under it";
   // Quitting without confirming asks again at the next start.
   Boot();
-  ASSERT_TRUE(Shows(Ui().popupAdConsent));
+  ASSERT_TRUE(Shows(Ui().adConsent.root));
   EXPECT_TRUE(Shows(consent()->targetedAdsYesCheckmark)) << "each start begins at the allowed choice";
   device->Push({InputEvent::Kind::SUBMIT});
   Frames(2);
-  EXPECT_FALSE(Shows(Ui().popupAdConsent)) << "Enter answers the popup, not the Play under it";
+  EXPECT_FALSE(Shows(Ui().adConsent.root)) << "Enter answers the popup, not the Play under it";
   EXPECT_EQ(GAMESTATE::MAIN_MENU, GameState::Current());
   Boot();
-  EXPECT_FALSE(Shows(Ui().popupAdConsent));
+  EXPECT_FALSE(Shows(Ui().adConsent.root));
 }
 
 enum class Closing { CLOSE_BUTTON, BACK_BUTTON };
@@ -88,30 +88,30 @@ TEST_P(CrosspromoMenuTest, ThePanelShowsTheAdvertSizedOverTheMenuOpensTheStoreAn
   BootWithService("/ads/");
   ASSERT_TRUE(Press("AdConsentOkClicked"));
   ASSERT_TRUE(RunUntilFetchEnds(5));
-  EXPECT_FALSE(Shows(Ui().crosspromoMenu)) << "never on the first start";
+  EXPECT_FALSE(Shows(Ui().crosspromo.root)) << "never on the first start";
   BootWithService("/ads/");
   ASSERT_TRUE(RunUntilFetchEnds(5));
   Frames(1);
-  ASSERT_TRUE(Shows(Ui().crosspromoMenu));
+  ASSERT_TRUE(Shows(Ui().crosspromo.root));
   // The picture is 40 x 20 on a canvas that matches the screen's width.
   const CanvasRect canvas = Ui().canvasMainConfig->canvasRectTransform->Rect();
   const float width = std::floor(0.85f * canvas.width);
-  EXPECT_EQ(glm::vec2(width, std::floor(width / 2.0f)), Ui().crosspromoAdImageRect->sizeDelta);
+  EXPECT_EQ(glm::vec2(width, std::floor(width / 2.0f)), Ui().crosspromo.imageRect->sizeDelta);
   EXPECT_FALSE(Press("MainMenuPlayClicked")) << "the panel covers the menu";
 
   ASSERT_TRUE(Press("CrosspromoMenuAdClicked"));
   ASSERT_EQ(1u, opened.size());
   EXPECT_EQ(std::string("https://play.google.com/store/apps/details?id=") + PROMOTED_APP, opened[0]);
-  EXPECT_TRUE(Shows(Ui().crosspromoMenu)) << "a click leaves the panel open";
+  EXPECT_TRUE(Shows(Ui().crosspromo.root)) << "a click leaves the panel open";
   analytics->sent.clear();
   if (GetParam() == Closing::CLOSE_BUTTON) {
     ASSERT_TRUE(Press("CrosspromoMenuCloseClicked"));
   } else {
     Back();
   }
-  EXPECT_FALSE(Shows(Ui().crosspromoMenu));
+  EXPECT_FALSE(Shows(Ui().crosspromo.root));
   EXPECT_FALSE(Panel().IsShown());
-  EXPECT_FALSE(Shows(Ui().exitGameMenu));
+  EXPECT_FALSE(Shows(Ui().exitQuestion.window));
   EXPECT_EQ(std::vector<std::string>{"Crosspromo_Ad_Close"}, analytics->Names());
   EXPECT_TRUE(Press("MainMenuPlayClicked"));
 }
@@ -155,10 +155,10 @@ TEST_P(LeaderboardsScreenTest, ShowsTheBoardsAndTheNewestRunsPlace) {
   BootSignedIn();
   EndRuns(GetParam().runs);
   Ui().GameEndMenuLeaderboardsClicked();
-  ASSERT_TRUE(Shows(Ui().leaderboardsScreen));
-  EXPECT_EQ(GetParam().best, Reads(Ui().leaderboardsScreenBestLabel));
-  EXPECT_EQ(GetParam().total, Reads(Ui().leaderboardsScreenTotalLabel));
-  EXPECT_EQ(GetParam().place, Reads(Ui().leaderboardsScreenPlaceLabel));
+  ASSERT_TRUE(Shows(Ui().leaderboards.root));
+  EXPECT_EQ(GetParam().best, Reads(Ui().leaderboards.bestLabel));
+  EXPECT_EQ(GetParam().total, Reads(Ui().leaderboards.totalLabel));
+  EXPECT_EQ(GetParam().place, Reads(Ui().leaderboards.placeLabel));
 }
 
 std::vector<std::int64_t> OneTo(int n) {
@@ -180,19 +180,19 @@ TEST_F(GamesServiceScreensTest, RunsSignedOutAreNotKeptAndTheKeptOnesOutliveARes
   BootSignedIn();
   EndRuns({500});
   ASSERT_TRUE(Press("MainMenuSocialClicked"));
-  EXPECT_EQ("Sign in", Reads(Ui().mainMenuGooglePlayGamesButtonSigninLabel));
+  EXPECT_EQ("Sign in", Reads(Ui().signIn.label));
   EndRuns({37});
   Boot();
   ASSERT_TRUE(Press("MainMenuSocialClicked"));
   ASSERT_TRUE(RunUntil([] { return Social().IsLoggedInToGooglePlay(); }, 1));
-  EXPECT_EQ("Sign out", Reads(Ui().mainMenuGooglePlayGamesButtonSigninLabel));
+  EXPECT_EQ("Sign out", Reads(Ui().signIn.label));
   Ui().GameEndMenuLeaderboardsClicked();
-  EXPECT_EQ("500", Reads(Ui().leaderboardsScreenTotalLabel)) << "the service holds what it was sent";
-  EXPECT_EQ("Last run: #1 of your last 1", Reads(Ui().leaderboardsScreenPlaceLabel));
+  EXPECT_EQ("500", Reads(Ui().leaderboards.totalLabel)) << "the service holds what it was sent";
+  EXPECT_EQ("Last run: #1 of your last 1", Reads(Ui().leaderboards.placeLabel));
   EXPECT_EQ(537,
             LeaderboardsManager::Instance().GetLeaderboardById(LEADERBOARD_ID::GAME_MODE_1_TOTAL)->score);
   Back();
-  EXPECT_FALSE(Shows(Ui().leaderboardsScreen));
+  EXPECT_FALSE(Shows(Ui().leaderboards.root));
   EXPECT_EQ(GAMESTATE::MAIN_MENU, GameState::Current()) << "the back button only closed the screen";
 }
 
@@ -201,13 +201,13 @@ TEST_F(GamesServiceScreensTest, TheAchievementsScreenListsProgressAndSignedOutTh
   Press("AdConsentOkClicked");
   Boot();
   Ui().GameEndMenuAchievementsClicked();
-  EXPECT_FALSE(Shows(Ui().achievementsScreen)) << "signed out, the button signs in instead";
+  EXPECT_FALSE(Shows(Ui().achievements.root)) << "signed out, the button signs in instead";
   ASSERT_TRUE(RunUntil([] { return Social().IsLoggedInToGooglePlay(); }, 1));
   Ui().GameEndMenuAchievementsClicked();
-  ASSERT_TRUE(Shows(Ui().achievementsScreen));
-  EXPECT_EQ("Score 10  0 %", Reads(Ui().achievementsScreenListLabel));
+  ASSERT_TRUE(Shows(Ui().achievements.root));
+  EXPECT_EQ("Score 10  0 %", Reads(Ui().achievements.listLabel));
   ASSERT_TRUE(Press("GamesServiceScreenCloseClicked"));
-  EXPECT_FALSE(Shows(Ui().achievementsScreen));
+  EXPECT_FALSE(Shows(Ui().achievements.root));
 }
 
 }  // namespace

@@ -72,9 +72,9 @@ class SettingsMenuTest : public MenuFixture {
   }
   static const char* Page() {
     const UIManager& ui = Ui();
-    if (Shows(ui.settingsSubmenuMain)) return "main";
-    if (Shows(ui.settingsSubmenuLanguages)) return "languages";
-    if (Shows(ui.settingsSubmenuCredits)) return "credits";
+    if (Shows(ui.settings.mainPage)) return "main";
+    if (Shows(ui.settings.languagesPage)) return "languages";
+    if (Shows(ui.settings.creditsPage)) return "credits";
     return "none";
   }
 
@@ -83,13 +83,13 @@ class SettingsMenuTest : public MenuFixture {
 
 TEST_F(SettingsMenuTest, OpensOverTheMainMenuWithoutTheVibrationToggleAndCloses) {
   Open();
-  EXPECT_TRUE(Shows(&Ui().settingsMenu->Object()));
+  EXPECT_TRUE(Shows(&Ui().settings.window->Object()));
   EXPECT_STREQ("main", Page());
-  EXPECT_FALSE(Shows(Ui().settingsMenuVibrationButton)) << "this desktop has nothing to vibrate";
+  EXPECT_FALSE(Shows(Ui().settings.vibrationButton)) << "this desktop has nothing to vibrate";
   EXPECT_FALSE(Press("MainMenuPlayClicked")) << "the window covers the menu";
-  EXPECT_EQ(Reads(Ui().settingsMenuLanguageButtonLabel), "English");
+  EXPECT_EQ(Reads(Ui().settings.languageButtonLabel), "English");
   Close();
-  EXPECT_FALSE(Shows(&Ui().settingsMenu->Object()));
+  EXPECT_FALSE(Shows(&Ui().settings.window->Object()));
   EXPECT_EQ(GAMESTATE::MAIN_MENU, State());
   EXPECT_TRUE(Played("soundfxBackButtonClick"));
 }
@@ -105,20 +105,20 @@ TEST_F(SettingsMenuTest, TheBackButtonAndEnterCloseItWithoutReachingTheMenuUnder
     }
     Seconds(0.5);
     EXPECT_EQ(GAMESTATE::MAIN_MENU, State()) << (enter ? "Enter" : "back");
-    EXPECT_FALSE(Shows(&Ui().settingsMenu->Object()));
-    EXPECT_FALSE(Shows(Ui().exitGameMenu)) << "the exit question does not open";
-    EXPECT_TRUE(Shows(Ui().mainMenu));
+    EXPECT_FALSE(Shows(&Ui().settings.window->Object()));
+    EXPECT_FALSE(Shows(Ui().exitQuestion.window)) << "the exit question does not open";
+    EXPECT_TRUE(Shows(Ui().mainMenu.root));
   }
 }
 
 TEST_F(SettingsMenuTest, ClosedWhileStillComingInItGoesAtOnce) {
   ASSERT_TRUE(Press("MainMenuSettingsClicked"));
-  ASSERT_TRUE(Ui().settingsMenu->Animating());
+  ASSERT_TRUE(Ui().settings.window->Animating());
   Back();
   EXPECT_EQ(GAMESTATE::MAIN_MENU, State());
-  EXPECT_FALSE(Shows(&Ui().settingsMenu->Object())) << "no window is left over the menu";
+  EXPECT_FALSE(Shows(&Ui().settings.window->Object())) << "no window is left over the menu";
   Back();
-  EXPECT_TRUE(Shows(Ui().exitGameMenu)) << "the menu takes the next back";
+  EXPECT_TRUE(Shows(Ui().exitQuestion.window)) << "the menu takes the next back";
 }
 
 struct ToggleCase {
@@ -127,7 +127,7 @@ struct ToggleCase {
   const char* handler;
   void (UIManager::*operation)();
   std::function<bool()> setting;
-  Text* UIManager::*icon;
+  Text* SettingsScreen::*icon;
   std::string_view on, off;
   const char* eventOn;
   const char* eventOff;
@@ -139,7 +139,7 @@ TEST_P(SettingsToggleTest, EachPressFlipsTheSettingItsIconAndLogsWhichWay) {
   const ToggleCase& c = GetParam();
   Open();
   const bool start = c.setting();
-  EXPECT_EQ(Reads(Ui().*c.icon), std::string(start ? c.on : c.off)) << "the icon at opening";
+  EXPECT_EQ(Reads(Ui().settings.*c.icon), std::string(start ? c.on : c.off)) << "the icon at opening";
   for (int press = 1; press <= 2; ++press) {
     analytics->sent.clear();
     if (c.handler) {
@@ -149,7 +149,7 @@ TEST_P(SettingsToggleTest, EachPressFlipsTheSettingItsIconAndLogsWhichWay) {
     }
     const bool now = c.setting();
     EXPECT_EQ(press % 2 == 1 ? !start : start, now) << "press " << press;
-    EXPECT_EQ(Reads(Ui().*c.icon), std::string(now ? c.on : c.off)) << "press " << press;
+    EXPECT_EQ(Reads(Ui().settings.*c.icon), std::string(now ? c.on : c.off)) << "press " << press;
     EXPECT_EQ(1, analytics->Count(now ? c.eventOn : c.eventOff)) << "press " << press;
     EXPECT_EQ(1u, analytics->sent.size()) << "press " << press;
   }
@@ -161,20 +161,20 @@ INSTANTIATE_TEST_SUITE_P(
     Toggles, SettingsToggleTest,
     ::testing::Values(
         ToggleCase{"Music", "SettingsMenuMusicClicked", &UIManager::SettingsMenuMusicClicked,
-                   [] { return Data().GetSettingsMusicEnabled(); }, &UIManager::settingsMenuMusicButtonLabel,
+                   [] { return Data().GetSettingsMusicEnabled(); }, &SettingsScreen::musicButtonLabel,
                    icons::ICON_MUSIC_ON, icons::ICON_MUSIC_OFF, "Settings_Music_On", "Settings_Music_Off"},
         ToggleCase{"Sound", "SettingsMenuSoundClicked", &UIManager::SettingsMenuSoundClicked,
-                   [] { return Data().GetSettingsSoundEnabled(); }, &UIManager::settingsMenuSoundButtonLabel,
+                   [] { return Data().GetSettingsSoundEnabled(); }, &SettingsScreen::soundButtonLabel,
                    icons::ICON_SOUNDS_ON, icons::ICON_SOUNDS_OFF, "Settings_Sound_On", "Settings_Sound_Off"},
         ToggleCase{"Notifications", "SettingsMenuNotificationsClicked",
                    &UIManager::SettingsMenuNotificationsClicked,
                    [] { return Data().GetSettingsNotificationsEnabled(); },
-                   &UIManager::settingsMenuNotificationButtonLabel, icons::ICON_NOTIFICATION_ON,
+                   &SettingsScreen::notificationButtonLabel, icons::ICON_NOTIFICATION_ON,
                    icons::ICON_NOTIFICATION_OFF, "Settings_Notifications_On", "Settings_Notifications_Off"},
         ToggleCase{"Vibration", nullptr, &UIManager::SettingsMenuVibrationClicked,
-                   [] { return Data().GetSettingsVibrationEnabled(); },
-                   &UIManager::settingsMenuVibrationButtonLabel, icons::ICON_VIBRATION_ON,
-                   icons::ICON_VIBRATION_OFF, "Settings_Vibration_On", "Settings_Vibration_Off"}),
+                   [] { return Data().GetSettingsVibrationEnabled(); }, &SettingsScreen::vibrationButtonLabel,
+                   icons::ICON_VIBRATION_ON, icons::ICON_VIBRATION_OFF, "Settings_Vibration_On",
+                   "Settings_Vibration_Off"}),
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(SettingsMenuTest, TheMusicAndSoundTogglesReachTheSpeakers) {
@@ -203,17 +203,17 @@ TEST_F(SettingsMenuTest, TurningNotificationsOffForgetsTheRemindersAndOnlyTheSet
   Data().SetSettingsGiftNotificationId(7);
   Data().SetSettingsComebackNotificationId(8);
   Open();
-  EXPECT_EQ(Reads(Ui().settingsMenuNotificationButtonLabel), std::string(icons::ICON_NOTIFICATION_ON));
+  EXPECT_EQ(Reads(Ui().settings.notificationButtonLabel), std::string(icons::ICON_NOTIFICATION_ON));
   ASSERT_TRUE(Press("SettingsMenuNotificationsClicked"));
   EXPECT_FALSE(Data().GetSettingsNotificationsEnabled());
   EXPECT_EQ(0, Data().GetSettingsGiftNotificationId());
   EXPECT_EQ(0, Data().GetSettingsComebackNotificationId());
-  EXPECT_EQ(Reads(Ui().settingsMenuNotificationButtonLabel), std::string(icons::ICON_NOTIFICATION_OFF));
+  EXPECT_EQ(Reads(Ui().settings.notificationButtonLabel), std::string(icons::ICON_NOTIFICATION_OFF));
   EXPECT_EQ(1, analytics->Count("Settings_Notifications_Off"));
   Close();
   // Outside the settings window the answer leaves the icon alone.
   NotificationManager::Instance().EnableLocalNotifications();
-  EXPECT_EQ(Reads(Ui().settingsMenuNotificationButtonLabel), std::string(icons::ICON_NOTIFICATION_OFF));
+  EXPECT_EQ(Reads(Ui().settings.notificationButtonLabel), std::string(icons::ICON_NOTIFICATION_OFF));
 }
 
 struct PageCase {
@@ -267,7 +267,7 @@ TEST_F(SettingsMenuTest, TheLanguagePageListsEveryLanguageAndAChoiceReachesEvery
   const std::vector<std::string>& languages = LocalizationManager::Instance().GetLanguages();
   ASSERT_GE(languages.size(), 2u);
   Seconds(1);  // the first gift is due at the first start: the gift button reads "Open"
-  ASSERT_EQ(Reads(Ui().mainMenuGiftTimerButton->timerLabel), "Open");
+  ASSERT_EQ(Reads(Ui().mainMenu.giftTimerButton->timerLabel), "Open");
   const Text* play = Caption("MainMenuPlayClicked");
   Open();
   ASSERT_TRUE(Press("SettingsMenuLanguageClicked"));
@@ -283,12 +283,12 @@ TEST_F(SettingsMenuTest, TheLanguagePageListsEveryLanguageAndAChoiceReachesEvery
   EXPECT_EQ(1, StorageManager::Instance().LoadInt(save_keys::LANGUAGE));
   EXPECT_EQ(1, analytics->Count("Settings_Language_Activated"));
   EXPECT_STREQ("main", Page());
-  EXPECT_EQ("Deutsch", Reads(Ui().settingsMenuLanguageButtonLabel));
-  EXPECT_EQ("Einstellungen", Reads(Ui().settingsMenuTitleLabel));
-  EXPECT_EQ("Öffnen", Reads(Ui().mainMenuGiftTimerButton->timerLabel));
+  EXPECT_EQ("Deutsch", Reads(Ui().settings.languageButtonLabel));
+  EXPECT_EQ("Einstellungen", Reads(Ui().settings.titleLabel));
+  EXPECT_EQ("Öffnen", Reads(Ui().mainMenu.giftTimerButton->timerLabel));
   EXPECT_EQ("Spielen", Reads(play)) << "the menu under the window";
   EXPECT_EQ(SocialManager::Instance().IsLoggedInToGooglePlay() ? "Abmelden" : "Anmelden",
-            Reads(Ui().mainMenuGooglePlayGamesButtonSigninLabel));
+            Reads(Ui().signIn.label));
   EXPECT_EQ("Mitwirkende", Reads(Caption("SettingsMenuCreditsClicked"))) << "the window's own captions";
 }
 

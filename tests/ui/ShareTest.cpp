@@ -57,7 +57,7 @@ class ShareTest : public MenuFixture {
     ASSERT_TRUE(RunUntil([] { return State() == GAMESTATE::GAMEEND_MENU; }, 15));
     Seconds(1);
   }
-  static std::string PicturePath() { return Ui().nativeShare->storagePath; }
+  static std::string PicturePath() { return Ui().gameEnd.nativeShare->storagePath; }
   int Played(const std::string& voice) {
     int count = 0;
     for (const AudioRecord& play : device.Audio()->Plays()) count += play.voice.starts_with(voice);
@@ -79,8 +79,8 @@ TEST_P(ShareSizeTest, ThePictureIsAnRgbPngOfTheScreenInTheDataFolderAndTheTextOn
   std::filesystem::remove(PicturePath());
   Clipboard::SetText("");
   ASSERT_TRUE(Press("GameEndMenuShareScoreClicked"));
-  EXPECT_TRUE(Shows(Ui().messageOverlay)) << "the spinner while the picture is taken";
-  EXPECT_TRUE(Ui().takingScreenshot);
+  EXPECT_TRUE(Shows(Ui().message.root)) << "the spinner while the picture is taken";
+  EXPECT_TRUE(Ui().gameEnd.takingScreenshot);
   Seconds(0.3);
   const std::vector<std::uint8_t> png = ReadAll(PicturePath());
   ASSERT_GE(png.size(), 33u);
@@ -90,9 +90,9 @@ TEST_P(ShareSizeTest, ThePictureIsAnRgbPngOfTheScreenInTheDataFolderAndTheTextOn
   EXPECT_EQ(static_cast<std::uint32_t>(GetParam().height), BigEndian(png, 20));
   EXPECT_EQ(8, png[24]) << "8 bits a channel";
   EXPECT_EQ(2, png[25]) << "RGB without alpha";
-  EXPECT_FALSE(Ui().shareText.empty());
-  EXPECT_EQ(Ui().shareText, Clipboard::LastText());
-  EXPECT_NE(std::string::npos, Ui().messageOverlayLabel->text.find(PicturePath()));
+  EXPECT_FALSE(Ui().gameEnd.shareText.empty());
+  EXPECT_EQ(Ui().gameEnd.shareText, Clipboard::LastText());
+  EXPECT_NE(std::string::npos, Ui().message.label->text.find(PicturePath()));
   EXPECT_EQ(std::vector<std::string>{StorageManager::GetSaveFolder()}, opened);
   EXPECT_EQ(1, analytics->Count("GameEnd_Share"));
 }
@@ -140,13 +140,13 @@ TEST_F(ShareTest, TheSpinnerStaysOnScreenWhileTheCameraTakesThePictureOffscreen)
   Camera& camera = *ScreenshotManager::Instance().screenshotCamera;
   std::vector<bool> spinnerShown;
   camera.OnRendered.Add(this,
-                        [&](const ScreenPicture&) { spinnerShown.push_back(Shows(Ui().messageOverlay)); });
+                        [&](const ScreenPicture&) { spinnerShown.push_back(Shows(Ui().message.root)); });
   ASSERT_TRUE(Press("GameEndMenuShareScoreClicked"));
-  ASSERT_TRUE(Shows(Ui().messageOverlay));
+  ASSERT_TRUE(Shows(Ui().message.root));
   Seconds(0.3);
   camera.OnRendered.Remove(this);
   EXPECT_EQ(std::vector<bool>{true}, spinnerShown);
-  EXPECT_TRUE(Shows(Ui().messageOverlay)) << "saying where the picture is";
+  EXPECT_TRUE(Shows(Ui().message.root)) << "saying where the picture is";
 }
 
 // A camera that renders nothing in its frame: the picture never comes.
@@ -167,28 +167,28 @@ TEST_F(ShareTest, WithoutAPictureInTheCamerasFrameNothingIsSharedAndTheSpinnerGo
   EXPECT_FALSE(std::filesystem::exists(PicturePath()));
   EXPECT_TRUE(opened.empty());
   EXPECT_EQ(0, analytics->Count("GameEnd_Share"));
-  EXPECT_TRUE(Shows(Ui().messageOverlay));
+  EXPECT_TRUE(Shows(Ui().message.root));
   Seconds(3);
-  EXPECT_FALSE(Shows(Ui().messageOverlay));
+  EXPECT_FALSE(Shows(Ui().message.root));
   cameraObject.GetComponent<ScreenshotCamera>()->SetEnabled(true);
 }
 
 TEST_F(ShareTest, WithoutAShareComponentThePressDoesNothing) {
   EndRun();
-  Ui().nativeShare = nullptr;
+  Ui().gameEnd.nativeShare = nullptr;
   const int clicks = Played("soundfxButtonClick");
   Ui().GameEndMenuShareScoreClicked();
   Seconds(0.5);
   EXPECT_EQ(clicks, Played("soundfxButtonClick"));
-  EXPECT_FALSE(Shows(Ui().messageOverlay));
-  EXPECT_FALSE(Ui().takingScreenshot);
+  EXPECT_FALSE(Shows(Ui().message.root));
+  EXPECT_FALSE(Ui().gameEnd.takingScreenshot);
   EXPECT_TRUE(opened.empty());
   EXPECT_EQ(0, analytics->Count("GameEnd_Share"));
 }
 
 TEST_F(ShareTest, APictureThatCannotBeWrittenSharesNothingAndTheSpinnerGoesByItself) {
   EndRun();
-  NativeShare& share = *Ui().nativeShare;
+  NativeShare& share = *Ui().gameEnd.nativeShare;
   const std::string kept = share.storagePath;
   share.storagePath = StorageManager::GetSaveFolder() + "absent/vellorin.png";
   Clipboard::SetText("before");
@@ -197,7 +197,7 @@ TEST_F(ShareTest, APictureThatCannotBeWrittenSharesNothingAndTheSpinnerGoesByIts
   EXPECT_EQ("before", Clipboard::LastText());
   EXPECT_TRUE(opened.empty());
   Seconds(3);
-  EXPECT_FALSE(Shows(Ui().messageOverlay));
+  EXPECT_FALSE(Shows(Ui().message.root));
   share.storagePath = kept;
 }
 
@@ -224,10 +224,10 @@ TEST_P(ShareCardTest, TheCardCarriesTheGameEndMenusScoreAndBestInItsLanguage) {
   SetCoins(0);
   Crash();
   ASSERT_TRUE(RunUntil([] { return State() == GAMESTATE::GAMEEND_MENU; }, 5));
-  EXPECT_EQ(c.bestLine, Ui().shareScreenshotBestScoreLabel->text);
-  EXPECT_EQ(Ui().gameEndMenuBestScoreLabel->text, Ui().shareScreenshotBestScoreLabel->text);
-  EXPECT_EQ(std::to_string(Session().score), Ui().shareScreenshotScoreLabel->text);
-  EXPECT_EQ(Ui().gameEndMenuScoreLabel->text, Ui().shareScreenshotScoreLabel->text);
+  EXPECT_EQ(c.bestLine, Ui().gameEnd.shareBestScoreLabel->text);
+  EXPECT_EQ(Ui().gameEnd.bestScoreLabel->text, Ui().gameEnd.shareBestScoreLabel->text);
+  EXPECT_EQ(std::to_string(Session().score), Ui().gameEnd.shareScoreLabel->text);
+  EXPECT_EQ(Ui().gameEnd.scoreLabel->text, Ui().gameEnd.shareScoreLabel->text);
 
   Seconds(1);
   ASSERT_TRUE(Press("GameEndMenuShareScoreClicked"));

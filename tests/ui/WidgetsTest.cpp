@@ -33,7 +33,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, TimerTextTest,
 using WidgetsTest = MenuFixture;
 
 TEST_F(WidgetsTest, AReadyGiftTimerOpensAtOnceAndPulsesFourSecondsLater) {
-  TimerButton& timer = *Ui().mainMenuGiftTimerButton;
+  TimerButton& timer = *Ui().mainMenu.giftTimerButton;
   EXPECT_FALSE(timer.TimerActive());
   EXPECT_EQ("Open", timer.timerLabel->text);
   EXPECT_TRUE(timer.button->interactable);
@@ -46,7 +46,7 @@ TEST_F(WidgetsTest, APopupClosedWithinItsOpeningIsLeftOpen) {
   SetCoins(10);
   Crash();
   ASSERT_TRUE(WaitForEndOfRun());
-  Popup& popup = *Ui().continueGameMenu;
+  Popup& popup = *Ui().continueMenu.window;
   ASSERT_TRUE(popup.Animating());
   popup.Hide(false);
   Seconds(0.35);
@@ -71,7 +71,7 @@ TEST_F(WidgetsTest, ThePauseMenusButtonPopsInWhileTheGameStandsStill) {
 
 TEST_F(WidgetsTest, TheTapHintPointsThenTapsEveryThreeQuartersOfASecond) {
   StartRun();
-  const Text& finger = *Ui().tapIndicator->GetComponentInChildren<Text>();
+  const Text& finger = *Ui().hud.tapIndicator->GetComponentInChildren<Text>();
   EXPECT_EQ(icons::ICON_FINGER, finger.text);
   Seconds(0.8);
   EXPECT_EQ(icons::ICON_FINGER_TAP, finger.text);
@@ -83,16 +83,16 @@ TEST_F(WidgetsTest, TwoAutoClosingMessagesTwoSecondsApartCloseAtTheFirstOnesTime
   Ui().ShowMessageOverlay("one", true, icons::ICON_LOADING, true, true);
   Seconds(2);
   Ui().ShowMessageOverlay("two", false, {}, true, false);
-  EXPECT_FALSE(Shows(&Ui().messageOverlayIcon->Object()));
+  EXPECT_FALSE(Shows(&Ui().message.icon->Object()));
   Seconds(0.95);
-  EXPECT_TRUE(Shows(Ui().messageOverlay));
+  EXPECT_TRUE(Shows(Ui().message.root));
   Seconds(0.1);
-  EXPECT_FALSE(Shows(Ui().messageOverlay)) << "the first message's wait closes the second";
+  EXPECT_FALSE(Shows(Ui().message.root)) << "the first message's wait closes the second";
 }
 
 TEST_F(WidgetsTest, AHoppingIconFirstHopsAfterEightyFiveHundredths) {
   Ui().ShowMessageOverlay("", true, icons::ICON_LOADING, false, false);
-  RectTransform& icon = *Ui().messageOverlayIcon;
+  RectTransform& icon = *Ui().message.icon;
   Seconds(0.8);
   EXPECT_FLOAT_EQ(75.0f, icon.anchoredPosition.y);
   Seconds(0.25);

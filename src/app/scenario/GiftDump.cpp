@@ -11,7 +11,7 @@ void AddGiftState(nlohmann::json& state) {
     const std::int64_t untilNext = DataManager::Instance().GetTimeUntilNextGift();
     state["gift"] = {{"secondsUntilNext", untilNext},
                      {"ready", untilNext <= 0},
-                     {"reward", UIManager::Exists() ? UIManager::Instance().giftReward : 0}};
+                     {"reward", UIManager::Exists() ? UIManager::Instance().gift.reward : 0}};
   }
   nlohmann::json scheduled = nlohmann::json::array();
   for (const ScheduledNotification& pending : Notifications::Backend().Pending()) {

@@ -50,12 +50,12 @@ std::string Shown(const Text& label) {
 // whether the player owns it.
 void AddInventoryState(const UIManager& ui, nlohmann::json& state) {
   nlohmann::json inventory = nlohmann::json::object();
-  const InventoryCategory* category = ui.focusedScrollViewInventoryCategory;
-  const InventoryObject* object = ui.focusedScrollViewInventoryObject;
+  const InventoryCategory* category = ui.inventory.focusedCategory;
+  const InventoryObject* object = ui.inventory.focusedObject;
   inventory["category"] = category ? nlohmann::json(category->id) : nlohmann::json(nullptr);
   inventory["object"] = object ? nlohmann::json(object->id) : nlohmann::json(nullptr);
   inventory["unlocked"] = object && object->unlocked;
-  inventory["locked"] = ui.lockIcon && ui.lockIcon->ActiveInHierarchy();
+  inventory["locked"] = ui.inventory.lockIcon && ui.inventory.lockIcon->ActiveInHierarchy();
   state["inventory"] = inventory;
 }
 
@@ -70,61 +70,61 @@ void AddUiState(nlohmann::json& state) {
   }
   if (!UIManager::Exists()) return;
   const UIManager& ui = UIManager::Instance();
-  state["continueGameCounter"] = ui.continueGameCounter;
+  state["continueGameCounter"] = ui.continueMenu.counter;
   const std::pair<const char*, const SceneObject*> menus[] = {
-      {"mainMenu", ui.mainMenu},
-      {"ingameHud", ui.ingameHud},
-      {"ingameCountdown", ui.ingameCountdown},
-      {"tapIndicator", ui.tapIndicator},
-      {"pauseMenu", ui.pauseMenu},
-      {"exitGameMenu", ui.exitGameMenu},
-      {"settingsMenu", ui.settingsMenu ? &ui.settingsMenu->Object() : nullptr},
-      {"dialogBackground", ui.dialogBackground},
-      {"continueGameMenu", ui.continueGameMenu ? &ui.continueGameMenu->Object() : nullptr},
-      {"gameEndMenu", ui.gameEndMenu},
-      {"fxConfetti", ui.fxConfetti},
-      {"transition", ui.transition},
-      {"messageOverlay", ui.messageOverlay},
-      {"popupAdConsent", ui.popupAdConsent},
-      {"crosspromoMenu", ui.crosspromoMenu},
-      {"leaderboardsScreen", ui.leaderboardsScreen},
-      {"achievementsScreen", ui.achievementsScreen},
-      {"inventoryMenu", ui.inventoryMenu},
-      {"giftMenu", ui.giftMenu},
-      {"notificationMenu", ui.notificationMenu ? &ui.notificationMenu->Object() : nullptr},
-      {"transitionOverlay", ui.transitionOverlayRect ? &ui.transitionOverlayRect->Object() : nullptr}};
+      {"mainMenu", ui.mainMenu.root},
+      {"ingameHud", ui.hud.root},
+      {"ingameCountdown", ui.hud.countdown},
+      {"tapIndicator", ui.hud.tapIndicator},
+      {"pauseMenu", ui.pause.root},
+      {"exitGameMenu", ui.exitQuestion.window},
+      {"settingsMenu", ui.settings.window ? &ui.settings.window->Object() : nullptr},
+      {"dialogBackground", ui.exitQuestion.background},
+      {"continueGameMenu", ui.continueMenu.window ? &ui.continueMenu.window->Object() : nullptr},
+      {"gameEndMenu", ui.gameEnd.root},
+      {"fxConfetti", ui.gameEnd.confetti},
+      {"transition", ui.transition.root},
+      {"messageOverlay", ui.message.root},
+      {"popupAdConsent", ui.adConsent.root},
+      {"crosspromoMenu", ui.crosspromo.root},
+      {"leaderboardsScreen", ui.leaderboards.root},
+      {"achievementsScreen", ui.achievements.root},
+      {"inventoryMenu", ui.inventory.root},
+      {"giftMenu", ui.gift.root},
+      {"notificationMenu", ui.notification.window ? &ui.notification.window->Object() : nullptr},
+      {"transitionOverlay", ui.transition.coverRect ? &ui.transition.coverRect->Object() : nullptr}};
   nlohmann::json shown = nlohmann::json::array();
   for (const auto& [name, object] : menus) {
     if (object && object->ActiveInHierarchy()) shown.push_back(name);
   }
   state["menus"] = shown;
   const std::pair<const char*, const Text*> labels[] = {
-      {"ingameScoreLabel", ui.ingameScoreLabel},
-      {"ingameCountdownLabel", ui.ingameCountdownLabel},
-      {"continueGameMenuCountdownLabel", ui.continueGameMenuCountdownLabel},
-      {"gameEndMenuScoreLabel", ui.gameEndMenuScoreLabel},
-      {"gameEndMenuBestScoreLabel", ui.gameEndMenuBestScoreLabel},
-      {"currencyAmountLabel", ui.currencyAmountLabel},
-      {"transitionLabel", ui.transitionLabel},
-      {"mainMenuGooglePlayGamesButtonSigninLabel", ui.mainMenuGooglePlayGamesButtonSigninLabel},
-      {"leaderboardsScreenBestLabel", ui.leaderboardsScreenBestLabel},
-      {"leaderboardsScreenTotalLabel", ui.leaderboardsScreenTotalLabel},
-      {"leaderboardsScreenPlaceLabel", ui.leaderboardsScreenPlaceLabel},
-      {"achievementsScreenListLabel", ui.achievementsScreenListLabel},
-      {"settingsMenuTitleLabel", ui.settingsMenuTitleLabel},
-      {"settingsMenuLanguageButtonLabel", ui.settingsMenuLanguageButtonLabel},
-      {"messageOverlayLabel", ui.messageOverlayLabel},
-      {"giftMenuRewardLabel", ui.giftMenuRewardLabel},
-      {"giftMenuOneMoreLabel", ui.giftMenuOneMoreLabel}};
+      {"ingameScoreLabel", ui.hud.scoreLabel},
+      {"ingameCountdownLabel", ui.hud.countdownLabel},
+      {"continueGameMenuCountdownLabel", ui.continueMenu.countdownLabel},
+      {"gameEndMenuScoreLabel", ui.gameEnd.scoreLabel},
+      {"gameEndMenuBestScoreLabel", ui.gameEnd.bestScoreLabel},
+      {"currencyAmountLabel", ui.coinCounter.label},
+      {"transitionLabel", ui.transition.label},
+      {"mainMenuGooglePlayGamesButtonSigninLabel", ui.signIn.label},
+      {"leaderboardsScreenBestLabel", ui.leaderboards.bestLabel},
+      {"leaderboardsScreenTotalLabel", ui.leaderboards.totalLabel},
+      {"leaderboardsScreenPlaceLabel", ui.leaderboards.placeLabel},
+      {"achievementsScreenListLabel", ui.achievements.listLabel},
+      {"settingsMenuTitleLabel", ui.settings.titleLabel},
+      {"settingsMenuLanguageButtonLabel", ui.settings.languageButtonLabel},
+      {"messageOverlayLabel", ui.message.label},
+      {"giftMenuRewardLabel", ui.gift.rewardLabel},
+      {"giftMenuOneMoreLabel", ui.gift.oneMoreLabel}};
   nlohmann::json texts = nlohmann::json::object();
   for (const auto& [name, label] : labels) {
     if (label) texts[name] = Shown(*label);
   }
   state["labels"] = texts;
   // The page the settings window shows, and shows again when it next opens.
-  const std::pair<const char*, const SceneObject*> pages[] = {{"main", ui.settingsSubmenuMain},
-                                                              {"languages", ui.settingsSubmenuLanguages},
-                                                              {"credits", ui.settingsSubmenuCredits}};
+  const std::pair<const char*, const SceneObject*> pages[] = {{"main", ui.settings.mainPage},
+                                                              {"languages", ui.settings.languagesPage},
+                                                              {"credits", ui.settings.creditsPage}};
   state["settingsPage"] = "";
   for (const auto& [name, page] : pages) {
     if (page && page->ActiveSelf()) state["settingsPage"] = name;

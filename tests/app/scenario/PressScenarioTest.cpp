@@ -61,7 +61,7 @@ TEST_F(PressLandingTest, AButtonThatMovesUnderTheFingerFailsThePress) {
   Seconds(1);
   ASSERT_EQ(GAMESTATE::SETTINGS_MENU, State());
   // The whole window slides on and on, far each frame.
-  RectTransform& window = *Ui().settingsMenu->popupWindowRect;
+  RectTransform& window = *Ui().settings.window->popupWindowRect;
   Tweens::Value(&window.Object(), 0.0f, 1.0f, 0.1f, [&window](float t) {
     window.anchoredPosition.x = t < 0.5f ? -200.0f : 200.0f;
   }).SetRepeat(0);

@@ -1,3 +1,6 @@
+#include "ui/screens/CoinCounter.h"
+
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <utility>
@@ -5,12 +8,16 @@
 #include "config/GameConfig.h"
 #include "data/DataManager.h"
 #include "framework/GameState.h"
+#include "platform/Component.h"
 #include "platform/Random.h"
 #include "platform/Tween.h"
 #include "platform/text/AppendNumber.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "pools/PoolManager.h"
 #include "services/AudioManager.h"
-#include "ui/UIManager.h"
+#include "ui/CanvasConfig.h"
+#include "ui/screens/WorldLabels.h"
 
 namespace vel {
 
@@ -21,14 +28,21 @@ constexpr float INVENTORY_MESSAGE_COUNTER_DELAY = 3.8f;
 constexpr int COUNTER_STEPS = 20;
 constexpr int COUNTER_FRAMES_PER_TICK = 3;
 constexpr float FLYING_COIN_RANDOM_TIME = 0.25f;
+constexpr float COIN_COUNTER_INSET_X = 100.0f;
+constexpr float COIN_COUNTER_INSET_Y = 130.0f;
+constexpr std::size_t FLYING_COINS_ROOM = 64;
 
 bool InRun(GAMESTATE state) { return state == GAMESTATE::PLAYING || state == GAMESTATE::PLAYING_CONTINUE; }
 
 }  // namespace
 
-void UIManager::SetCurrencyAmountText(int amount, const std::string& tag) {
-  if (!currencyAmountLabel) return;
-  std::string& text = currencyAmountLabel->text;
+CoinCounter::CoinCounter(Component& host, const WorldLabels& layer) : host(host), layer(layer) {
+  flyingCoins.reserve(FLYING_COINS_ROOM);
+}
+
+void CoinCounter::SetText(int amount, const std::string& tag) {
+  if (!label) return;
+  std::string& text = label->text;
   // Room for any amount from the first call on, before play: the count
   // reaching another digit in a run needs no heap.
   text.reserve(INT_TEXT_ROOM + tag.size());
@@ -37,38 +51,36 @@ void UIManager::SetCurrencyAmountText(int amount, const std::string& tag) {
   text += tag;
 }
 
-void UIManager::InitCurrencyAmount(CURRENCY_TYPE type) {
+void CoinCounter::Init(CURRENCY_TYPE type) {
   if (!DataManager::Exists()) return;
   const DataManager& data = DataManager::Instance();
   const Currency currency = data.GetCurrency(type);
   if (currency.type == CURRENCY_TYPE::NONE) return;
-  SetCurrencyAmountText(data.GetCurrencyAmount(type), currency.bigTextSpriteTag);
+  SetText(data.GetCurrencyAmount(type), currency.bigTextSpriteTag);
 }
 
-void UIManager::OnCurrencyAmountUpdated(CURRENCY_TYPE type, int newAmount, int oldAmount) {
+void CoinCounter::OnAmountUpdated(CURRENCY_TYPE type, int newAmount, int oldAmount, bool messageShowing) {
   const GAMESTATE state = GameState::Current();
   if (InRun(state)) {
-    SetCurrencyAmountText(newAmount,
-                          DataManager::Instance().GetCurrency(GameConfig::DEFAULT_CURRENCY).bigTextSpriteTag);
+    SetText(newAmount, DataManager::Instance().GetCurrency(GameConfig::DEFAULT_CURRENCY).bigTextSpriteTag);
     return;
   }
-  if (coroutineCurrencyCounterActive) return;
+  if (counting) return;
   float delay = 0;
   if (state == GAMESTATE::OPENING_GIFT || state == GAMESTATE::OPENING_GIFT_WITH_VIDEO)
     delay = OPENING_GIFT_COUNTER_DELAY;
-  if (state == GAMESTATE::INVENTORY_MENU && messageOverlay && messageOverlay->ActiveInHierarchy())
-    delay = INVENTORY_MESSAGE_COUNTER_DELAY;
-  coroutineCurrencyCounter = StartRoutine(UpdateCurrencyAmount(type, newAmount, oldAmount, true, delay));
+  if (state == GAMESTATE::INVENTORY_MENU && messageShowing) delay = INVENTORY_MESSAGE_COUNTER_DELAY;
+  counterRoutine = host.StartRoutine(UpdateAmount(type, newAmount, oldAmount, true, delay));
 }
 
 // Any change is counted in at most twenty steps, one a frame, ticking on the
 // first step and every fourth after it.
-Routine UIManager::UpdateCurrencyAmount(CURRENCY_TYPE type, int newAmount, int oldAmount, bool animateCounter,
-                                        float startDelay) {
-  coroutineCurrencyCounterActive = true;
+Routine CoinCounter::UpdateAmount(CURRENCY_TYPE type, int newAmount, int oldAmount, bool animateCounter,
+                                  float startDelay) {
+  counting = true;
   const Currency currency = DataManager::Instance().GetCurrency(type);
   if (currency.type == CURRENCY_TYPE::NONE) {
-    coroutineCurrencyCounterActive = false;
+    counting = false;
     co_return;
   }
   if (startDelay > 0) co_await WaitSeconds{startDelay};
@@ -83,7 +95,7 @@ Routine UIManager::UpdateCurrencyAmount(CURRENCY_TYPE type, int newAmount, int o
       if (!first && (rising ? shown >= newAmount : newAmount >= shown)) break;
       ++soundCounter;
       shown += rising ? step : -step;
-      SetCurrencyAmountText(shown, currency.bigTextSpriteTag);
+      SetText(shown, currency.bigTextSpriteTag);
       if (soundCounter > COUNTER_FRAMES_PER_TICK) {
         AudioManager::Instance().PlaySound(SOUND::COIN_HIT_COUNTER);
         soundCounter = 0;
@@ -91,19 +103,19 @@ Routine UIManager::UpdateCurrencyAmount(CURRENCY_TYPE type, int newAmount, int o
       co_await NextFrame{};
     }
   }
-  SetCurrencyAmountText(newAmount, currency.bigTextSpriteTag);
-  coroutineCurrencyCounterActive = false;
+  SetText(newAmount, currency.bigTextSpriteTag);
+  counting = false;
 }
 
-void UIManager::CreateFlyingCurrency(CURRENCY_TYPE type, int amount, glm::vec2 center,
-                                     float maxOffsetFromCenter, glm::vec2 target, bool addCurrencyWhenDone,
-                                     float startDelay) {
+void CoinCounter::CreateFlyingCurrency(CURRENCY_TYPE type, int amount, glm::vec2 center,
+                                       float maxOffsetFromCenter, glm::vec2 target, bool addCurrencyWhenDone,
+                                       float startDelay) {
   for (int i = 0; i < amount; ++i) {
     SceneObject* coin = PoolManager::Instance().GetCurrencyObject(type);
     if (!coin) continue;
     const glm::vec2 from = center + glm::vec2(Random::Range(-maxOffsetFromCenter, maxOffsetFromCenter),
                                               Random::Range(-maxOffsetFromCenter, maxOffsetFromCenter));
-    PlaceOnFlyingGroup(*coin, from);
+    layer.Place(*coin, from);
     coin->transform.localScale = GameConfig::VECTOR3_NEAR_ZERO;
     // A coin's flight is kept in a reused slot, so its tweens' callbacks hold
     // only the slot's number and starting a flight allocates nothing.
@@ -119,7 +131,7 @@ void UIManager::CreateFlyingCurrency(CURRENCY_TYPE type, int amount, glm::vec2 c
   }
 }
 
-void UIManager::FlyCoin(std::size_t slot) {
+void CoinCounter::FlyCoin(std::size_t slot) {
   const FlyingCoin& flying = flyingCoins[slot];
   Tweens::Value(flying.coin, glm::vec3(flying.from, 0), glm::vec3(flying.target, 0),
                 GameConfig::TIME_FLYING_COINS_MOVEMENT + Random::Range(0.0f, FLYING_COIN_RANDOM_TIME),
@@ -133,13 +145,29 @@ void UIManager::FlyCoin(std::size_t slot) {
       .SetOnComplete([this, slot] { CoinArrived(slot); });
 }
 
-void UIManager::CoinArrived(std::size_t slot) {
+void CoinCounter::CoinArrived(std::size_t slot) {
   FlyingCoin& flying = flyingCoins[slot];
   SceneObject* coin = std::exchange(flying.coin, nullptr);
   if (flying.addCurrencyWhenDone)
     DataManager::Instance().AddCurrency(1, CURRENCY_TYPE::COINS, !InRun(GameState::Current()));
   coin->SetParent(nullptr, true);
   PoolManager::Instance().ReturnCurrencyObject(flying.type, *coin);
+}
+
+void CoinCounter::MeasureFlyTo(const CanvasConfig& config) {
+  if (!config.canvasRectTransform) return;
+  const CanvasRect canvas = config.canvasRectTransform->Rect();
+  float left = 0, top = 0;
+  if (const RectTransform* safe = config.safeAreaRect) {
+    left = safe->anchoredPosition.x - safe->sizeDelta.x * safe->pivot.x;
+    top = safe->anchoredPosition.y + safe->sizeDelta.y * (1.0f - safe->pivot.y);
+  }
+  flyToPosition = {0.5f * canvas.width - left - COIN_COUNTER_INSET_X,
+                   0.5f * canvas.height + top - COIN_COUNTER_INSET_Y};
+}
+
+void CoinCounter::SetPressable(bool pressable) const {
+  if (button) button->interactable = pressable;
 }
 
 }  // namespace vel
