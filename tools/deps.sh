@@ -12,7 +12,7 @@ packages=(
   libpng-dev libjpeg62-turbo-dev libebur128-dev
   libavcodec-dev libavformat-dev libavutil-dev libswscale-dev libswresample-dev
   xdg-utils desktop-file-utils appstream dpkg-dev file
-  xvfb xauth x11-utils ffmpeg
+  xvfb xauth x11-utils ffmpeg openbox xdotool
 )
 
 missing=()
