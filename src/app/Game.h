@@ -19,6 +19,11 @@ struct GameSettings {
   bool gamesServiceOffline = false;
   // A quality level held for this run alone: none is measured or saved.
   std::optional<int> qualityLevel;
+  // The colour-blind-safe street and reduced motion, held on for this run alone.
+  bool colourSafe = false;
+  bool reducedMotion = false;
+  // Ask the desktop whether it animates; runs that must look the same everywhere do not.
+  bool askDesktopForMotion = false;
 };
 
 // The whole game on one device: boots the loading scene and steps frames.

@@ -59,6 +59,8 @@ std::string Usage() {
          "  --autoplay             let the bot play (prints a summary line at the end)\n"
          "  --screenshot FILE      with a window: after --frames N, save what it shows as PNG and exit\n"
          "  --mute                 start without sound\n"
+         "  --colour-safe          the colour-blind-safe street for this run, not saved\n"
+         "  --reduced-motion       no camera shake or blinking for this run, not saved\n"
          "  --bench                let the bot play and print frame and update times, processor time\n"
          "                         a frame, allocations and memory as one JSON line (in a window\n"
          "                         when one can open; on a throwaway data folder unless --data-dir\n"
@@ -155,6 +157,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
                     std::to_string(QualitySettings::TopLevel()));
     } else if (arg == "--mute") {
       o.mute = true;
+    } else if (arg == "--colour-safe") {
+      o.colourSafe = true;
+    } else if (arg == "--reduced-motion") {
+      o.reducedMotion = true;
     } else if (arg == "--bench") {
       o.bench = true;
     } else if (arg == "--level") {
@@ -211,6 +217,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
   if (o.width == 0 && !o.fullscreen && !o.headless && !o.bench && o.script.empty() && o.screenshot.empty()) {
     o.windowMemoryFile = DefaultWindowMemoryFile();
   }
+  // Scripted, pictured, measured and exported runs look the same on every desktop.
+  o.askDesktopForMotion =
+      !o.headless && !o.bench && o.script.empty() && o.screenshot.empty() && o.exportClip.empty();
   if (o.dumpSave && o.dumpSave->empty()) {
     o.dumpSave = o.dataDir + "/" + std::string(GameConfig::SAVE_FILE_NAME);
   }
