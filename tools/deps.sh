@@ -13,6 +13,7 @@ packages=(
   libavcodec-dev libavformat-dev libavutil-dev libswscale-dev libswresample-dev
   xdg-utils desktop-file-utils appstream dpkg-dev file
   xvfb xauth x11-utils ffmpeg openbox xdotool
+  imagemagick
 )
 
 missing=()
