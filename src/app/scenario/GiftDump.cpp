@@ -1,5 +1,7 @@
 #include "app/scenario/GiftDump.h"
 
+#include <algorithm>
+
 #include "data/DataManager.h"
 #include "platform/os/Notifications.h"
 #include "ui/UIManager.h"
@@ -9,7 +11,9 @@ namespace vel {
 void AddGiftState(nlohmann::json& state) {
   if (DataManager::Exists()) {
     const std::int64_t untilNext = DataManager::Instance().GetTimeUntilNextGift();
-    state["gift"] = {{"secondsUntilNext", untilNext},
+    // A gift that is due counts 0: how long ago it became due (or, never set, the
+    // whole clock) would read as a countdown.
+    state["gift"] = {{"secondsUntilNext", std::max<std::int64_t>(0, untilNext)},
                      {"ready", untilNext <= 0},
                      {"reward", UIManager::Exists() ? UIManager::Instance().gift.reward : 0}};
   }

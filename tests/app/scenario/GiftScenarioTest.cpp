@@ -43,7 +43,8 @@ TEST(GiftScenarioTest, TheClockDrivesTheGiftTimerAndTheDumpShowsTheReminders) {
 
   const nlohmann::json& later = dumps[3];
   EXPECT_EQ(true, later["gift"]["ready"]);
-  EXPECT_LT(later["gift"]["secondsUntilNext"].get<int>(), 0);
+  EXPECT_EQ(0, later["gift"]["secondsUntilNext"])
+      << "a due gift counts no time, not how long ago it came due";
 }
 
 }  // namespace
