@@ -103,6 +103,8 @@ void DataManager::LoadAll(bool keepLost) {
   load(k::NOTIFICATIONS_TIMES_DECLINED, notificationsTimesDeclined);
   load(k::GOOGLE_PLAY_LOG_IN_DISPLAYED, settingsGooglePlayGamesFirstLogInDisplayed);
   load(k::GOOGLE_PLAY_LOGGED_IN, settingsGooglePlayGamesPlayerIsLoggedIn);
+  load(k::COLOUR_SAFE, settingsColourSafe);
+  load(k::REDUCE_MOTION, settingsReduceMotion);
 }
 
 void DataManager::LoadWallets() {
@@ -154,6 +156,8 @@ void DataManager::SaveAllData() {
       {k::NOTIFICATIONS_TIMES_DECLINED, notificationsTimesDeclined},
       {k::GOOGLE_PLAY_LOG_IN_DISPLAYED, settingsGooglePlayGamesFirstLogInDisplayed},
       {k::GOOGLE_PLAY_LOGGED_IN, settingsGooglePlayGamesPlayerIsLoggedIn},
+      {k::COLOUR_SAFE, settingsColourSafe},
+      {k::REDUCE_MOTION, settingsReduceMotion},
   };
   for (const Wallet& wallet : playerWallets) entries.emplace_back(WalletKey(wallet), wallet.amount);
   StorageManager::Instance().SaveBatch(entries);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/Currency.h"
+#include "data/MotionChoice.h"
 #include "data/Wallet.h"
 #include "framework/GenericSingleton.h"
 #include "platform/Event.h"
@@ -101,6 +102,14 @@ class DataManager : public GenericSingleton<DataManager> {
   }
   bool GetGooglePlayGamesGamesLoggedIn() const { return settingsGooglePlayGamesPlayerIsLoggedIn; }
   void SetGooglePlayGamesGamesLoggedIn(bool in) { settingsGooglePlayGamesPlayerIsLoggedIn = in; }
+  // The street's colour-blind-safe palette; the street takes a change on the next frame.
+  bool GetSettingsColourSafe() const { return settingsColourSafe; }
+  void SetSettingsColourSafe(bool on) { settingsColourSafe = on; }
+  // Until the player answers, motion follows the desktop's own setting.
+  MotionChoice GetSettingsReduceMotion() const { return MotionChoiceFromSaved(settingsReduceMotion); }
+  void SetSettingsReduceMotion(bool reduce) {
+    settingsReduceMotion = static_cast<int>(reduce ? MotionChoice::REDUCE : MotionChoice::FULL);
+  }
 
   // Writes every value of the save-all list, then every wallet.
   void SaveAllData();
@@ -145,6 +154,8 @@ class DataManager : public GenericSingleton<DataManager> {
   bool settingsTargetedAdsEnabled = true;
   bool settingsGooglePlayGamesFirstLogInDisplayed = false;
   bool settingsGooglePlayGamesPlayerIsLoggedIn = false;
+  bool settingsColourSafe = false;
+  int settingsReduceMotion = static_cast<int>(MotionChoice::FOLLOW_DESKTOP);
 
   void OnStorageManagerInitialized();
   void OnGameWentToBackground();

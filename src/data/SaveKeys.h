@@ -29,6 +29,8 @@ inline const std::string GIFTS_BEFORE_NOTIFICATION_PERMISSION = "giftsBeforeNoti
 inline const std::string NOTIFICATIONS_TIMES_DECLINED = "notificationsTimesDeclined";
 inline const std::string GOOGLE_PLAY_LOG_IN_DISPLAYED = "settingsGooglePlayLogInDisplayed";
 inline const std::string GOOGLE_PLAY_LOGGED_IN = "settingsGooglePlayLoggedIn";
+inline const std::string COLOUR_SAFE = "settingsColourSafe";
+inline const std::string REDUCE_MOTION = "settingsReduceMotion";
 
 // Keys owned by other managers, kept here so the file is described in one place.
 inline const std::string LANGUAGE = "settingsLanguage";

@@ -74,6 +74,10 @@ const Field FIELDS[] = {
      [](const DataManager& d) -> std::int64_t { return d.GetGooglePlayGamesFirstLogInDisplayed(); }},
     {"settingsGooglePlayLoggedIn", Field::BOOL, 1, 0,
      [](const DataManager& d) -> std::int64_t { return d.GetGooglePlayGamesGamesLoggedIn(); }},
+    {"settingsColourSafe", Field::BOOL, 1, 0,
+     [](const DataManager& d) -> std::int64_t { return d.GetSettingsColourSafe(); }},
+    {"settingsReduceMotion", Field::INT, 1, 0,
+     [](const DataManager& d) -> std::int64_t { return static_cast<int>(d.GetSettingsReduceMotion()); }},
     {"wallet_2", Field::INT, 1234, 0,
      [](const DataManager& d) -> std::int64_t { return d.playerWallets[0].amount; }},
 };

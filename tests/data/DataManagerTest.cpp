@@ -45,6 +45,8 @@ const std::vector<std::string> SAVE_ALL_KEYS = {"dataPreviousInterstitialAdTime"
                                                 "notificationsTimesDeclined",
                                                 "settingsGooglePlayLogInDisplayed",
                                                 "settingsGooglePlayLoggedIn",
+                                                "settingsColourSafe",
+                                                "settingsReduceMotion",
                                                 "wallet_2"};
 
 class DataManagerTest : public test::StoreFixture {
@@ -312,6 +314,39 @@ TEST_F(DataManagerTest, TheCurrencyTableAnswersByType) {
   // COINS always means the default entry, whatever its type.
   data.defaultCurrencyIndex = 1;
   EXPECT_EQ(TYPE::REWARDED_VIDEO, data.GetCurrency(TYPE::COINS).type);
+}
+
+// The accessibility switches: off and following the desktop in a save that
+// predates them, kept across a save-all, and a reduce-motion number the game
+// does not know is read as no answer rather than as either choice.
+TEST_F(DataManagerTest, AccessibilitySettingsSurviveASaveAndAnOlderSaveGivesTheDefaults) {
+  struct Case {
+    const char* name;
+    int storedMotion;
+    MotionChoice expected;
+  };
+  Start();
+  const DataManager& older = Start();
+  EXPECT_FALSE(older.GetSettingsColourSafe());
+  EXPECT_EQ(MotionChoice::FOLLOW_DESKTOP, older.GetSettingsReduceMotion());
+
+  for (const Case& c : {Case{"reduce", 1, MotionChoice::REDUCE}, Case{"full", 2, MotionChoice::FULL},
+                        Case{"unknown", 7, MotionChoice::FOLLOW_DESKTOP},
+                        Case{"negative", -1, MotionChoice::FOLLOW_DESKTOP}}) {
+    SCOPED_TRACE(c.name);
+    File().SaveInt("settingsReduceMotion", c.storedMotion);
+    EXPECT_EQ(c.expected, Start().GetSettingsReduceMotion());
+  }
+
+  DataManager& data = Start();
+  data.SetSettingsColourSafe(true);
+  data.SetSettingsReduceMotion(true);
+  data.SaveAllData();
+  const DataManager& again = Start();
+  EXPECT_TRUE(again.GetSettingsColourSafe());
+  EXPECT_EQ(MotionChoice::REDUCE, again.GetSettingsReduceMotion());
+  Start().SetSettingsReduceMotion(false);
+  EXPECT_EQ(MotionChoice::FULL, DataManager::Instance().GetSettingsReduceMotion());
 }
 
 }  // namespace
