@@ -1,6 +1,7 @@
 #include "app/Game.h"
 
 #include "BuildSettings.h"
+#include "art/StreetPalette.h"
 #include "config/GameConfig.h"
 #include "framework/GameState.h"
 #include "platform/Input.h"
@@ -10,10 +11,12 @@
 #include "platform/Tween.h"
 #include "platform/World.h"
 #include "platform/audio/Audio.h"
+#include "platform/os/DesktopMotionHint.h"
 #include "platform/render/QualitySettings.h"
 #include "scenes/Layers.h"
 #include "scenes/Scenes.h"
 #include "services/LocalGamesService.h"
+#include "services/MotionPreference.h"
 #include "services/QualityManager.h"
 #include "services/SocialManager.h"
 
@@ -25,6 +28,10 @@ Game::Game(const GameSettings& settings, Device& device) : engine(device) {
   Random::Seed(settings.seed);
   QualitySettings::Reset();
   QualityManager::levelForThisRun = settings.qualityLevel;
+  StreetPalette::colourSafeForThisRun = settings.colourSafe;
+  MotionPreference::reducedForThisRun = settings.reducedMotion;
+  MotionPreference::desktopAnimations =
+      settings.askDesktopForMotion ? ReadDesktopAnimationsEnabled() : std::optional<bool>();
   Audio::Use(settings.mute ? nullptr : device.Audio());
   Application::quitRequested = false;
   Application::persistentDataPath = settings.dataDir;

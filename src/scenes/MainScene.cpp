@@ -1,4 +1,5 @@
 #include "art/CoinSprite.h"
+#include "art/StreetPaletteFollower.h"
 #include "art/models/Models.h"
 #include "boot/Manager.h"
 #include "boot/ManagerRoster.h"
@@ -35,7 +36,7 @@ namespace {
 
 constexpr glm::vec3 CAMERA_OFFSET{0, 36, -18};
 constexpr float CAMERA_PITCH = 63.0f;
-constexpr float CAMERA_FIELD_OF_VIEW = 54.0f;
+constexpr float CAMERA_FIELD_OF_VIEW = 48.0f;
 constexpr glm::vec3 PLAYER_TRIGGER_CENTER{0, 0.8f, 0};
 constexpr glm::vec3 PLAYER_TRIGGER_SIZE{0.9f, 1.6f, 0.7f};
 constexpr float EFFECT_DURATION = 1.0f;
@@ -108,6 +109,7 @@ SceneObject& BuildEffect(const char* name, models::BurstModel (*build)(Transform
 }
 
 Camera& BuildPlayer(GameManager& game) {
+  SceneObject::Create("StreetPalette").AddComponent<StreetPaletteFollower>();
   SceneObject& root = SceneObject::Create("Player");
   root.transform.localPosition = {0, 0, GameManager::PLAYER_START_POSITION};
   root.AddComponent<Rigidbody>();
@@ -130,6 +132,11 @@ Camera& BuildPlayer(GameManager& game) {
   // The item carried: picking up the first one in a run needs no heap.
   holder.transform.ReserveChildren(1);
   player.deliveryItemGroupInitLocalPosition = holder.transform.localPosition;
+
+  models::BuildCourierRing(&body.transform);
+  SceneObject& endingRing = models::BuildPowerupEndingRing(&body.transform);
+  endingRing.SetActive(false);
+  player.fxPowerupEnding = &endingRing;
 
   SceneObject* flame = models::BuildFlame(&body.transform).root;
   flame->SetActive(false);

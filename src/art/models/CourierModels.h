@@ -19,6 +19,13 @@ struct CourierModel {
 };
 CourierModel BuildCourier(Transform* parent = nullptr);
 
+// The ring on the ground around the courier's feet, pale inside and dark
+// outside, so its place reads on every kind of row.
+SceneObject& BuildCourierRing(Transform* parent);
+// A dashed ring just outside the courier's own, shown steadily instead of
+// blinking the power-up when motion is reduced: the power-up is running out.
+SceneObject& BuildPowerupEndingRing(Transform* parent);
+
 // Quadcopter: pivot at the bottom of its hanging grip, body DRONE_BODY_HEIGHT above it.
 // Propellers are children spun about their local y; 0 and 3 sit on one diagonal.
 struct DroneModel {

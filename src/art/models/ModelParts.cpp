@@ -7,14 +7,39 @@
 
 namespace vel::models {
 
+namespace {
+
+struct Built {
+  std::shared_ptr<Mesh> mesh;
+  std::function<void(Mesh&)> build;
+};
+
+// By name, so a mesh built from another (an outline from its part) is rebuilt after it.
+std::map<std::string, Built>& BuiltMeshes() {
+  static std::map<std::string, Built> meshes;
+  return meshes;
+}
+
+}  // namespace
+
 std::shared_ptr<const Mesh> SharedMesh(const std::string& name, const std::function<void(Mesh&)>& build) {
-  static std::map<std::string, std::shared_ptr<const Mesh>> meshes;
+  auto& meshes = BuiltMeshes();
   auto found = meshes.find(name);
-  if (found != meshes.end()) return found->second;
+  if (found != meshes.end()) return found->second.mesh;
   auto mesh = std::make_shared<Mesh>();
   mesh->name = name;
   build(*mesh);
-  return meshes.emplace(name, std::move(mesh)).first->second;
+  return meshes.emplace(name, Built{std::move(mesh), build}).first->second.mesh;
+}
+
+void RebuildSharedMeshes() {
+  for (auto& [name, built] : BuiltMeshes()) {
+    Mesh& mesh = *built.mesh;
+    mesh.vertices.clear();
+    mesh.indices.clear();
+    built.build(mesh);
+    ++mesh.version;
+  }
 }
 
 MeshBounds BoundsOf(const Mesh& mesh) {

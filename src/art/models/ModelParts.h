@@ -13,6 +13,9 @@ namespace vel::models {
 
 // The mesh called `name`, built by `build` on first use and shared afterwards.
 std::shared_ptr<const Mesh> SharedMesh(const std::string& name, const std::function<void(Mesh&)>& build);
+// Builds every shared mesh again in place, for the objects that show it: the
+// colours they are built from have changed.
+void RebuildSharedMeshes();
 
 // Axis-aligned box around a mesh's vertices, in the mesh's own frame.
 struct MeshBounds {

@@ -40,11 +40,14 @@ inline constexpr float DELIVERY_ITEM_MAX_FOOTPRINT = 1.05f;
 inline constexpr float DELIVERY_ITEM_MAX_HEIGHT = 1.0f;
 
 // Courier: feet at y = 0, facing -z. Legs hinge at the hips, arms at the shoulders.
-inline constexpr float COURIER_HEIGHT = 1.6f;
-inline constexpr float COURIER_HIP_HEIGHT = 0.5f;
-inline constexpr float COURIER_SHOULDER_HEIGHT = 0.98f;
+// Drawn a third larger than it was first made, so it reads at a glance from the
+// high street camera; its footprint stays within the courier's trigger (0.9 x 0.7).
+inline constexpr float COURIER_SCALE = 1.3f;
+inline constexpr float COURIER_HEIGHT = 1.6f * COURIER_SCALE;
+inline constexpr float COURIER_HIP_HEIGHT = 0.5f * COURIER_SCALE;
+inline constexpr float COURIER_SHOULDER_HEIGHT = 0.98f * COURIER_SCALE;
 // Suggested local position of the item holder in the courier's body group: just above the cap.
-inline constexpr glm::vec3 ITEM_HOLDER_POSITION{0.0f, 1.75f, 0.0f};
+inline constexpr glm::vec3 ITEM_HOLDER_POSITION{0.0f, COURIER_HEIGHT + 0.15f, 0.0f};
 
 // Drone: pivot at the end of its hanging grip; the body floats this high above it.
 inline constexpr float DRONE_BODY_HEIGHT = 1.0f;

@@ -3,6 +3,7 @@
 
 #include "art/ModelColors.h"
 #include "art/Primitives.h"
+#include "art/StreetPalette.h"
 #include "art/models/ModelParts.h"
 #include "art/models/ModelSizes.h"
 #include "art/models/RowGround.h"
@@ -19,12 +20,12 @@ constexpr float MID_Z = -ROW_DEPTH * 0.5f;
 
 void AppendParkGround(Mesh& mesh) {
   const glm::mat4 at(1.0f);
-  AppendSlab(mesh, at, 0.0f, -ROW_DEPTH, GROUND_Y, mc::GRASS, mc::SOIL);
+  AppendSlab(mesh, at, 0.0f, -ROW_DEPTH, GROUND_Y, StreetPalette::Current().grass, mc::SOIL);
   AppendPaint(mesh, at, -0.9f, 0.9f, 0.0f, -ROW_DEPTH, mc::GRAVEL);
   // Darker mown stripes across the lawn.
   for (float x = 3.0f; x + 2.0f <= ROW_HALF_WIDTH; x += 4.0f) {
-    AppendPaint(mesh, at, x, x + 2.0f, -0.05f, -ROW_DEPTH + 0.05f, mc::GRASS_DARK);
-    AppendPaint(mesh, at, -x - 2.0f, -x, -0.05f, -ROW_DEPTH + 0.05f, mc::GRASS_DARK);
+    AppendPaint(mesh, at, x, x + 2.0f, -0.05f, -ROW_DEPTH + 0.05f, StreetPalette::Current().grassDark);
+    AppendPaint(mesh, at, -x - 2.0f, -x, -0.05f, -ROW_DEPTH + 0.05f, StreetPalette::Current().grassDark);
   }
 }
 

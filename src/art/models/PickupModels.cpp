@@ -10,6 +10,7 @@
 
 #include "art/ModelColors.h"
 #include "art/Primitives.h"
+#include "art/StreetPalette.h"
 #include "art/models/DroneShape.h"
 #include "art/models/ModelParts.h"
 #include "art/models/ModelSizes.h"
@@ -34,24 +35,26 @@ std::vector<glm::vec2> StarOutline(float outer, float inner, int points) {
 // A flat gold coin (axis y) with a raised centre and a star on both faces.
 void BuildCoin(Mesh& mesh) {
   constexpr float thickness = 0.14f;
-  AppendCylinder(mesh, Place({0, -thickness * 0.5f, 0}), COIN_RADIUS, thickness, 16, mc::GOLD_DARK, mc::GOLD);
+  const StreetColours& c = StreetPalette::Current();
+  AppendCylinder(mesh, Place({0, -thickness * 0.5f, 0}), COIN_RADIUS, thickness, 16, c.coinRim, c.coin);
   AppendCylinder(mesh, Place({0, -thickness * 0.5f - 0.02f, 0}), COIN_RADIUS * 0.72f, thickness + 0.04f, 16,
-                 mc::GOLD_DARK, mc::GOLD_DARK);
+                 c.coinRim, c.coinRim);
   const std::vector<glm::vec2> star = StarOutline(COIN_RADIUS * 0.53f, COIN_RADIUS * 0.22f, 5);
   // Lying flat: the extrusion's +z turns to +y (top face) or -y (bottom face).
-  AppendExtrusion(mesh, Place({0, thickness * 0.5f + 0.03f, 0}, {-90, 0, 0}), star, 0.03f, mc::POWER_YELLOW,
-                  mc::GOLD);
-  AppendExtrusion(mesh, Place({0, -thickness * 0.5f - 0.03f, 0}, {90, 0, 0}), star, 0.03f, mc::POWER_YELLOW,
-                  mc::GOLD);
+  AppendExtrusion(mesh, Place({0, thickness * 0.5f + 0.03f, 0}, {-90, 0, 0}), star, 0.03f, c.coinStar,
+                  c.coin);
+  AppendExtrusion(mesh, Place({0, -thickness * 0.5f - 0.03f, 0}, {90, 0, 0}), star, 0.03f, c.coinStar,
+                  c.coin);
 }
 
 // A red lightning bolt with a yellow core standing out of both faces.
 void BuildSuperPower(Mesh& mesh) {
   const std::array<glm::vec2, 6> bolt{
       {{0.15f, 0.5f}, {-0.25f, -0.02f}, {-0.02f, -0.02f}, {-0.15f, -0.5f}, {0.28f, 0.08f}, {0.05f, 0.08f}}};
-  AppendExtrusion(mesh, Place({}, {}, glm::vec3(1.3f)), bolt, 0.26f, mc::POWER_RED, mc::POWER_RED * 0.8f);
-  AppendExtrusion(mesh, Place({0.01f, 0, 0}, {}, glm::vec3(0.85f, 0.85f, 1.0f)), bolt, 0.34f,
-                  mc::POWER_YELLOW, mc::POWER_YELLOW);
+  const StreetColours& c = StreetPalette::Current();
+  AppendExtrusion(mesh, Place({}, {}, glm::vec3(1.3f)), bolt, 0.26f, c.power, c.power * 0.8f);
+  AppendExtrusion(mesh, Place({0.01f, 0, 0}, {}, glm::vec3(0.85f, 0.85f, 1.0f)), bolt, 0.34f, c.powerCore,
+                  c.powerCore);
 }
 
 // A small quadcopter badge standing upright, so the spin shows its top.

@@ -3,6 +3,7 @@
 
 #include "art/ModelColors.h"
 #include "art/Primitives.h"
+#include "art/StreetPalette.h"
 #include "art/models/ModelParts.h"
 #include "art/models/ModelSizes.h"
 #include "art/models/RowGround.h"
@@ -24,7 +25,8 @@ void AppendRiverGround(Mesh& mesh) {
   const glm::mat4 at(1.0f);
   AppendSlab(mesh, at, 0.0f, -BANK_DEPTH, BANK_TOP, mc::BANK_STONE, mc::BANK_STONE_DARK);
   AppendSlab(mesh, at, -ROW_DEPTH + BANK_DEPTH, -ROW_DEPTH, BANK_TOP, mc::BANK_STONE, mc::BANK_STONE_DARK);
-  AppendSlab(mesh, at, -BANK_DEPTH, -ROW_DEPTH + BANK_DEPTH, WATER_Y, mc::WATER, mc::RIVER_BED);
+  AppendSlab(mesh, at, -BANK_DEPTH, -ROW_DEPTH + BANK_DEPTH, WATER_Y, StreetPalette::Current().water,
+             mc::RIVER_BED);
   // Lighter ripples drifting along the current.
   constexpr std::array<glm::vec3, 9> ripples{{{-15.0f, -0.8f, 3.0f},
                                               {-9.5f, -1.6f, 2.2f},
@@ -37,7 +39,7 @@ void AppendRiverGround(Mesh& mesh) {
                                               {20.5f, -1.9f, 1.8f}}};
   for (const glm::vec3& r : ripples) {
     AppendBox(mesh, Place({r.x, WATER_Y + 0.006f, r.y}), {r.z, 0.012f, 0.08f},
-              BoxColors::All(mc::WATER_LIGHT));
+              BoxColors::All(StreetPalette::Current().waterLight));
   }
   // Stone edging along both banks.
   for (float z : {-BANK_DEPTH + 0.06f, -ROW_DEPTH + BANK_DEPTH - 0.06f}) {

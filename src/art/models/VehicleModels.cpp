@@ -5,6 +5,7 @@
 
 #include "art/ModelColors.h"
 #include "art/Primitives.h"
+#include "art/StreetPalette.h"
 #include "art/models/ModelParts.h"
 
 namespace vel::models {
@@ -69,7 +70,7 @@ void AddCabin(Mesh& mesh, const Cabin& cabin, glm::vec3 bodyColor) {
 }
 
 void BuildHatchback(Mesh& mesh) {
-  const glm::vec3 body = mc::CAR_GREEN;
+  const glm::vec3 body = StreetPalette::Current().cars[0];
   constexpr float halfLength = 1.35f, halfWidth = 0.72f;
   AppendBox(mesh, Place({0, 0.5f, 0}), {halfLength * 2.0f, 0.5f, halfWidth * 2.0f},
             BoxColors::TopAndSides(body, body * 0.92f));
@@ -79,7 +80,7 @@ void BuildHatchback(Mesh& mesh) {
 }
 
 void BuildSportsCar(Mesh& mesh) {
-  const glm::vec3 body = mc::CAR_RED;
+  const glm::vec3 body = StreetPalette::Current().cars[1];
   constexpr float halfLength = 1.55f, halfWidth = 0.75f;
   AppendBox(mesh, Place({-0.35f, 0.42f, 0}), {2.4f, 0.44f, halfWidth * 2.0f},
             BoxColors::TopAndSides(body, body * 0.9f));
@@ -97,7 +98,7 @@ void BuildSportsCar(Mesh& mesh) {
 }
 
 void BuildVan(Mesh& mesh) {
-  const glm::vec3 body = mc::CAR_WHITE;
+  const glm::vec3 body = StreetPalette::Current().cars[2];
   constexpr float halfLength = 1.7f, halfWidth = 0.8f;
   // Tall box behind the driver, short bonnet in front.
   AppendBox(mesh, Place({-0.35f, 1.05f, 0}), {2.7f, 1.6f, halfWidth * 2.0f},
@@ -117,7 +118,7 @@ void BuildVan(Mesh& mesh) {
 }
 
 void BuildTaxi(Mesh& mesh) {
-  const glm::vec3 body = mc::CAR_TAXI;
+  const glm::vec3 body = StreetPalette::Current().cars[3];
   constexpr float halfLength = 1.55f, halfWidth = 0.73f;
   AppendBox(mesh, Place({0, 0.5f, 0}), {halfLength * 2.0f, 0.52f, halfWidth * 2.0f},
             BoxColors::TopAndSides(body, body * 0.93f));

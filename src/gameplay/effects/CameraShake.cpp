@@ -3,6 +3,7 @@
 #include "platform/Random.h"
 #include "platform/SceneObject.h"
 #include "platform/Time.h"
+#include "services/MotionPreference.h"
 
 namespace vel {
 
@@ -29,7 +30,10 @@ Routine CameraShake::ShakeRoutine(float duration, float amount) {
   shakeRunning = true;
   float remaining = duration;
   while (remaining > 0) {
-    GetTransform().localPosition = restPosition + Random::InsideUnitSphere() * amount;
+    // Drawn with reduced motion too, so the setting never changes what the
+    // random source gives the rest of the run (a replay plays the same either way).
+    const glm::vec3 offset = Random::InsideUnitSphere() * amount;
+    GetTransform().localPosition = MotionPreference::Reduced() ? restPosition : restPosition + offset;
     remaining -= realFrameTime;
     co_await NextFrame{};
   }

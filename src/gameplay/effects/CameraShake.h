@@ -7,7 +7,8 @@
 namespace vel {
 
 // Jiggles the gameplay camera around its resting place. Counts real time, so
-// a shake ends even while the game is paused.
+// a shake ends even while the game is paused. With reduced motion the camera
+// stays at rest, while the shake still runs its course.
 class CameraShake : public Component {
  public:
   bool shakeRunning = false;

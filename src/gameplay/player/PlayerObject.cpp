@@ -10,6 +10,7 @@
 #include "platform/Time.h"
 #include "platform/Tween.h"
 #include "services/AudioManager.h"
+#include "services/MotionPreference.h"
 
 namespace vel {
 
@@ -171,7 +172,10 @@ Routine PlayerObject::PowerupTimer(POWERUP powerup) {
     co_await WaitSeconds{POWERUP_BLINK_START};
     for (int i = 0; i < POWERUP_BLINKS; ++i) {
       if (powerUp == POWERUP::NONE) co_return;
-      if (blinking) blinking->SetActive(i % 2 == 1);
+      // Asked at every step, so a change of the setting shows at once.
+      const bool steady = MotionPreference::Reduced();
+      if (blinking) blinking->SetActive(steady || i % 2 == 1);
+      if (fxPowerupEnding) fxPowerupEnding->SetActive(steady);
       co_await WaitSeconds{POWERUP_BLINK_STEP};
     }
   } else {
@@ -203,6 +207,7 @@ void PlayerObject::DeactivatePowerups(bool ignoreDroneChanges) {
   GameplayView::Current().HideActivePowerup();
   GameplayView::Current().HidePowerupBonus();
   if (fxSuperPower) fxSuperPower->SetActive(false);
+  if (fxPowerupEnding) fxPowerupEnding->SetActive(false);
   if (ignoreDroneChanges) return;
   if (drone) {
     Tweens::Cancel(drone->Object());

@@ -27,6 +27,8 @@ class PlayerObject : public Component {
   Transform* playerModelGroup = nullptr;
   SceneObject* playerModelGroupModel = nullptr;
   SceneObject* fxSuperPower = nullptr;
+  // Shown steadily, with reduced motion, where the running-out power-up would blink.
+  SceneObject* fxPowerupEnding = nullptr;
   Transform* drone = nullptr;
 
   bool playing = false;

@@ -138,9 +138,15 @@ inline std::vector<DrawnMesh> MeshesOf(const SceneObject& root) {
   return found;
 }
 
+inline bool IsOutline(const Mesh& mesh) {
+  return mesh.name.size() >= 8 && mesh.name.compare(mesh.name.size() - 8, 8, "_outline") == 0;
+}
+
+// The box of what the tree shows, outline rims left out.
 inline Bounds WorldBoundsOf(const SceneObject& root) {
   Bounds bounds;
   for (const DrawnMesh& drawn : MeshesOf(root)) {
+    if (IsOutline(*drawn.mesh)) continue;
     const Bounds b = BoundsOf(*drawn.mesh, drawn.toWorld);
     if (!b.Empty()) {
       bounds.Add(b.min);

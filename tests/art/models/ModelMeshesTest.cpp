@@ -75,7 +75,12 @@ TEST_P(EveryModelTest, MeshesAreSoundForTheRenderer) {
   for (const test::DrawnMesh& drawn : meshes) {
     EXPECT_FALSE(drawn.mesh->name.empty()) << drawn.object->name;
     EXPECT_EQ(test::MeshProblems(*drawn.mesh), std::vector<std::string>{});
-    EXPECT_GT(test::SignedVolume(*drawn.mesh), 0.0f) << drawn.mesh->name << " faces inwards";
+    // An outline rim is drawn inside out, so only its far side shows round the silhouette.
+    if (test::IsOutline(*drawn.mesh)) {
+      EXPECT_LT(test::SignedVolume(*drawn.mesh), 0.0f) << drawn.mesh->name << " faces outwards";
+    } else {
+      EXPECT_GT(test::SignedVolume(*drawn.mesh), 0.0f) << drawn.mesh->name << " faces inwards";
+    }
   }
 }
 

@@ -7,6 +7,7 @@
 #include "../../platform/FrameFixture.h"
 #include "platform/Random.h"
 #include "platform/SceneObject.h"
+#include "services/MotionPreference.h"
 
 namespace vel {
 namespace {
@@ -85,6 +86,30 @@ TEST_F(CameraShakeTest, ThePresetsShakeAndTheBlockFallWaitsForQuiet) {
   shake->OnFXMatch();
   Step(8);
   EXPECT_FALSE(shake->shakeRunning) << "at most 0.1 s";
+  EXPECT_EQ(REST, Position());
+}
+
+// With reduced motion the camera never leaves its rest place, yet the shake
+// runs its course and takes the same random numbers, so the rest of a run
+// (and its replay) does not depend on the setting.
+TEST_F(CameraShakeTest, ReducedMotionKeepsTheCameraAtRestAndTheRandomSourceInStep) {
+  auto shakeAndDrawNext = [this](bool reduced) {
+    MotionPreference::reducedForThisRun = reduced;
+    Random::Seed(7);
+    shake->Shake(0.3f, 0.5f);
+    bool moved = false;
+    while (shake->shakeRunning) {
+      moved = moved || Position() != REST;
+      Step();
+    }
+    MotionPreference::reducedForThisRun = false;
+    return std::pair{moved, Random::Value()};
+  };
+  const auto [movedReduced, nextReduced] = shakeAndDrawNext(true);
+  const auto [movedFull, nextFull] = shakeAndDrawNext(false);
+  EXPECT_FALSE(movedReduced);
+  EXPECT_TRUE(movedFull);
+  EXPECT_EQ(nextFull, nextReduced);
   EXPECT_EQ(REST, Position());
 }
 
