@@ -18,6 +18,7 @@
 #include "platform/files/AssetFolder.h"
 #include "platform/os/Clipboard.h"
 #include "platform/sdl/OpenAlAudioBackend.h"
+#include "platform/sdl/QuietVideoProbe.h"
 #include "platform/sdl/Renderer.h"
 #include "platform/sdl/WindowMemory.h"
 #include "platform/sdl/WindowPlacement.h"
@@ -125,10 +126,18 @@ struct SdlDevice::Impl {
 
   bool Fullscreen() const { return (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }
 
+  // The corner of the window's frame and the size of its inside: a window
+  // manager puts a new window's frame where it is asked to, so the window
+  // comes back where it was instead of a title bar lower each start.
   WindowRect CurrentPlace() const {
     WindowRect place;
     SDL_GetWindowPosition(window, &place.x, &place.y);
     SDL_GetWindowSize(window, &place.width, &place.height);
+    int top = 0, left = 0;
+    if (SDL_GetWindowBordersSize(window, &top, &left, nullptr, nullptr) == 0) {
+      place.x -= left;
+      place.y -= top;
+    }
     return place;
   }
 
@@ -138,6 +147,16 @@ struct SdlDevice::Impl {
     if (SDL_SetWindowFullscreen(window, leaving ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
       std::cerr << "vellorin: cannot switch full screen: " << SDL_GetError() << '\n';
     }
+  }
+
+  // The window manager keeps to the smallest size the window asks for, but a
+  // window that opened full screen has lost that ask by the time it leaves
+  // it: a resize below the smallest is undone here.
+  void KeepTheSmallestSize() {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window, &w, &h);
+    if (w >= MIN_WINDOW_WIDTH && h >= MIN_WINDOW_HEIGHT) return;
+    SDL_SetWindowSize(window, std::max(w, MIN_WINDOW_WIDTH), std::max(h, MIN_WINDOW_HEIGHT));
   }
 
   void RememberWindow() const {
@@ -217,7 +236,7 @@ struct SdlDevice::Impl {
 };
 
 std::unique_ptr<SdlDevice> SdlDevice::Open(const WindowOptions& options, std::string& error) {
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+  if (StartVideoQuietly(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     error = std::string("cannot start SDL video: ") + SDL_GetError() + HEADLESS_HINT;
     return nullptr;
   }
@@ -382,6 +401,7 @@ void SdlDevice::PollEvents(std::vector<InputEvent>& events) {
             d.redrawDue = true;
             break;
           case SDL_WINDOWEVENT_SIZE_CHANGED:
+            d.KeepTheSmallestSize();
             d.redrawDue = true;
             d.MeasureDrawable();
             events.push_back({K::RESIZE, {}, d.area.width, d.area.height});
