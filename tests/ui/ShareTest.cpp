@@ -93,7 +93,7 @@ TEST_P(ShareSizeTest, ThePictureIsAnRgbPngOfTheScreenInTheDataFolderAndTheTextOn
   EXPECT_FALSE(Ui().gameEnd.shareText.empty());
   EXPECT_EQ(Ui().gameEnd.shareText, Clipboard::LastText());
   EXPECT_NE(std::string::npos, Ui().message.label->text.find(PicturePath()));
-  EXPECT_EQ(std::vector<std::string>{StorageManager::GetSaveFolder()}, opened);
+  EXPECT_EQ(std::vector<std::string>{"file://" + StorageManager::GetSaveFolder()}, opened);
   EXPECT_EQ(1, analytics->Count("GameEnd_Share"));
 }
 
