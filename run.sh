@@ -5,7 +5,39 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
+usage() {
+  cat <<'TEXT'
+usage: ./run.sh [play [game options...] | test | --help]
+
+  play (default)  install the missing Debian packages, build the game and play it in a window;
+                  without a display the autoplay bot plays one run headless and tells how it ended
+  test            install, build everything and run the whole test suite
+  --help          show this and exit (nothing is installed or built)
+
+Keys in the game's window:
+  Space, left click   the finger: start the courier running, then turn it round;
+                      a click or a touch also presses the menus' buttons
+  Esc, Backspace      back: pause, resume, close a window, the exit question
+  Enter               the visible menu's main button: Play, Resume, Continue, Play again
+  F11, Alt+Enter      full screen and back
+
+The game's own options: build/vellorin --help (after a build), or man vellorin when installed.
+The build folder is build/, or $VELLORIN_BUILD_DIR.
+TEXT
+}
+
 mode=${1:-play}
+case "$mode" in
+  -h | --help | help)
+    usage
+    exit 0
+    ;;
+  play | test) ;;
+  *)
+    usage >&2
+    exit 2
+    ;;
+esac
 [ $# -gt 0 ] && shift
 
 tools/deps.sh
@@ -13,21 +45,25 @@ tools/deps.sh
 build=${VELLORIN_BUILD_DIR:-build}
 jobs=$(nproc)
 cmake -S . -B "$build" -G Ninja -DVELLORIN_WERROR=ON >/dev/null
-cmake --build "$build" -j "$jobs"
 
-case "$mode" in
-  play)
-    if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-      echo "No display found: running the game headless with the autoplay bot instead." >&2
-      exec "$build/vellorin" --headless --autoplay --frames 3600 "$@"
-    fi
-    exec "$build/vellorin" "$@"
-    ;;
-  test)
-    exec ctest --test-dir "$build" -j "$jobs" --output-on-failure
-    ;;
-  *)
-    echo "usage: ./run.sh [play [game flags...] | test]" >&2
-    exit 2
-    ;;
-esac
+if [ "$mode" = test ]; then
+  cmake --build "$build" -j "$jobs"
+  exec ctest --test-dir "$build" -j "$jobs" --output-on-failure
+fi
+
+cmake --build "$build" -j "$jobs" --target vellorin
+if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
+  exec "$build/vellorin" "$@"
+fi
+
+echo "No display found: the autoplay bot plays one run headless instead." >&2
+# Sound libraries look for a per-user runtime folder and complain when there
+# is none; a private one for this run keeps their line out of the message.
+if [ ! -d "${XDG_RUNTIME_DIR:-}" ]; then
+  XDG_RUNTIME_DIR=$(mktemp -d "${TMPDIR:-/tmp}/vellorin-runtime.XXXXXX")
+  export XDG_RUNTIME_DIR
+  trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
+fi
+# Ten hours of game time, far more than the bot needs to lose its first run (under
+# an hour), and a few seconds of the machine's.
+"$build/vellorin" --headless --autoplay --runs 1 --frames 2160000 "$@"

@@ -66,6 +66,7 @@ std::string Usage() {
          "                         when one can open; on a throwaway data folder unless --data-dir\n"
          "                         names one)\n"
          "  --level L              with --bench or --autoplay: every run starts at level L (default 1)\n"
+         "  --runs N               with --autoplay: stop once the bot's Nth run has ended\n"
          "  --export-sounds DIR    write every sound clip as a WAV file into DIR and exit\n"
          "  --crosspromo-url URL   ask this cross-promotion service (https, or http to this machine)\n"
          "  --games-service MODE   online (default) or offline: every sign-in fails\n"
@@ -167,6 +168,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       if (!value(v) || !ParseNumber(v, o.level) || o.level < 1 || o.level > MAX_BENCH_LEVEL)
         return fail("--level needs a whole number from 1 to " + std::to_string(MAX_BENCH_LEVEL));
       levelGiven = true;
+    } else if (arg == "--runs") {
+      int runs = 0;
+      if (!value(v) || !ParseNumber(v, runs) || runs < 1) return fail("--runs needs a whole number >= 1");
+      o.runs = runs;
     } else if (arg == "--export-sounds") {
       if (!value(o.exportSounds) || o.exportSounds.empty()) return fail("--export-sounds needs a folder");
     } else if (arg == "--dump-save") {
@@ -204,6 +209,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
   }
   if (o.autoplay && !o.script.empty()) return fail("--autoplay cannot be used with --script");
   if (levelGiven && !o.bench && !o.autoplay) return fail("--level needs --bench or --autoplay");
+  if (o.runs && !o.autoplay) return fail("--runs needs --autoplay");
   if (o.bench && (!o.script.empty() || !o.screenshot.empty() || o.autoplay))
     return fail("--bench plays by itself: it takes no --script, --screenshot or --autoplay");
   if (!o.screenshot.empty() && o.headless) return fail("--screenshot needs the window (drop --headless)");

@@ -27,6 +27,7 @@ struct Options : GameSettings {
   std::string screenshot;
   bool bench = false;
   int level = 1;             // where the runs of the bench or the bot start
+  std::optional<int> runs;   // with the bot: stop once this many runs have ended
   std::string exportSounds;  // folder to write every sound clip to, then exit
   // Save file to print, then exit; the data folder's by default.
   std::optional<std::string> dumpSave;

@@ -18,6 +18,7 @@
 #include "app/program/BenchMode.h"
 #include "app/program/CommandLine.h"
 #include "app/program/ReplayMode.h"
+#include "app/program/RunLimit.h"
 #include "app/program/StopSignal.h"
 #include "app/replay/RunRecorder.h"
 #include "app/scenario/ScenarioRunner.h"
@@ -113,6 +114,8 @@ int RunHeadless(const vel::Options& options) {
   vel::RunEndTeller teller;
   // The bot's game is told as it goes: one dump each time the game state moves.
   vel::GAMESTATE shownState = vel::GAMESTATE::NONE;
+  std::string shownLine;
+  vel::RunLimit runLimit(options.runs);
   for (long i = 0; i < frames && !game.QuitRequested(); ++i) {
     // A stop signal quits like the window's close button: the frame announces it and the data is saved.
     if (vel::StopRequested()) vel::Application::Quit();
@@ -122,15 +125,18 @@ int RunHeadless(const vel::Options& options) {
       teller.TellNew(*bot, std::cout);
     } else if (bot && vel::GameState::Current() != shownState) {
       shownState = vel::GameState::Current();
-      std::cout << vel::DumpState().dump() << '\n';
+      shownLine = vel::DumpState().dump();
+      std::cout << shownLine << '\n';
     }
+    if (runLimit.Reached()) break;
   }
   recorder.KeepRunInProgress();
   if (inWords) {
     std::cout << vel::DescribeSummary(*bot) << '\n';
     return 0;
   }
-  std::cout << vel::DumpState().dump() << '\n';
+  // The last state, unless the bot's dumps have just shown it.
+  if (const std::string last = vel::DumpState().dump(); last != shownLine) std::cout << last << '\n';
   if (bot) std::cout << bot->Summary() << '\n';
   return 0;
 }
@@ -174,13 +180,14 @@ int RunWindow(const vel::Options& options) {
   const long frames = options.frames.value_or(-1);
   const bool inWords = bot && OutputIsATerminal();
   vel::RunEndTeller teller;
+  vel::RunLimit runLimit(options.runs);
   for (long i = 0; frames < 0 || i < frames; ++i) {
     if (vel::StopRequested()) device->RequestQuit();
     if (!options.screenshot.empty() && i == frames - 1) device->CaptureNextFrame(options.screenshot);
     if (bot) bot->BeforeFrame();
     game.Frame();
     if (inWords) teller.TellNew(*bot, std::cout);
-    if (game.QuitRequested()) break;
+    if (game.QuitRequested() || runLimit.Reached()) break;
   }
   recorder.KeepRunInProgress();
   if (bot) std::cout << (inWords ? vel::DescribeSummary(*bot) : bot->Summary()) << '\n';

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -187,6 +188,9 @@ TEST(CommandLineTest, EveryBadFlagIsNamedWithTheUsageAndExitCodeTwo) {
       {{"--bench", "--level", "1001"}, "--level needs a whole number from 1 to 1000"},
       {{"--bench", "--level"}, "--level needs a whole number from 1 to 1000"},
       {{"--level", "5"}, "--level needs --bench or --autoplay"},
+      {{"--runs", "1"}, "--runs needs --autoplay"},
+      {{"--autoplay", "--runs", "0"}, "--runs needs a whole number >= 1"},
+      {{"--autoplay", "--runs"}, "--runs needs a whole number >= 1"},
       {{"--bench", "--autoplay"}, "--bench plays by itself"},
       {{"--bench", "--script", "play.txt"}, "--bench plays by itself"},
       {{"--quality"}, "--quality needs auto or a level from 0 to 2"},
@@ -271,6 +275,25 @@ TEST(CommandLineTest, TheBotStartsItsRunsAtTheLevelAsked) {
   ASSERT_EQ(0, result.exitCode) << result.err;
   const std::string summary = result.out.substr(result.out.rfind('{'));
   EXPECT_GE(nlohmann::json::parse(summary)["bestLevel"].get<int>(), 30) << result.out;
+}
+
+// Piped, the bot's game prints a line each time the state moves and the
+// summary; told --runs 1 it stops at its first game-end menu, and no line
+// comes twice.
+TEST(CommandLineTest, TheBotStopsAfterTheRunsAskedAndPrintsEachLineOnce) {
+  test::TemporaryFolder data;
+  const test::ProcessResult result = test::RunGame(
+      {"--headless", "--autoplay", "--runs", "1", "--frames", "1000000", "--data-dir", data.path});
+  ASSERT_EQ(0, result.exitCode) << result.err;
+  std::vector<std::string> lines;
+  std::istringstream out(result.out);
+  for (std::string line; std::getline(out, line);) lines.push_back(line);
+  ASSERT_GE(lines.size(), 2u);
+  for (std::size_t i = 1; i < lines.size(); ++i) EXPECT_NE(lines[i - 1], lines[i]) << "line " << i;
+  EXPECT_EQ("GAMEEND_MENU", nlohmann::json::parse(lines[lines.size() - 2])["gameState"]);
+  const nlohmann::json summary = nlohmann::json::parse(lines.back());
+  EXPECT_EQ(true, summary["summary"]) << "the last line is the summary";
+  EXPECT_EQ(1, summary["runs"]);
 }
 
 // The bench's bot collects coins and plays games: without --data-dir it must
