@@ -12,6 +12,7 @@
 
 #include "art/models/CourierModels.h"
 #include "art/models/DeliveryItemModels.h"
+#include "art/models/ModelSizes.h"
 #include "platform/Input.h"
 #include "platform/SceneObject.h"
 #include "platform/render/Camera.h"
@@ -54,18 +55,28 @@ Rgba RoundedTile(const vel::ScreenPicture& picture) {
   return tile;
 }
 
+// The rims that keep the courier apart from a busy street would only fray
+// its edges on a plain tile.
+void HideOutlines(vel::Transform& part) {
+  for (vel::Transform* child : part.Children()) {
+    if (child->Object().name.ends_with("Outline")) child->Object().SetActive(false);
+    HideOutlines(*child);
+  }
+}
+
 void BuildStage() {
   using namespace vel;
   SceneObject& stage = SceneObject::Create("IconStage");
   const models::CourierModel courier = models::BuildCourier(&stage.transform);
   courier.root->transform.SetLocalEulerAngles({0, -28, 0});
+  HideOutlines(stage.transform);
   // Arms forward, holding the parcel before the chest.
   for (SceneObject* arm : {courier.leftArm, courier.rightArm}) arm->transform.SetLocalEulerAngles({75, 0, 0});
   const models::DeliveryItemModel parcel =
       models::BuildDeliveryItem(INGAME_OBJECT::DELIVERY_ITEM_POSTPACKAGES, &courier.root->transform);
   for (std::size_t i = 1; i < parcel.variants.size(); ++i) parcel.variants[i]->SetActive(false);
-  parcel.root->transform.localPosition = {0, 0.62f, -0.42f};
-  parcel.root->transform.localScale = glm::vec3(0.55f);
+  parcel.root->transform.localPosition = glm::vec3(0, 0.62f, -0.42f) * models::COURIER_SCALE;
+  parcel.root->transform.localScale = glm::vec3(0.55f * models::COURIER_SCALE);
 }
 
 }  // namespace
@@ -88,7 +99,7 @@ int main(int argc, char** argv) {
   vel::Screen::height = DRAWN * 16 / 9;
   BuildStage();
   vel::SceneObject& eye = vel::SceneObject::Create("IconCamera");
-  eye.transform.localPosition = {0, 1.25f, -5.2f};
+  eye.transform.localPosition = glm::vec3(0, 1.25f, -5.2f) * vel::models::COURIER_SCALE;
   eye.transform.SetLocalEulerAngles({5, 0, 0});
   auto& camera = eye.AddComponent<vel::Camera>();
   camera.fieldOfView = 38;
