@@ -89,6 +89,11 @@ void DataManager::LoadAll(bool keepLost) {
   load(k::PREVIOUS_GIFT_OPENED_TIME, previousGiftOpenedTime);
   load(k::MUSIC_ENABLED, settingsMusicEnabled);
   load(k::SOUND_ENABLED, settingsSoundEnabled);
+  // Saves from before the volumes keep full volume; a damaged value is clamped.
+  LoadField(store, k::MUSIC_VOLUME, true, settingsMusicVolume);
+  LoadField(store, k::SOUND_VOLUME, true, settingsSoundVolume);
+  SetSettingsMusicVolume(settingsMusicVolume);
+  SetSettingsSoundVolume(settingsSoundVolume);
   load(k::VIBRATION_ENABLED, settingsVibrationEnabled);
   load(k::CAMERA_PERMISSION_REQUESTED, cameraPermissionRequested);
   load(k::CAMERA_ENABLED, settingsCameraEnabled);
@@ -142,6 +147,8 @@ void DataManager::SaveAllData() {
       {k::PREVIOUS_GIFT_OPENED_TIME, previousGiftOpenedTime},
       {k::MUSIC_ENABLED, settingsMusicEnabled},
       {k::SOUND_ENABLED, settingsSoundEnabled},
+      {k::MUSIC_VOLUME, settingsMusicVolume},
+      {k::SOUND_VOLUME, settingsSoundVolume},
       {k::CAMERA_PERMISSION_REQUESTED, cameraPermissionRequested},
       {k::CAMERA_ENABLED, settingsCameraEnabled},
       {k::VIBRATION_ENABLED, settingsVibrationEnabled},
@@ -161,6 +168,14 @@ void DataManager::SaveAllData() {
   };
   for (const Wallet& wallet : playerWallets) entries.emplace_back(WalletKey(wallet), wallet.amount);
   StorageManager::Instance().SaveBatch(entries);
+}
+
+void DataManager::SetSettingsMusicVolume(int percent) {
+  settingsMusicVolume = std::clamp(percent, 0, SoundLevels::VOLUME_PERCENT_MAX);
+}
+
+void DataManager::SetSettingsSoundVolume(int percent) {
+  settingsSoundVolume = std::clamp(percent, 0, SoundLevels::VOLUME_PERCENT_MAX);
 }
 
 void DataManager::SaveRunTotals() {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "config/SoundLevels.h"
 #include "data/Currency.h"
 #include "data/MotionChoice.h"
 #include "data/Wallet.h"
@@ -68,6 +69,11 @@ class DataManager : public GenericSingleton<DataManager> {
   void SetSettingsMusicEnabled(bool on) { settingsMusicEnabled = on; }
   bool GetSettingsSoundEnabled() const { return settingsSoundEnabled; }
   void SetSettingsSoundEnabled(bool on) { settingsSoundEnabled = on; }
+  // Percent, 0 to 100; a value outside is clamped.
+  int GetSettingsMusicVolume() const { return settingsMusicVolume; }
+  void SetSettingsMusicVolume(int percent);
+  int GetSettingsSoundVolume() const { return settingsSoundVolume; }
+  void SetSettingsSoundVolume(int percent);
   bool GetSettingsVibrationEnabled() const { return settingsVibrationEnabled; }
   void SetSettingsVibrationEnabled(bool on) { settingsVibrationEnabled = on; }
   bool GetSettingsNotificationsEnabled() const { return settingsNotificationsEnabled; }
@@ -140,6 +146,8 @@ class DataManager : public GenericSingleton<DataManager> {
   Time previousGiftOpenedTime = 0;
   bool settingsMusicEnabled = true;
   bool settingsSoundEnabled = true;
+  int settingsMusicVolume = SoundLevels::VOLUME_PERCENT_MAX;
+  int settingsSoundVolume = SoundLevels::VOLUME_PERCENT_MAX;
   bool cameraPermissionRequested = false;
   bool settingsCameraEnabled = false;
   bool microphonePermissionRequested = false;

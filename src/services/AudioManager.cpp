@@ -4,9 +4,11 @@
 #include <cmath>
 
 #include "art/sound/SoundSet.h"
+#include "config/SoundLevels.h"
 #include "data/DataManager.h"
 #include "platform/Random.h"
 #include "platform/SceneObject.h"
+#include "platform/audio/Audio.h"
 #include "platform/audio/AudioSource.h"
 
 namespace vel {
@@ -41,6 +43,24 @@ void AudioManager::OnDataManagerInitialized() {
   const DataManager& data = DataManager::Instance();
   musicEnabled = data.GetSettingsMusicEnabled();
   soundEnabled = data.GetSettingsSoundEnabled();
+  SetMusicVolume(data.GetSettingsMusicVolume());
+  SetSoundVolume(data.GetSettingsSoundVolume());
+}
+
+float AudioManager::VolumeGain(int percent) {
+  const float fraction = static_cast<float>(std::clamp(percent, 0, SoundLevels::VOLUME_PERCENT_MAX)) /
+                         static_cast<float>(SoundLevels::VOLUME_PERCENT_MAX);
+  return fraction * fraction;
+}
+
+void AudioManager::SetMusicVolume(int percent) {
+  musicVolume = std::clamp(percent, 0, SoundLevels::VOLUME_PERCENT_MAX);
+  Audio::Mixer().SetPlayerVolume(MixerGroup::MUSIC, VolumeGain(musicVolume));
+}
+
+void AudioManager::SetSoundVolume(int percent) {
+  soundVolume = std::clamp(percent, 0, SoundLevels::VOLUME_PERCENT_MAX);
+  Audio::Mixer().SetPlayerVolume(MixerGroup::EFFECTS, VolumeGain(soundVolume));
 }
 
 const std::vector<AudioSource*>* AudioManager::VariantsOf(SOUND sound) const {
@@ -158,6 +178,7 @@ void AudioManager::SetSound(bool enabled) {
 void AudioManager::PlayMusic(MUSIC music, std::uint64_t delay) {
   if (!musicEnabled || music != MUSIC::TRACK_1 || !musicTrack1) return;
   if (activeMusic) activeMusic->Stop();
+  TakeMusicClip();
   const auto& clip = musicTrack1->Clip();
   const int rate = clip && clip->sampleRate > 0 ? clip->sampleRate : 44100;
   if (delay > 0) {
@@ -173,10 +194,18 @@ void AudioManager::StopMusic() {
   activeMusic = nullptr;
 }
 
+void AudioManager::TakeMusicClip() {
+  if (!pendingMusic.valid()) return;
+  const SoundAsset& asset = pendingMusic.get();
+  musicTrack1->SetClip(asset.clip);
+  musicTrack1->SetLoop(asset.loop);
+  musicTrack1->SetGroup(asset.group);
+  pendingMusic = {};
+}
+
 AudioSource* AudioManager::AddSource(const std::string& name, const SoundAsset& asset) {
   auto& source = SceneObject::Create(name, &GetTransform()).AddComponent<AudioSource>();
   source.SetClip(asset.clip);
-  source.SetVolume(asset.volume);
   source.SetLoop(asset.loop);
   source.SetGroup(asset.group);
   return &source;
@@ -192,7 +221,8 @@ std::vector<AudioSource*> AudioManager::AddSources(const std::string& name,
 
 void AudioManager::PrepareSources(const SoundSet& sounds) {
   audioMixerSnapshotNormal = sounds.normal;
-  musicTrack1 = AddSource("musicTrack1", sounds.musicTrack1);
+  musicTrack1 = &SceneObject::Create("musicTrack1", &GetTransform()).AddComponent<AudioSource>();
+  pendingMusic = sounds.musicTrack1;
   soundfxButtonClick = AddSource("soundfxButtonClick", sounds.buttonClick);
   soundfxBackButtonClick = AddSource("soundfxBackButtonClick", sounds.backButtonClick);
   soundfxScrollViewTick = AddSource("soundfxScrollViewTick", sounds.scrollViewTick);

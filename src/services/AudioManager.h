@@ -1,16 +1,17 @@
 #pragma once
 #include <cstdint>
+#include <future>
 #include <string>
 #include <vector>
 
+#include "art/sound/SoundSet.h"
+#include "config/SoundLevels.h"
 #include "framework/GenericSingleton.h"
 #include "platform/audio/AudioMixer.h"
 
 namespace vel {
 
 class AudioSource;
-struct SoundAsset;
-struct SoundSet;
 
 enum class SOUND : std::int32_t {
   NONE = 0,
@@ -50,12 +51,16 @@ enum class SOUND : std::int32_t {
 
 enum class MUSIC : std::int32_t { NONE = 0, TRACK_1 = 1 };
 
-// Sounds and music by id under the player's music and sound switches. The
-// sources are prepared in the scene; an id without a source is silent.
+// Sounds and music by id under the player's music and sound switches and
+// volumes. The sources are prepared in the scene; an id without a source is
+// silent.
 class AudioManager : public GenericSingleton<AudioManager> {
  public:
   bool musicEnabled = false;
   bool soundEnabled = false;
+  // Percent, 0 to 100, as the settings hold them.
+  int musicVolume = SoundLevels::VOLUME_PERCENT_MAX;
+  int soundVolume = SoundLevels::VOLUME_PERCENT_MAX;
 
   MixerSnapshot audioMixerSnapshotNormal;
   AudioSource* musicTrack1 = nullptr;
@@ -91,6 +96,13 @@ class AudioManager : public GenericSingleton<AudioManager> {
   void PlayPowerupCombo(int level, bool crashIntoCar = false);
   void SetMusic(bool enabled);
   void SetSound(bool enabled);
+  // The settings sliders' setters: percent, clamped to 0 to 100, heard at
+  // once. The switches above still mute whatever the volume.
+  void SetMusicVolume(int percent);
+  void SetSoundVolume(int percent);
+  // The gain a volume in percent plays at: its square, so the slider's middle
+  // sounds about half as loud rather than hardly quieter.
+  static float VolumeGain(int percent);
   // delay in audio samples of the track.
   void PlayMusic(MUSIC music, std::uint64_t delay = 0);
   void StopMusic();
@@ -106,12 +118,16 @@ class AudioManager : public GenericSingleton<AudioManager> {
 
  private:
   void OnDataManagerInitialized();
+  // The track's clip, waited for on its first play if it is still being made.
+  void TakeMusicClip();
   // The variants of a sound that has several, else null.
   const std::vector<AudioSource*>* VariantsOf(SOUND sound) const;
   // The one source of a sound without variants; null for silent ids.
   AudioSource* SingleSourceOf(SOUND sound) const;
   AudioSource* AddSource(const std::string& name, const SoundAsset& asset);
   std::vector<AudioSource*> AddSources(const std::string& name, const std::vector<SoundAsset>& assets);
+
+  std::shared_future<SoundAsset> pendingMusic;
 };
 
 }  // namespace vel

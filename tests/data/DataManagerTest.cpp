@@ -31,6 +31,8 @@ const std::vector<std::string> SAVE_ALL_KEYS = {"dataPreviousInterstitialAdTime"
                                                 "dataPreviousGiftOpenedTime",
                                                 "settingsMusicEnabled",
                                                 "settingsSoundEnabled",
+                                                "settingsMusicVolume",
+                                                "settingsSoundVolume",
                                                 "cameraPermissionRequested",
                                                 "settingsCameraEnabled",
                                                 "settingsVibrationEnabled",
@@ -347,6 +349,36 @@ TEST_F(DataManagerTest, AccessibilitySettingsSurviveASaveAndAnOlderSaveGivesTheD
   EXPECT_EQ(MotionChoice::REDUCE, again.GetSettingsReduceMotion());
   Start().SetSettingsReduceMotion(false);
   EXPECT_EQ(MotionChoice::FULL, DataManager::Instance().GetSettingsReduceMotion());
+}
+
+// The volumes: full in a save that predates them, kept across a save-all, and
+// a number outside 0 to 100, from the file or a slider, clamped.
+TEST_F(DataManagerTest, VolumesSurviveASaveAnOlderSaveGivesFullVolumeAndStrayValuesAreClamped) {
+  Start();
+  const DataManager& older = Start();
+  EXPECT_EQ(100, older.GetSettingsMusicVolume());
+  EXPECT_EQ(100, older.GetSettingsSoundVolume());
+
+  struct Case {
+    int stored, expected;
+  };
+  for (const Case c : {Case{40, 40}, Case{0, 0}, Case{250, 100}, Case{-3, 0}}) {
+    SCOPED_TRACE(c.stored);
+    File().SaveInt("settingsMusicVolume", c.stored);
+    File().SaveInt("settingsSoundVolume", c.stored);
+    const DataManager& data = Start();
+    EXPECT_EQ(c.expected, data.GetSettingsMusicVolume());
+    EXPECT_EQ(c.expected, data.GetSettingsSoundVolume());
+  }
+
+  DataManager& data = Start();
+  data.SetSettingsMusicVolume(35);
+  data.SetSettingsSoundVolume(120);
+  EXPECT_EQ(100, data.GetSettingsSoundVolume());
+  data.SaveAllData();
+  const DataManager& again = Start();
+  EXPECT_EQ(35, again.GetSettingsMusicVolume());
+  EXPECT_EQ(100, again.GetSettingsSoundVolume());
 }
 
 }  // namespace

@@ -277,5 +277,56 @@ TEST_F(AudioManagerTest, InitSwitchesTheMixerToTheNormalSnapshotAtOnce) {
   EXPECT_FLOAT_EQ(normal.masterVolume * normal.effectsVolume, Audio::Mixer().GroupGain(MixerGroup::EFFECTS));
 }
 
+TEST_F(AudioManagerTest, EachVolumeScalesItsOwnGroupFromItsSquareAndIsClamped) {
+  LoadPlayerData(true, true);
+  const float fullEffects = Audio::Mixer().GroupGain(MixerGroup::EFFECTS);
+  const float fullMusic = Audio::Mixer().GroupGain(MixerGroup::MUSIC);
+  struct Case {
+    int percent, kept;
+    float gain;
+  };
+  for (const Case c : {Case{100, 100, 1}, Case{50, 50, 0.25f}, Case{10, 10, 0.01f}, Case{0, 0, 0},
+                       Case{-20, 0, 0}, Case{150, 100, 1}}) {
+    SCOPED_TRACE(c.percent);
+    Recorder().ClearRecords();
+    audio->SetSoundVolume(c.percent);
+    audio->SetMusicVolume(100);
+    EXPECT_EQ(c.kept, audio->soundVolume);
+    audio->PlaySound(SOUND::COIN_PICKUP);
+    audio->PlayMusic(MUSIC::TRACK_1);
+    EXPECT_FLOAT_EQ(fullEffects * c.gain, Plays("soundfxCoin").back().gain);
+    EXPECT_FLOAT_EQ(fullMusic, Plays("musicTrack1").back().gain) << "the sound volume leaves the music alone";
+
+    audio->SetSoundVolume(100);
+    audio->SetMusicVolume(c.percent);
+    EXPECT_EQ(c.kept, audio->musicVolume);
+    audio->PlaySound(SOUND::COIN_PICKUP);
+    audio->PlayMusic(MUSIC::TRACK_1);
+    EXPECT_FLOAT_EQ(fullEffects, Plays("soundfxCoin").back().gain);
+    EXPECT_FLOAT_EQ(fullMusic * c.gain, Plays("musicTrack1").back().gain);
+  }
+}
+
+TEST_F(AudioManagerTest, TheSwitchesStillMuteAtFullVolumeAndAVolumeDoesNotUnmute) {
+  LoadPlayerData(false, false);
+  audio->SetSoundVolume(100);
+  audio->SetMusicVolume(100);
+  audio->PlaySound(SOUND::COIN_PICKUP);
+  audio->PlayMusic(MUSIC::TRACK_1);
+  EXPECT_TRUE(Plays().empty());
+  EXPECT_FALSE(audio->soundEnabled);
+  EXPECT_FALSE(audio->musicEnabled);
+}
+
+TEST_F(AudioManagerTest, ThePlayerDataBringsItsVolumes) {
+  data->SetSettingsMusicVolume(30);
+  data->SetSettingsSoundVolume(70);
+  LoadPlayerData(true, true);
+  EXPECT_EQ(30, audio->musicVolume);
+  EXPECT_EQ(70, audio->soundVolume);
+  EXPECT_FLOAT_EQ(AudioManager::VolumeGain(30), Audio::Mixer().PlayerVolume(MixerGroup::MUSIC));
+  EXPECT_FLOAT_EQ(AudioManager::VolumeGain(70), Audio::Mixer().PlayerVolume(MixerGroup::EFFECTS));
+}
+
 }  // namespace
 }  // namespace vel

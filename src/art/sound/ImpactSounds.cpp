@@ -55,16 +55,40 @@ Buffer Explosion() {
 }
 
 Buffer HitGround() {
+  // A body landing on the pavement: a knock in the 200-400 Hz band that small
+  // speakers carry, a little weight under it, and the scuff of a sliding shoe.
   Buffer out = Silence(0.4);
-  Add(out, Thump(0, 120, 45, 1, 0.08f, 0.38));
-  Add(out, NoiseBurst{.length = 0.12,
-                      .gain = 0.6f,
-                      .attack = 0.001f,
-                      .decay = 0.03f,
-                      .filter = K::LOWPASS,
-                      .frequency = 900,
-                      .frequencyEnd = 300,
+  Add(out, Tone{.length = 0.2,
+                .frequency = 340,
+                .frequencyEnd = 230,
+                .gain = 1,
+                .attack = 0.001f,
+                .decay = 0.035f,
+                .partials = {{1, 1}, {1.48f, 0.4f}, {2.26f, 0.18f}}});
+  Add(out, Thump(0, 110, 60, 0.35f, 0.05f, 0.2));
+  Add(out, NoiseBurst{.length = 0.03,
+                      .gain = 0.9f,
+                      .attack = 0.0005f,
+                      .decay = 0.008f,
+                      .filter = K::BANDPASS,
+                      .frequency = 600,
+                      .q = 1.2f,
                       .seed = 21});
+  Noise grit(22);
+  for (int i = 0; i < 9; ++i) {
+    // The scuff is grainy: short bursts of high noise, falling away.
+    const double start = 0.012 + 0.011 * i + 0.004 * grit.Unit();
+    Add(out, NoiseBurst{.start = start,
+                        .length = 0.02,
+                        .gain = (0.5f + 0.4f * grit.Unit()) * (1.0f - static_cast<float>(i) / 10.0f),
+                        .attack = 0.002f,
+                        .decay = 0.006f,
+                        .release = 0.005f,
+                        .filter = K::BANDPASS,
+                        .frequency = 2200 + 1800 * grit.Unit(),
+                        .q = 0.8f,
+                        .seed = 23 + static_cast<std::uint32_t>(i)});
+  }
   return Finish(std::move(out), 0.85f, 0.03);
 }
 
@@ -135,31 +159,45 @@ Buffer Splash() {
 }
 
 Buffer BridgeCreak(int variant) {
-  // Stick-slip: a train of small impulses, its rate wandering, ringing a few
-  // wooden resonances.
-  constexpr std::array<double, 3> lengths{0.75, 0.9, 0.65};
-  constexpr std::array<float, 3> rates{55, 40, 70};
+  // Planks under load. Stick-slip, a burst of small slips at an uneven pace,
+  // rings the inharmonic modes of a wooden beam, which glide down as the load
+  // bends it; under them the beam groans, a low resonance glides with them.
+  constexpr std::array<double, 3> lengths{0.8, 0.95, 0.7};
+  constexpr std::array<float, 3> fundamentals{310, 260, 370};
+  constexpr std::array<float, 3> glides{0.86f, 0.9f, 0.83f};
+  constexpr std::array<float, 4> BEAM_MODES{1, 2.76f, 5.40f, 8.93f};
+  constexpr std::array<float, 4> MODE_GAINS{1, 0.7f, 0.35f, 0.18f};
+  constexpr float MODE_Q = 28;
+  constexpr float GROAN = 95, GROAN_Q = 5;
   const auto v = static_cast<std::size_t>(std::clamp(variant, 0, 2));
   const double length = lengths[v];
   Buffer excitation = Silence(length);
-  Noise jitter(61 + static_cast<std::uint32_t>(v));
+  Noise slips(61 + static_cast<std::uint32_t>(v));
   double t = 0.02;
-  while (t < length - 0.02) {
-    const double u = t / length;
-    const float rate =
-        rates[v] * static_cast<float>(1.0 + 0.8 * u * (1 - u) * 4) * (0.85f + 0.3f * jitter.Unit());
-    const auto i = Samples(t);
-    if (i < excitation.size()) excitation[i] = 1;
-    t += 1.0 / rate;
+  while (t < length - 0.03) {
+    const std::size_t i = Samples(t);
+    excitation[i] = (0.4f + 0.6f * slips.Unit()) * (slips.Unit() < 0.5f ? 1.0f : -1.0f);
+    // Mostly quick slips, now and then a catch that holds a little longer.
+    t += slips.Unit() < 0.15f ? 0.02 + 0.04 * slips.Unit() : 0.004 + 0.014 * slips.Unit();
   }
-  Envelope swell(length, 0.12f, 0, 0.25f);
+  Envelope swell(length, 0.15f, 0, 0.3f);
   for (float& x : excitation) x *= swell.Next();
+
   Buffer out = Silence(length);
-  constexpr std::array<float, 3> formants{480, 1150, 2350};
-  constexpr std::array<float, 3> gains{1, 0.6f, 0.3f};
-  for (std::size_t f = 0; f < formants.size(); ++f) {
-    Biquad resonance(K::BANDPASS, formants[f] * (1.0f + 0.07f * static_cast<float>(v)), 9);
-    for (std::size_t i = 0; i < out.size(); ++i) out[i] += resonance.Process(excitation[i]) * gains[f];
+  std::vector<Biquad> modes;
+  for (float mode : BEAM_MODES) modes.emplace_back(K::BANDPASS, fundamentals[v] * mode, MODE_Q);
+  Biquad groan(K::BANDPASS, GROAN, GROAN_Q);
+  constexpr std::size_t CONTROL_STEP = 32;
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    if (i % CONTROL_STEP == 0) {
+      const float bend = std::pow(glides[v], static_cast<float>(i) / static_cast<float>(out.size()));
+      for (std::size_t m = 0; m < modes.size(); ++m)
+        modes[m].Set(fundamentals[v] * BEAM_MODES[m] * bend, MODE_Q);
+      groan.Set(GROAN * bend, GROAN_Q);
+    }
+    float sample = 3.0f * groan.Process(excitation[i]);
+    for (std::size_t m = 0; m < modes.size(); ++m) sample += modes[m].Process(excitation[i]) * MODE_GAINS[m];
+    out[i] = sample;
   }
   return Finish(std::move(out), 0.7f, 0.05);
 }

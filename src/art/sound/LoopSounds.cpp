@@ -98,16 +98,21 @@ Buffer DroneBuzz() {
 }
 
 Buffer FireCrackle() {
-  // A flame: a soft roar that breathes, and sharp little crackles.
-  constexpr double LENGTH = 2.0;
+  // A flame: a soft roar that breathes on several slow, unrelated swells, and
+  // crackles that come in clusters at random moments, as wood pops in bursts;
+  // now and then a lone louder snap.
+  constexpr double LENGTH = 7.0;
   Buffer out = LoopedNoise(LENGTH, 130, Biquad(K::LOWPASS, 450, 0.8f));
-  Swell(out, 3, 0.3f);
+  Swell(out, 3, 0.18f);
+  Swell(out, 5, 0.12f, 0.3);
+  Swell(out, 11, 0.08f, 0.7);
   Buffer hiss = LoopedNoise(LENGTH, 131, Biquad(K::HIGHPASS, 3500, 0.7f));
+  Swell(hiss, 4, 0.4f, 0.15);
   MixInto(out, hiss, 0, 0.12f);
+
   Noise place(132);
-  for (int i = 0; i < 60; ++i) {
-    const double start = LENGTH * place.Unit();
-    const float loud = 0.3f + 0.9f * place.Unit() * place.Unit();
+  std::uint32_t seed = 140;
+  auto crackle = [&](double start, float loud) {
     Add(out,
         NoiseBurst{.start = start,
                    .length = 0.012,
@@ -117,9 +122,24 @@ Buffer FireCrackle() {
                    .release = 0.002f,
                    .filter = K::HIGHPASS,
                    .frequency = 1500 + 3000 * place.Unit(),
-                   .seed = 140 + static_cast<std::uint32_t>(i)},
+                   .seed = ++seed},
         true);
+  };
+  // Clusters at random gaps, a few to a dozen crackles each; the times wrap
+  // round the loop's end.
+  double at = 0;
+  while (true) {
+    at += 0.15 + 0.9 * place.Unit() * place.Unit();
+    if (at >= LENGTH) break;
+    const int count = 2 + static_cast<int>(10 * place.Unit() * place.Unit());
+    const float clusterLoud = 0.35f + 0.6f * place.Unit();
+    double t = at;
+    for (int i = 0; i < count; ++i) {
+      crackle(t, clusterLoud * (0.5f + 0.5f * place.Unit()));
+      t += 0.006 + 0.05 * place.Unit() * place.Unit();
+    }
   }
+  for (int i = 0; i < 6; ++i) crackle(LENGTH * place.Unit(), 1.2f);
   Normalize(out, 0.75f);
   return out;
 }

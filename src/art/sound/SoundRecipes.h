@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+
 #include "art/sound/Synth.h"
 
 // The recipes of the game's sounds. Each returns finished samples: one-shots
@@ -38,5 +40,15 @@ synth::Buffer FireCrackle();
 // Voices and music
 synth::Buffer Yell(int variant);
 synth::Buffer MusicTrack();
+
+// A part of the music track a listener tells apart, in seconds from its start.
+struct MusicSection {
+  const char* name;
+  double start, length;
+};
+// The intro, the main theme, the contrasting part and the theme's return; the
+// intro also holds the light tag the loop runs out of into its start.
+const std::array<MusicSection, 4>& MusicSections();
+double MusicBarSeconds();
 
 }  // namespace vel::sound

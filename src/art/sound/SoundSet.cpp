@@ -1,5 +1,6 @@
 #include "art/sound/SoundSet.h"
 
+#include "art/sound/Loudness.h"
 #include "art/sound/SoundRecipes.h"
 
 namespace vel {
@@ -9,20 +10,22 @@ namespace {
 constexpr int VARIANTS = 3;
 constexpr int COMBO_NOTES = 6;
 
-SoundAsset Make(std::string name, synth::Buffer samples, float volume, bool loop = false,
-                MixerGroup group = MixerGroup::EFFECTS) {
+SoundAsset Make(std::string name, synth::Buffer samples, SoundCategory category) {
+  const bool loop = category == SoundCategory::LOOP || category == SoundCategory::MUSIC;
+  sound::LevelTo(samples, category, loop ? sound::ClipShape::LOOP : sound::ClipShape::ONE_SHOT);
   auto clip = std::make_shared<AudioClip>();
   clip->name = std::move(name);
   clip->sampleRate = synth::RATE;
   clip->samples = std::move(samples);
-  return {std::move(clip), volume, loop, group};
+  const MixerGroup group = category == SoundCategory::MUSIC ? MixerGroup::MUSIC : MixerGroup::EFFECTS;
+  return {std::move(clip), category, loop, group};
 }
 
 template <class Recipe>
-std::vector<SoundAsset> Variants(const std::string& name, int count, float volume, Recipe recipe) {
+std::vector<SoundAsset> Variants(const std::string& name, int count, SoundCategory category, Recipe recipe) {
   std::vector<SoundAsset> assets;
   for (int i = 0; i < count; ++i)
-    assets.push_back(Make(name + "_" + std::to_string(i + 1), recipe(i), volume));
+    assets.push_back(Make(name + "_" + std::to_string(i + 1), recipe(i), category));
   return assets;
 }
 
@@ -31,30 +34,33 @@ std::vector<SoundAsset> Variants(const std::string& name, int count, float volum
 SoundSet SoundSet::Synthesize() {
   using namespace sound;
   SoundSet set;
-  set.buttonClick = Make("button_click", ButtonClick(), 0.6f);
-  set.backButtonClick = Make("back_button_click", BackButtonClick(), 0.6f);
-  set.scrollViewTick = Make("scrollview_tick", ScrollViewTick(), 0.45f);
-  set.countdown = Make("countdown", Countdown(), 0.4f);
-  set.coin = Make("coin", Coin(), 0.5f);
-  set.explosion = Make("explosion", Explosion(), 0.75f);
-  set.popupAppear = Make("popup_appear", PopupAppear(), 0.5f);
-  set.popupDisappear = Make("popup_disappear", PopupDisappear(), 0.45f);
-  set.highscore = Make("highscore", Highscore(), 0.7f);
-  set.score = Make("score", Score(), 0.55f);
-  set.woosh = Variants("woosh", VARIANTS, 0.6f, Woosh);
-  set.traffic = Make("traffic", Traffic(), 0.3f, true);
-  set.playerHitGround = Make("player_hit_ground", HitGround(), 0.6f);
-  set.drone = Make("drone", DroneBuzz(), 0.4f, true);
-  set.pickupItem = Make("pickup_item", PickupItem(), 0.6f);
-  set.playerHitWater = Make("player_hit_water", Splash(), 0.75f);
-  set.playerHitCar = Variants("player_hit_car", VARIANTS, 0.8f, CarHit);
-  set.bridgeCreak = Variants("bridge_creak", VARIANTS, 0.8f, BridgeCreak);
-  set.fire = Make("fire", FireCrackle(), 0.6f, true);
-  set.pickupPowerup = Make("pickup_powerup", PowerupPickup(), 0.6f);
-  set.yells = Variants("yell", VARIANTS, 0.5f, Yell);
-  set.combo = Variants("combo", COMBO_NOTES, 0.55f, ComboNote);
-  set.musicTrack1 = Make("music_track_1", MusicTrack(), 0.5f, true, MixerGroup::MUSIC);
-  set.normal = MixerSnapshot{.name = "Normal", .masterVolume = 1, .musicVolume = 0.8f, .effectsVolume = 1};
+  using C = SoundCategory;
+  set.musicTrack1 =
+      std::async(std::launch::async, [] { return Make("music_track_1", MusicTrack(), C::MUSIC); }).share();
+  set.buttonClick = Make("button_click", ButtonClick(), C::UI);
+  set.backButtonClick = Make("back_button_click", BackButtonClick(), C::UI);
+  set.scrollViewTick = Make("scrollview_tick", ScrollViewTick(), C::UI);
+  set.countdown = Make("countdown", Countdown(), C::UI);
+  set.coin = Make("coin", Coin(), C::PICKUP);
+  set.explosion = Make("explosion", Explosion(), C::HIT);
+  set.popupAppear = Make("popup_appear", PopupAppear(), C::UI);
+  set.popupDisappear = Make("popup_disappear", PopupDisappear(), C::UI);
+  set.highscore = Make("highscore", Highscore(), C::PICKUP);
+  set.score = Make("score", Score(), C::PICKUP);
+  set.woosh = Variants("woosh", VARIANTS, C::UI, Woosh);
+  set.traffic = Make("traffic", Traffic(), C::LOOP);
+  set.playerHitGround = Make("player_hit_ground", HitGround(), C::HIT);
+  set.drone = Make("drone", DroneBuzz(), C::LOOP);
+  set.pickupItem = Make("pickup_item", PickupItem(), C::PICKUP);
+  set.playerHitWater = Make("player_hit_water", Splash(), C::HIT);
+  set.playerHitCar = Variants("player_hit_car", VARIANTS, C::HIT, CarHit);
+  set.bridgeCreak = Variants("bridge_creak", VARIANTS, C::HIT, BridgeCreak);
+  set.fire = Make("fire", FireCrackle(), C::LOOP);
+  set.pickupPowerup = Make("pickup_powerup", PowerupPickup(), C::PICKUP);
+  set.yells = Variants("yell", VARIANTS, C::PICKUP, Yell);
+  set.combo = Variants("combo", COMBO_NOTES, C::PICKUP, ComboNote);
+  set.normal = MixerSnapshot{
+      .name = "Normal", .masterVolume = SoundLevels::MASTER_VOLUME, .musicVolume = 1, .effectsVolume = 1};
   return set;
 }
 
@@ -78,7 +84,7 @@ std::vector<const SoundAsset*> SoundSet::All() const {
   all.push_back(&pickupPowerup);
   addAll(yells);
   addAll(combo);
-  all.push_back(&musicTrack1);
+  all.push_back(&musicTrack1.get());
   return all;
 }
 

@@ -1,17 +1,20 @@
 #pragma once
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "config/SoundLevels.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioMixer.h"
 
 namespace vel {
 
-// A prepared sound: its clip and how its source is set up.
+// A prepared sound: its clip, made at its category's loudness, and how its
+// source is set up.
 struct SoundAsset {
   std::shared_ptr<const AudioClip> clip;
-  float volume = 1;
+  SoundCategory category = SoundCategory::UI;
   bool loop = false;
   MixerGroup group = MixerGroup::EFFECTS;
 };
@@ -41,7 +44,9 @@ struct SoundSet {
   SoundAsset pickupPowerup;
   std::vector<SoundAsset> yells;
   std::vector<SoundAsset> combo;
-  SoundAsset musicTrack1;
+  // The longest to make: it is made on a worker while the rest of the set is,
+  // and whoever first needs it waits for it.
+  std::shared_future<SoundAsset> musicTrack1;
   MixerSnapshot normal;
 
   // Every asset once, in a fixed order.

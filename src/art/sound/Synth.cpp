@@ -203,11 +203,45 @@ void MixInto(Buffer& out, const Buffer& in, double start, float gain, bool wrap)
 }
 
 void Normalize(Buffer& buffer, float peak) {
-  float largest = 0;
-  for (float x : buffer) largest = std::max(largest, std::abs(x));
+  const float largest = Peak(buffer);
   if (largest <= 0) return;
   const float scale = peak / largest;
   for (float& x : buffer) x *= scale;
+}
+
+float Peak(const Buffer& buffer) {
+  float largest = 0;
+  for (float x : buffer) largest = std::max(largest, std::abs(x));
+  return largest;
+}
+
+void Limit(Buffer& buffer, float ceiling) {
+  const std::size_t ahead = Samples(0.0015);
+  const float recovery = 1 - std::exp(-1.0f / (0.06f * RATE));
+  const std::size_t n = buffer.size();
+  // The gain each sample needs on its own.
+  Buffer needed(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    const float magnitude = std::abs(buffer[i]);
+    needed[i] = magnitude > ceiling ? ceiling / magnitude : 1.0f;
+  }
+  // The least gain needed over the look-ahead, easing back up afterwards; then
+  // averaged over the look-ahead, which keeps it under what each peak needs.
+  Buffer held(n);
+  float level = 1;
+  for (std::size_t i = 0; i < n; ++i) {
+    const float soonest = *std::min_element(needed.begin() + static_cast<long>(i),
+                                            needed.begin() + static_cast<long>(std::min(n, i + ahead + 1)));
+    level = std::min(soonest, level + (1 - level) * recovery);
+    held[i] = level;
+  }
+  double sum = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    sum += held[i];
+    if (i > ahead) sum -= held[i - ahead - 1];
+    const std::size_t window = std::min(i, ahead) + 1;
+    buffer[i] *= static_cast<float>(sum / static_cast<double>(window));
+  }
 }
 
 void FadeEdges(Buffer& buffer, double in, double out) {

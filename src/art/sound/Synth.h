@@ -105,6 +105,10 @@ void MixInto(Buffer& out, const Buffer& in, double start, float gain, bool wrap 
 
 // Scales so the largest magnitude is peak.
 void Normalize(Buffer& buffer, float peak);
+// Holds every sample's magnitude at or under ceiling with a gain that falls
+// ahead of each peak and recovers after it, so the sound is not distorted.
+void Limit(Buffer& buffer, float ceiling);
+float Peak(const Buffer& buffer);
 // Short fades so a one-shot starts and ends at rest.
 void FadeEdges(Buffer& buffer, double in, double out);
 // The last step of a one-shot: fades its edges, then scales it to peak.

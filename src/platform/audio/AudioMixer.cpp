@@ -30,8 +30,16 @@ void AudioMixer::Advance(double realSeconds) {
   Apply(blended);
 }
 
+void AudioMixer::SetPlayerVolume(MixerGroup group, float volume) {
+  player[static_cast<std::size_t>(group)] = std::clamp(volume, 0.0f, 1.0f);
+  Apply(current);
+}
+
+float AudioMixer::PlayerVolume(MixerGroup group) const { return player[static_cast<std::size_t>(group)]; }
+
 float AudioMixer::GroupGain(MixerGroup group) const {
-  return current[0] * current[1 + static_cast<std::size_t>(group)];
+  const auto index = static_cast<std::size_t>(group);
+  return current[0] * current[1 + index] * player[index];
 }
 
 void AudioMixer::Register(AudioSource& source) { sources.push_back(&source); }

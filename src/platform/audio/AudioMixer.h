@@ -23,12 +23,16 @@ struct MixerSnapshot {
 };
 
 // Blends from the current volumes to a snapshot's over a set time and keeps
-// every source's gain up to date.
+// every source's gain up to date. The player's own volume of each group sits
+// on top of the snapshots and is not moved by them.
 class AudioMixer {
  public:
   void TransitionTo(const MixerSnapshot& snapshot, float seconds);
   void Advance(double realSeconds);
-  // Master volume times the group's volume.
+  // Linear gain, clamped to [0, 1].
+  void SetPlayerVolume(MixerGroup group, float volume);
+  float PlayerVolume(MixerGroup group) const;
+  // Master volume times the group's volume times the player's.
   float GroupGain(MixerGroup group) const;
   bool InTransition() const { return remaining > 0; }
 
@@ -38,11 +42,13 @@ class AudioMixer {
  private:
   static constexpr std::size_t CHANNELS = 3;  // master, music, effects
   using Volumes = std::array<float, CHANNELS>;
+  static constexpr std::size_t GROUPS = 2;
   void Apply(const Volumes& volumes);
 
   Volumes current{1, 1, 1};
   Volumes from{1, 1, 1};
   Volumes to{1, 1, 1};
+  std::array<float, GROUPS> player{1, 1};
   double duration = 0;
   double remaining = 0;
   std::vector<AudioSource*> sources;

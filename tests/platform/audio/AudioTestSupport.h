@@ -27,6 +27,8 @@ class AudioFrameFixture : public FrameFixture {
     FrameFixture::SetUp();
     Audio::Use(device.Audio());
     Audio::Mixer().TransitionTo(MixerSnapshot{}, 0);
+    Audio::Mixer().SetPlayerVolume(MixerGroup::MUSIC, 1);
+    Audio::Mixer().SetPlayerVolume(MixerGroup::EFFECTS, 1);
   }
   void TearDown() override {
     FrameFixture::TearDown();  // destroys the sources while the recorder lives
