@@ -27,7 +27,7 @@ constexpr float OUTLINE_PALE = 0.13f;
 constexpr float RING_INNER = 0.46f;
 constexpr float RING_MIDDLE = 0.6f;
 constexpr float RING_OUTER = 0.7f;
-constexpr float RING_HEIGHT = 0.03f;
+constexpr float RING_HEIGHT = 0.15f;
 constexpr int RING_SEGMENTS = 24;
 
 // Head, torso, cap and satchel. The face looks towards -z; the head is big and the
