@@ -1,7 +1,12 @@
 #include "services/ScreenRecordingManager.h"
 
+#include <ctime>
+
+#include "framework/HelperManager.h"
 #include "framework/StartupEvents.h"
 #include "platform/Input.h"
+#include "platform/files/Files.h"
+#include "platform/os/UserFolders.h"
 #include "services/SocialManager.h"
 
 namespace vel {
@@ -18,8 +23,72 @@ void ScreenRecordingManager::OnEnable() {
 void ScreenRecordingManager::OnDisable() { StartupEvents::OnLocalManagersInitialized.Remove(this); }
 
 void ScreenRecordingManager::CheckScreenRecordingSupport() {
-  screenRecordingSupported = false;
-  OnScreenRecordingNotSupported.Raise();
+  screenRecordingSupported = clipMaker && clipMaker->CanMakeClips();
+  (screenRecordingSupported ? OnScreenRecordingSupported : OnScreenRecordingNotSupported).Raise();
+}
+
+void ScreenRecordingManager::StartRecording() {
+  if (!screenRecordingSupported || !clipMaker || recording || savingClip) return;
+  const std::optional<RunMark> now = clipMaker->MarkNow();
+  if (!now) return;
+  recording = true;
+  recordingFrom = *now;
+  OnScreenRecordingStarted.Raise();
+}
+
+void ScreenRecordingManager::StopRecording() {
+  if (!recording) return;
+  std::optional<RunMark> to = clipMaker->MarkNow();
+  if (!to || to->run != recordingFrom.run) to = clipMaker->LastRunEnd();
+  recording = false;
+  OnScreenRecordingEnded.Raise();
+  if (!to || to->run != recordingFrom.run || to->seconds <= recordingFrom.seconds) {
+    OnScreenRecordingFailed.Raise("nothing was played while recording");
+    return;
+  }
+  SaveClip(*to);
+}
+
+void ScreenRecordingManager::SaveClip(RunMark to) {
+  std::string error;
+  const std::string folder = ClipFolder();
+  if (!files::PrepareFolder(folder, error)) {
+    OnScreenRecordingFailed.Raise(error);
+    return;
+  }
+  char name[64];
+  const std::time_t now = static_cast<std::time_t>(HelperManager::UnixTimeNow());
+  std::tm local{};
+  localtime_r(&now, &local);
+  std::strftime(name, sizeof name, "vellorin-%Y%m%d-%H%M%S.webm", &local);
+  clipPath = folder + "/" + name;
+  if (!clipMaker->StartClip(recordingFrom, to, clipPath, error)) {
+    OnScreenRecordingFailed.Raise(error);
+    return;
+  }
+  savingClip = true;
+}
+
+void ScreenRecordingManager::Update() {
+  if (!clipMaker) return;
+  if (recording) {
+    const std::optional<RunMark> now = clipMaker->MarkNow();
+    if (!now || now->run != recordingFrom.run) StopRecording();
+  }
+  if (!savingClip) return;
+  const std::optional<ClipOutcome> outcome = clipMaker->PollClip();
+  if (!outcome) return;
+  savingClip = false;
+  if (outcome->made) {
+    OnScreenRecordingSaved.Raise(clipPath);
+  } else {
+    OnScreenRecordingFailed.Raise(outcome->error);
+  }
+}
+
+std::string ScreenRecordingManager::ClipFolder() {
+  const std::string videos = VideosFolder();
+  return (videos.empty() ? Application::persistentDataPath + "/Videos" : videos) + "/Vellorin";
 }
 
 bool ScreenRecordingManager::IsScreenRecordingEnabled() {

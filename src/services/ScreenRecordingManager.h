@@ -1,16 +1,21 @@
 #pragma once
 #include <array>
+#include <string>
 
 #include <glm/vec2.hpp>
 
 #include "framework/GenericSingleton.h"
 #include "platform/Event.h"
+#include "services/RunClipMaker.h"
 
 namespace vel {
 
-// Screen recording and live streaming. This platform has no recording back
-// end: every support check answers "not supported", the recording operations
-// do nothing and the screen-record button stays hidden.
+// Screen recording. Record marks the moment of the run being played, Stop
+// (or the run's end) has the marked stretch made into a clip from the run's
+// replay, in the background, in Vellorin/ of the player's videos folder; the
+// clip's place is announced when it is done. The support check answers yes
+// when the program gave a clip maker that can encode. Live streaming and the
+// face camera are not supported: their operations do nothing.
 class ScreenRecordingManager : public GenericSingleton<ScreenRecordingManager> {
  public:
   enum class MANAGER_STATE : int {
@@ -25,6 +30,9 @@ class ScreenRecordingManager : public GenericSingleton<ScreenRecordingManager> {
   static inline Event<> OnScreenRecordingStarted;
   static inline Event<> OnScreenRecordingEnded;
   static inline Event<> OnScreenRecordingPreviewClosed;
+  // The clip is written: its path. Or it could not be: why.
+  static inline Event<const std::string&> OnScreenRecordingSaved;
+  static inline Event<const std::string&> OnScreenRecordingFailed;
   static inline Event<> OnLivestreamStarted;
   static inline Event<> OnLivestreamEnded;
 
@@ -34,12 +42,14 @@ class ScreenRecordingManager : public GenericSingleton<ScreenRecordingManager> {
   void CheckScreenRecordingSupport();
   bool IsScreenRecordingEnabled();
   bool IsLivestreamingEnabled() const { return false; }
-  bool IsRecording() const { return false; }
+  bool IsRecording() const { return recording; }
   bool IsLivestreaming() const { return false; }
-  bool IsRecordingOrLivestreaming() const { return false; }
-  void StartRecording() {}
-  void StopRecording() {}
-  void Stop() {}
+  bool IsRecordingOrLivestreaming() const { return recording; }
+  // A clip is being made of the last recording.
+  bool IsSavingClip() const { return savingClip; }
+  void StartRecording();
+  void StopRecording();
+  void Stop() { StopRecording(); }
   void StartLivestream() {}
   void StopLivestream() {}
   void SetFaceCameraFrame() {}
@@ -47,10 +57,25 @@ class ScreenRecordingManager : public GenericSingleton<ScreenRecordingManager> {
   // The games service offers no capture overlay here, so there is nothing to open.
   void ShowOverlay() {}
 
+  // The program's clip maker; null takes it away. It must outlive its use.
+  static void UseClipMaker(RunClipMaker* maker) { clipMaker = maker; }
+  // Where clips go: Vellorin/ in the videos folder, else Videos/Vellorin/ in the data folder.
+  static std::string ClipFolder();
+
  protected:
   void Init() override;
   void OnEnable() override;
   void OnDisable() override;
+  // Ends a recording whose run is over and hears when its clip is done.
+  void Update() override;
+
+ private:
+  void SaveClip(RunMark to);
+  static inline RunClipMaker* clipMaker = nullptr;
+  bool recording = false;
+  bool savingClip = false;
+  RunMark recordingFrom;
+  std::string clipPath;
 };
 
 }  // namespace vel

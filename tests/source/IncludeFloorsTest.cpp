@@ -40,6 +40,7 @@ constexpr Floor FLOORS[] = {
     {"app/", 14},
     {"app/bot/", 15},
     {"app/scenario/", 15},
+    {"app/replay/", 15},
     {"app/program/", 16},
 };
 

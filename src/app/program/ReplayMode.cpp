@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "BuildSettings.h"
+#include "app/program/ClipExport.h"
 #include "app/program/StopSignal.h"
 #include "app/replay/ReplayDriver.h"
 #include "app/replay/ReplayFile.h"
@@ -45,6 +46,7 @@ int RunReplay(const Options& options, std::ostream& out, std::ostream& err) {
     return 1;
   }
   const Replay& replay = *decoded.replay;
+  if (!options.exportClip.empty()) return ExportClip(replay, options, out, err);
   if (options.headless) {
     HeadlessDevice device(1.0 / 60.0, replay.clocks.utcSeconds);
     return Play(replay, device, options, out, err);

@@ -27,7 +27,9 @@ constexpr std::size_t MAX_LIST = 4096;
 constexpr std::size_t MAX_EVENTS_A_FRAME = 256;
 constexpr int MAX_SCREEN_SIDE = 16384;
 
-enum Entry : std::uint8_t { END = 0, FRAME = 1, SAME_FRAMES = 2, CHECK = 3 };
+// QUICK_FRAME is a window's common frame: no input, its time in whole
+// nanoseconds, written as the change from the frame before (zigzag varint).
+enum Entry : std::uint8_t { END = 0, FRAME = 1, SAME_FRAMES = 2, CHECK = 3, QUICK_FRAME = 4 };
 enum TimeForm : std::uint8_t { RAW = 0, NANOSECONDS = 1, AS_BEFORE = 2 };
 constexpr std::uint64_t MAX_NANOSECONDS = std::uint64_t{1} << 40;
 
@@ -167,6 +169,7 @@ bool ReadValue(Reader& r, SaveValue& value) {
 
 void WriteFrames(Writer& w, const Replay& replay) {
   double before = -1;
+  std::uint64_t beforeNs = 0;
   std::size_t check = 0;
   std::uint64_t frame = 0;
   auto checksUpTo = [&](std::uint64_t last) {
@@ -185,7 +188,19 @@ void WriteFrames(Writer& w, const Replay& replay) {
       if (check < replay.checks.size() && replay.checks[check].frame >= frame &&
           replay.checks[check].frame < frame + left)
         take = static_cast<std::uint32_t>(replay.checks[check].frame - frame + 1);
-      if (first) {
+      std::uint64_t ns = 0;
+      if (first && run.events.empty() && before >= 0 && AsNanoseconds(run.seconds, ns) &&
+          AsNanoseconds(before, beforeNs)) {
+        const auto change = static_cast<std::int64_t>(ns) - static_cast<std::int64_t>(beforeNs);
+        w.U8(QUICK_FRAME);
+        w.Varint(static_cast<std::uint64_t>(change < 0 ? -2 * change - 1 : 2 * change));
+        before = run.seconds;
+        if (take > 1) {
+          w.U8(SAME_FRAMES);
+          w.Varint(take - 1);
+        }
+        first = false;
+      } else if (first) {
         w.U8(FRAME);
         WriteSeconds(w, run.seconds, before);
         before = run.seconds;
@@ -224,6 +239,17 @@ bool ReadFrames(Reader& r, Replay& replay) {
           if (!ReadEvent(r, e)) return false;
         }
         replay.frames.push_back(std::move(run));
+        ++frames;
+        break;
+      }
+      case QUICK_FRAME: {
+        std::uint64_t beforeNs = 0;
+        if (replay.frames.empty() || !AsNanoseconds(replay.frames.back().seconds, beforeNs)) return false;
+        const std::uint64_t zigzag = r.Count(2 * MAX_NANOSECONDS);
+        const auto change = static_cast<std::int64_t>(zigzag >> 1) * ((zigzag & 1) ? -1 : 1) - (zigzag & 1);
+        const std::int64_t ns = static_cast<std::int64_t>(beforeNs) + change;
+        if (ns < 0 || ns >= static_cast<std::int64_t>(MAX_NANOSECONDS)) return false;
+        replay.frames.push_back({static_cast<double>(ns) / 1e9, 1, {}});
         ++frames;
         break;
       }

@@ -1,5 +1,6 @@
 #include "app/replay/RunRecorder.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <iostream>
@@ -52,6 +53,7 @@ double RunRecorder::FrameSeconds() {
 
 void RunRecorder::Append(double seconds, const std::vector<InputEvent>& events) {
   ++frames;
+  if (runStarted) runSeconds += std::clamp(seconds, 0.0, Engine::MAX_FRAME_SECONDS);
   std::vector<ReplayFrames>& runs = replay->frames;
   if (events.empty() && !runs.empty() && runs.back().events.empty() &&
       std::bit_cast<std::uint64_t>(runs.back().seconds) == std::bit_cast<std::uint64_t>(seconds)) {
@@ -80,6 +82,8 @@ void RunRecorder::OnStateChanged() {
   frames = 0;
   runStarted = false;
   endsThisFrame = false;
+  runSeconds = 0;
+  ++runNumber;
   // The frame of the press has already begun: it is the replay's first.
   Append(frameSeconds, frameEvents);
 }
@@ -119,6 +123,9 @@ void RunRecorder::KeepRunInProgress() {
 void RunRecorder::Keep() {
   std::string error;
   if (!shelf.Keep(*replay, error)) std::cerr << "vellorin: the run's replay was not kept: " << error << '\n';
+  lastKept = std::move(replay);
+  lastKeptSeconds = runSeconds;
+  lastKeptNumber = runNumber;
   replay.reset();
   runStarted = false;
 }

@@ -32,6 +32,14 @@ class RunRecorder : public Device {
   const Replay* Current() const { return replay ? &*replay : nullptr; }
   // Frames of the current run so far.
   std::uint64_t FramesRecorded() const { return frames; }
+  // Which run is being recorded, or was last, counted from 1.
+  long RunNumber() const { return runNumber; }
+  // Seconds of the current run since its street was built, as the game saw them.
+  double RunSeconds() const { return runSeconds; }
+  // The last run kept, whole, and how long it was.
+  const std::optional<Replay>& LastKept() const { return lastKept; }
+  double LastKeptSeconds() const { return lastKeptSeconds; }
+  long LastKeptNumber() const { return lastKeptNumber; }
   const ReplayShelf& Shelf() const { return shelf; }
 
   void WaitForNextFrame() override { device.WaitForNextFrame(); }
@@ -65,6 +73,11 @@ class RunRecorder : public Device {
   bool runStarted = false;
   bool endsThisFrame = false;
   std::uint64_t lastChecksum = 0;
+  long runNumber = 0;
+  double runSeconds = 0;
+  std::optional<Replay> lastKept;
+  double lastKeptSeconds = 0;
+  long lastKeptNumber = 0;
 };
 
 }  // namespace vel

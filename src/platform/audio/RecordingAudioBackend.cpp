@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
+#include <utility>
 
 namespace vel {
 
@@ -49,14 +51,19 @@ class RecordingAudioBackend::Voice : public AudioVoice {
   bool IsPlaying() const override { return state != State::STOPPED && !paused; }
   bool Sounding() const { return state == State::SOUNDING && !paused; }
 
-  void Advance(double seconds) {
+  // mix holds the samples of these seconds when the backend mixes, else nothing.
+  void Advance(double seconds, std::span<float> mix, int rate) {
     if (state == State::STOPPED || paused) return;
     if (state == State::WAITING) {
       wait -= seconds;
       if (wait > 0) return;
       seconds = -wait;
       state = State::SOUNDING;
+      // It began the given seconds before the end of this stretch.
+      const auto late = static_cast<std::size_t>(std::llround(seconds * rate));
+      mix = mix.last(std::min(mix.size(), late));
     }
+    if (!mix.empty()) MixFrom(position, mix, rate);
     position += seconds * pitch;
     const double length = clip->Duration();
     if (position < length) return;
@@ -64,6 +71,26 @@ class RecordingAudioBackend::Voice : public AudioVoice {
       position = std::fmod(position, length);
     } else {
       state = State::STOPPED;
+    }
+  }
+
+  // Adds the clip from `from` seconds on, as the voice plays it, to mix.
+  void MixFrom(double from, std::span<float> mix, int rate) const {
+    const std::vector<float>& samples = clip->samples;
+    const double length = clip->Duration();
+    const double step = pitch / rate;
+    double at = from;
+    for (float& out : mix) {
+      if (at >= length) {
+        if (!loop) return;
+        at = std::fmod(at, length);
+      }
+      const double index = at * clip->sampleRate;
+      const auto i = static_cast<std::size_t>(index);
+      const float next = i + 1 < samples.size() ? samples[i + 1] : (loop ? samples[0] : 0.0f);
+      const auto t = static_cast<float>(index - static_cast<double>(i));
+      out += gain * (samples[i] + (next - samples[i]) * t);
+      at += step;
     }
   }
 
@@ -88,8 +115,24 @@ std::unique_ptr<AudioVoice> RecordingAudioBackend::CreateVoice(std::string name)
 void RecordingAudioBackend::Advance(double realSeconds) {
   if (realSeconds <= 0) return;
   now += realSeconds;
-  for (Voice* voice : voices) voice->Advance(realSeconds);
+  std::span<float> stretch;
+  if (mixRate > 0) {
+    const std::int64_t end = std::llround(now * mixRate);
+    const auto count = static_cast<std::size_t>(std::max<std::int64_t>(0, end - mixedSamples));
+    mixedSamples += static_cast<std::int64_t>(count);
+    mix.resize(mix.size() + count, 0.0f);
+    stretch = std::span<float>(mix).last(count);
+  }
+  for (Voice* voice : voices) voice->Advance(realSeconds, stretch, mixRate);
 }
+
+void RecordingAudioBackend::MixOffline(int sampleRate) {
+  mixRate = sampleRate;
+  mixedSamples = std::llround(now * mixRate);
+  mix.clear();
+}
+
+std::vector<float> RecordingAudioBackend::TakeMix() { return std::exchange(mix, {}); }
 
 std::vector<AudioRecord> RecordingAudioBackend::Plays(const std::string& voice) const {
   std::vector<AudioRecord> plays;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,12 @@ class RecordingAudioBackend : public AudioBackend {
   // Names of the voices sounding now (not those still waiting out a delay).
   std::vector<std::string> Sounding() const;
 
+  // From now on every Advance also mixes what the voices play, at their gain
+  // and pitch, into mono samples at sampleRate: the game's sound, offline.
+  void MixOffline(int sampleRate);
+  // The samples mixed since the last call.
+  std::vector<float> TakeMix();
+
  private:
   class Voice;
   friend class Voice;
@@ -49,6 +56,9 @@ class RecordingAudioBackend : public AudioBackend {
 
   bool keepRecords;
   double now = 0;
+  int mixRate = 0;  // 0: not mixing
+  std::int64_t mixedSamples = 0;
+  std::vector<float> mix;
   std::vector<AudioRecord> records;
   std::vector<Voice*> voices;
 };

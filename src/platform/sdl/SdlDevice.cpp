@@ -466,7 +466,7 @@ PixelSize SdlDevice::WorldSize() const { return impl->renderer.WorldSize(); }
 void SdlDevice::Render() {
   Impl& d = *impl;
   const double now = SystemWaitClock().Now();
-  if (capturePath.empty()) {
+  if (capturePath.empty() && !onFrameDrawn) {
     if (d.Hidden()) return;
     if (d.still && !d.redrawDue && now - d.lastDrawn < STILL_REDRAW_SECONDS) return;
   }
@@ -482,6 +482,10 @@ void SdlDevice::Render() {
     stbi_flip_vertically_on_write(1);
     captureOk = stbi_write_png(capturePath.c_str(), d.width, d.height, 4, pixels.data(), d.width * 4) != 0;
     capturePath.clear();
+  }
+  if (onFrameDrawn) {
+    d.renderer.ReadPixels(d.width, d.height, framePixels);
+    onFrameDrawn(framePixels);
   }
   SDL_GL_SwapWindow(d.window);
   d.FinishFrame();

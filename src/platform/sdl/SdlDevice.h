@@ -1,5 +1,7 @@
 #pragma once
+#include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -59,6 +61,9 @@ class SdlDevice : public Device {
   // Captures the next rendered frame into a PNG file.
   void CaptureNextFrame(std::string path) { capturePath = std::move(path); }
   bool LastCaptureSucceeded() const { return captureOk; }
+  // Hears every frame drawn, as RGBA rows from the bottom of the whole
+  // window; while it is set, every frame is drawn, still or hidden.
+  std::function<void(std::span<const unsigned char>)> onFrameDrawn;
   // The size the last frame's world was drawn at, below the window's own at
   // a lower resolution scale.
   PixelSize WorldSize() const;
@@ -73,6 +78,7 @@ class SdlDevice : public Device {
   std::unique_ptr<Impl> impl;
   std::unique_ptr<AudioBackend> audio;
   std::string capturePath;
+  std::vector<unsigned char> framePixels;
   bool captureOk = false;
   bool quitPending = false;
   long framesShown = 0;

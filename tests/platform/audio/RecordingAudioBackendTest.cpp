@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "AudioTestSupport.h"
 
 namespace vel {
@@ -125,6 +127,76 @@ TEST(RecordingAudioBackendTest, AStandInForAMissingCardKeepsNoRecordsButStillFol
   EXPECT_TRUE(voice->IsPlaying());
   standIn.Advance(2);
   EXPECT_FALSE(voice->IsPlaying());
+}
+
+}  // namespace
+}  // namespace vel
+
+namespace vel {
+namespace {
+
+struct MixCase {
+  const char* name;
+  double clipSeconds;
+  float gain, pitch;
+  bool loop;
+  double delay;
+  // What the mix holds: silence until soundFrom, the clip at its gain until soundTo, silence after.
+  double soundFrom, soundTo;
+};
+
+class OfflineMixTest : public ::testing::TestWithParam<MixCase> {};
+
+TEST_P(OfflineMixTest, TheMixHoldsEachVoiceWhereAndAsLongAsItSounds) {
+  constexpr int RATE = 48000;
+  const MixCase& c = GetParam();
+  RecordingAudioBackend recorder(false);
+  recorder.MixOffline(RATE);
+  auto voice = recorder.CreateVoice("voice");
+  voice->SetClip(test::ClipOf(c.clipSeconds));
+  voice->SetGain(c.gain);
+  voice->SetPitch(c.pitch);
+  voice->SetLoop(c.loop);
+  voice->Play(c.delay);
+  std::vector<float> mix;
+  for (int frame = 0; frame < 60; ++frame) {
+    recorder.Advance(1.0 / 60.0);
+    const std::vector<float> taken = recorder.TakeMix();
+    mix.insert(mix.end(), taken.begin(), taken.end());
+  }
+  ASSERT_EQ(static_cast<std::size_t>(RATE), mix.size()) << "one second of samples, none lost between frames";
+  const float level = 0.25f * c.gain;
+  for (std::size_t i = 0; i < mix.size(); ++i) {
+    const double t = static_cast<double>(i) / RATE;
+    // A sample each side of an edge may fall either way.
+    if (std::abs(t - c.soundFrom) < 2.0 / RATE || std::abs(t - c.soundTo) < 2.0 / RATE) continue;
+    const float expected = t >= c.soundFrom && t < c.soundTo ? level : 0.0f;
+    ASSERT_NEAR(expected, mix[i], 1e-5) << "at " << t << " s";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, OfflineMixTest,
+                         ::testing::Values(MixCase{"AtOnce", 0.3, 1, 1, false, 0, 0, 0.3},
+                                           MixCase{"AtItsGain", 0.3, 0.5f, 1, false, 0, 0, 0.3},
+                                           MixCase{"AfterItsDelay", 0.3, 1, 1, false, 0.25, 0.25, 0.55},
+                                           MixCase{"HigherPitchIsShorter", 0.4, 1, 2, false, 0, 0, 0.2},
+                                           MixCase{"LoopFillsTheSecond", 0.3, 1, 1, true, 0.1, 0.1, 1.0}),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+TEST(OfflineMixTest, TwoVoicesAddUpAndAPausedOneIsSilent) {
+  RecordingAudioBackend recorder(false);
+  recorder.MixOffline(48000);
+  auto first = recorder.CreateVoice("first");
+  auto second = recorder.CreateVoice("second");
+  for (auto* voice : {first.get(), second.get()}) {
+    voice->SetClip(test::ClipOf(1.0));
+    voice->Play(0);
+  }
+  recorder.Advance(0.1);
+  EXPECT_NEAR(0.5f, recorder.TakeMix().back(), 1e-5);
+  second->Pause();
+  recorder.Advance(0.1);
+  EXPECT_NEAR(0.25f, recorder.TakeMix().back(), 1e-5);
 }
 
 }  // namespace

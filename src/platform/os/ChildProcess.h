@@ -1,0 +1,34 @@
+#pragma once
+#include <sys/types.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vel {
+
+// A program started without a shell, its output dropped, that the
+// caller polls for its end. One still running when this goes is stopped.
+class ChildProcess {
+ public:
+  // Null when the program cannot be started.
+  static std::unique_ptr<ChildProcess> Start(const std::string& program,
+                                             const std::vector<std::string>& args);
+  ~ChildProcess();
+  ChildProcess(const ChildProcess&) = delete;
+  ChildProcess& operator=(const ChildProcess&) = delete;
+
+  // Its exit code once it has ended (128 + the signal that ended it), without waiting.
+  std::optional<int> Poll();
+
+ private:
+  explicit ChildProcess(pid_t pid) : pid(pid) {}
+  pid_t pid;
+  std::optional<int> exitCode;
+};
+
+// The path of this program's own executable.
+std::string OwnExecutable();
+
+}  // namespace vel

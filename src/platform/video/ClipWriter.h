@@ -1,0 +1,45 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+
+namespace vel {
+
+struct ClipFormat {
+  int width = 540, height = 960;
+  int framesPerSecond = 60;
+  // Opus plays at 48 kHz; the sound goes in as mono at this rate.
+  static constexpr int SAMPLE_RATE = 48000;
+};
+
+// A WebM clip being written: VP9 video from RGBA frames and Opus sound from
+// mono samples, through FFmpeg's libraries. Frames follow each other at the
+// format's rate; sound is laid down as it comes.
+class ClipWriter {
+ public:
+  // Whether this machine's libraries have the VP9 and Opus encoders and the WebM muxer.
+  static bool EncodersAvailable();
+  // Null and a reason when the clip cannot be started at path.
+  static std::unique_ptr<ClipWriter> Open(const std::string& path, const ClipFormat& format,
+                                          std::string& error);
+  ~ClipWriter();
+  ClipWriter(const ClipWriter&) = delete;
+  ClipWriter& operator=(const ClipWriter&) = delete;
+
+  // The next video frame: width × height RGBA pixels, rows from the bottom as GL reads them.
+  bool AddFrame(std::span<const std::uint8_t> rgbaBottomUp, std::string& error);
+  // More of the sound track: mono samples in [-1, 1].
+  bool AddSound(std::span<const float> samples, std::string& error);
+  // Flushes both encoders and closes the file; without it the file is left half-written.
+  bool Finish(std::string& error);
+  long FramesWritten() const { return frames; }
+
+ private:
+  struct Impl;
+  explicit ClipWriter(std::unique_ptr<Impl> impl);
+  std::unique_ptr<Impl> impl;
+  long frames = 0;
+};
+
+}  // namespace vel
