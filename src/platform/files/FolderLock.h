@@ -10,7 +10,9 @@ class FolderLock {
   enum class Status { LOCKED, IN_USE, FAILED };
 
   // Takes the lock on lockFile without waiting, making the file when it is
-  // missing. In a folder that cannot be written to, the folder itself is locked.
+  // missing. The name is never followed: a link or anything else that is not
+  // a regular file there is replaced by one. In a folder that cannot be
+  // written to, the folder itself is locked.
   explicit FolderLock(const std::string& lockFile);
   ~FolderLock();
   FolderLock(const FolderLock&) = delete;
