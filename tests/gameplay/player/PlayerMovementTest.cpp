@@ -4,6 +4,7 @@
 
 #include "../session/RunFixture.h"
 #include "config/GameConfig.h"
+#include "data/DataManager.h"
 #include "framework/GameState.h"
 
 namespace vel::test {
@@ -113,6 +114,27 @@ TEST_P(PowerupTimerTest, EndsAfterFiveSecondsBlinkingForTheLastOnePointSix) {
   Seconds(0.1);
   EXPECT_EQ(POWERUP::NONE, Player().powerUp) << "off at 5.05 s";
   EXPECT_FLOAT_EQ(PlayerObject::INIT_SPEED, Player().speed);
+}
+
+// With reduced motion nothing blinks: the power-up's object stays in view and
+// the dashed ring at the courier's feet says, steadily, that it is running out.
+TEST_P(PowerupTimerTest, WithReducedMotionTheEndShowsAsASteadyRingInsteadOfBlinking) {
+  const PowerupCase c = GetParam();
+  DataManager::Instance().SetSettingsReduceMotion(true);
+  StartRun();
+  Player().ActivatePowerup(c.powerup);
+  SceneObject& shown = c.powerup == POWERUP::DRONE ? Player().drone->Object() : *Player().fxSuperPower;
+  SceneObject& endingRing = *Player().fxPowerupEnding;
+  double now = 0.0;
+  for (double at = 0.05; at < 4.95; at += 0.1) {
+    Seconds(at - now);
+    now = at;
+    EXPECT_TRUE(shown.ActiveSelf()) << "at " << at << " s";
+    EXPECT_EQ(at > 3.4, endingRing.ActiveSelf()) << "at " << at << " s";
+  }
+  Seconds(0.2);
+  EXPECT_EQ(POWERUP::NONE, Player().powerUp) << "off at 5.05 s";
+  EXPECT_FALSE(endingRing.ActiveSelf());
 }
 
 INSTANTIATE_TEST_SUITE_P(Powerups, PowerupTimerTest,
