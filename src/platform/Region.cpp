@@ -1,6 +1,7 @@
 #include "platform/Region.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -73,10 +74,15 @@ BoxCollider::Bounds Region::DrawnBounds() const {
 Event<const Region&> Region::OnSeen;
 
 void Region::Look() const {
+  constexpr float everywhere = std::numeric_limits<float>::infinity();
+  Look({-everywhere, everywhere});
+}
+
+void Region::Look(const Sight& sight) const {
   const bool wasUnseen = Unseen();
   lookedAtFrame = Time::frameCount;
   if (wasUnseen) OnSeen.Raise(*this);
-  if (onLook) onLook();
+  if (onLook) onLook(sight);
 }
 
 void Region::SetSleeping(bool sleep) {

@@ -22,9 +22,17 @@ class Region : public Component {
   Region(glm::vec3 center, glm::vec3 size) : center(center), size(size) {}
   glm::vec3 center{0.0f};
   glm::vec3 size{1.0f};
-  std::function<void()> onLook;
+  // What of the box may be seen: its stretch along its object's x axis.
+  struct Sight {
+    float minX, maxX;
+  };
+  // The owner brings up to date whatever of its contents may be seen.
+  std::function<void(const Sight&)> onLook;
 
+  // For whoever reads all that is inside.
   void Look() const;
+  // For the drawing: only what lies within the sight needs to show as it stands.
+  void Look(const Sight& sight) const;
   // Looked at in this frame or the one before.
   bool LookedAtLately() const;
   // The owner decides: only it knows when its contents can be left alone.

@@ -49,10 +49,12 @@ BoxCollider& AddTrigger(SceneObject& parent, const char* layer, glm::vec3 center
 }
 
 // A row's part of the world: its depth with a little to spare, as wide as
-// any queue of cars can grow and as high as anything on it; its own triggers
-// widen it where they reach further.
+// any queue of cars can grow and as high as a hopping coin or a car reaches
+// (a knocked car leaves its lane before it flies); the row's own meshes and
+// triggers widen it where they reach further. Only rows whose box is in
+// sight are drawn, so a box no taller than this keeps the far rows out.
 const glm::vec3 ROW_REGION_CENTER{0, 0, -GameManager::ROAD_DEPTH_HALF};
-const glm::vec3 ROW_REGION_SIZE{1e5f, 100.0f, GameManager::ROAD_DEPTH + 1.0f};
+const glm::vec3 ROW_REGION_SIZE{1e5f, 8.0f, GameManager::ROAD_DEPTH + 1.0f};
 
 // Every row of a kind is built alike, of shared meshes: the first one built is measured.
 void HoldRowMeshes(Region& region, K kind) {
@@ -67,7 +69,7 @@ StreetObject& AddStreet(SceneObject& root, K kind, const std::vector<SceneObject
   street.ingameObject = kind;
   street.props = props;
   street.region = &root.AddComponent<Region>(ROW_REGION_CENTER, ROW_REGION_SIZE);
-  street.region->onLook = [&street] { street.Look(); };
+  street.region->onLook = [&street](const Region::Sight& sight) { street.ShowWhatIsInSight(sight); };
   HoldRowMeshes(*street.region, kind);
   return street;
 }
@@ -133,6 +135,7 @@ SceneObject& BuildCarObject(K kind) {
   CarObject& car = root.AddComponent<CarObject>();
   car.ingameObject = kind;
   car.carTransform = &root.transform;
+  LaneObject::HideMeshes(root);
   return root;
 }
 
@@ -144,6 +147,7 @@ SceneObject& BuildCollectibleObject(K kind) {
   collectible.ingameObject = kind;
   collectible.collectibleTransform = &pickup.root->transform;
   collectible.collectibleModelTransform = &pickup.model->transform;
+  LaneObject::HideMeshes(*pickup.root);
   return *pickup.root;
 }
 

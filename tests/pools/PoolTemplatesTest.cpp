@@ -143,9 +143,18 @@ class RowRegionTest : public PoolTemplatesTest {
  protected:
   // How far the region's drawn box misses the mesh's corners, 0 when it holds them.
   static float Overhang(const Region& region, const MeshRenderer& renderer, float spin) {
+    // The drawn box's corners, as the renderer tests them.
     const BoxCollider::Bounds drawn = region.DrawnBounds();
-    const BoxCollider::Bounds box = BoxCollider::Bounds::Of(
-        (drawn.min + drawn.max) * 0.5f, drawn.max - drawn.min, region.GetTransform().LocalToWorld());
+    const glm::mat4 toWorld = region.GetTransform().LocalToWorld();
+    BoxCollider::Bounds box{glm::vec3(toWorld * glm::vec4(drawn.min, 1.0f)),
+                            glm::vec3(toWorld * glm::vec4(drawn.min, 1.0f))};
+    for (int corner = 1; corner < 8; ++corner) {
+      const glm::vec3 at(toWorld * glm::vec4(corner & 1 ? drawn.max.x : drawn.min.x,
+                                             corner & 2 ? drawn.max.y : drawn.min.y,
+                                             corner & 4 ? drawn.max.z : drawn.min.z, 1.0f));
+      box.min = glm::min(box.min, at);
+      box.max = glm::max(box.max, at);
+    }
     const glm::mat4 world = renderer.GetTransform().LocalToWorld();
     float worst = 0;
     for (const Vertex& v : renderer.mesh->vertices) {

@@ -5,6 +5,7 @@
 
 namespace vel {
 
+class SceneObject;
 class Transform;
 
 // A car or a pickup lent to a lane: what the lane's traffic keeps of it
@@ -17,11 +18,19 @@ class LaneObject : public IngamePoolObject {
   // Whether its lane has set its trigger aside from contacts; leaving play ends that.
   bool triggerAside = false;
 
+  // Its meshes are drawn only once its lane has shown it: one waiting beyond
+  // the entry edge, out of sight, costs the drawing nothing. It stays shown
+  // until it leaves the lane.
+  bool Shown() const { return shown; }
+  void Show();
+  // How a pooled one is built: hidden.
+  static void HideMeshes(SceneObject& root);
+
  protected:
-  void LeaveLane(Transform& root) {
-    triggerAside = false;
-    GiveBack(root);
-  }
+  void LeaveLane(Transform& root);
+
+ private:
+  bool shown = false;
 };
 
 }  // namespace vel

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <bit>
 
+#include <glm/matrix.hpp>
+
 #include "gameplay/street/CarObject.h"
 #include "gameplay/street/CollectibleObject.h"
 #include "gameplay/street/CourierSpan.h"
@@ -25,6 +27,8 @@ constexpr std::int64_t LOOK_AT_FRONT_MOST = 600;
 // brings its objects up to now from the front up to the first that far off,
 // which leaves those behind that one further off still.
 constexpr float COURIER_REACH = 30.0f;
+// Further than a car or a pickup reaches from its origin along the lane.
+constexpr float OBJECT_REACH = 5.0f;
 // Triggers a row has of its own, beyond those of its cars and pickups.
 constexpr std::size_t STATIC_COLLIDER_ROOM = 8;
 
@@ -53,9 +57,10 @@ void LaneTraffic::Started() {
     const std::size_t cars = row.cars.size();
     row.collectibleObjects.reserve(cars + 1);
     if (row.carGroup) row.carGroup->ReserveChildren(row.carGroup->Children().size() + cars + 1);
-    // Each car and pickup brings a trigger and a mesh into the row's part of the world.
+    // Each car and pickup brings a trigger and, once shown, a mesh into the
+    // row's part of the world; none is shown yet.
     if (row.region) row.region->ReserveColliders(2 * (cars + 1) + STATIC_COLLIDER_ROOM);
-    if (row.region) row.region->ReserveMoreRenderers(cars + 1);
+    if (row.region) row.region->ReserveMoreRenderers(2 * (cars + 1));
   }
   JoinRowsInPlay();
 }
@@ -123,6 +128,8 @@ std::size_t LaneTraffic::MoveNear(const glm::vec3& move, bool justWoken) {
       CatchUp(object, TransformOf(object));
       if (FarOff(TransformOf(object))) break;
       SetTriggerAside(object, false);
+      // What may meet the courier is seen as it is knocked away or taken.
+      if (courierKnown) object.Show();
     }
     for (std::size_t i = reached; justWoken && i < objects.size(); ++i) SetTriggerAside(*objects[i], true);
     return reached;
@@ -294,6 +301,28 @@ void LaneTraffic::Look() {
   for (CarObject* car : row.cars) CatchUp(*car, *car->carTransform);
   for (CollectibleObject* pickup : row.collectibleObjects) CatchUp(*pickup, *pickup->collectibleTransform);
   lag.clear();
+}
+
+void LaneTraffic::ShowInSight(const Region::Sight& sight) {
+  CountRestedFrames();
+  if (!row.carGroup) return;
+  const glm::mat4 groupToRow = glm::inverse(row.GetTransform().LocalToWorld()) * row.carGroup->LocalToWorld();
+  const float entryBound = row.directionRightToLeft ? sight.maxX + OBJECT_REACH : sight.minX - OBJECT_REACH;
+  ShowFromFront(row.cars, entryBound, groupToRow);
+  ShowFromFront(row.collectibleObjects, entryBound, groupToRow);
+}
+
+template <class Object>
+void LaneTraffic::ShowFromFront(const std::vector<Object*>& objects, float entryBound,
+                                const glm::mat4& groupToRow) {
+  for (Object* object : objects) {
+    Transform& t = TransformOf(*object);
+    CatchUp(*object, t);
+    if (object->Shown()) continue;
+    const float x = (groupToRow * glm::vec4(t.localPosition, 1.0f)).x;
+    if (row.directionRightToLeft ? x > entryBound : x < entryBound) return;
+    object->Show();
+  }
 }
 
 }  // namespace vel

@@ -3,9 +3,11 @@
 #include <vector>
 
 #include <glm/gtc/quaternion.hpp>
+#include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
 
 #include "gameplay/street/LaneEdge.h"
+#include "platform/Region.h"
 
 namespace vel {
 
@@ -63,6 +65,10 @@ class LaneTraffic {
 
   // Brings every car and pickup up to now.
   void Look();
+  // Shows the cars and pickups that may be within the sight, brought up to
+  // now: the shown ones stand in front of the others, so this walks from the
+  // front to the first one beyond the sight on the entry side.
+  void ShowInSight(const Region::Sight& sight);
   // Brings the cars up to now from the front, handing each to `seen` in turn,
   // until `seen` returns false: the cars behind that one keep their lag.
   template <class Car, class Seen>
@@ -105,6 +111,8 @@ class LaneTraffic {
   void CatchUp(LaneObject& object, Transform& t) const;
   bool HasLeft(const Transform& t) const;
   std::int64_t StepsBeforeAnyCanLeave(const glm::vec3& move);
+  template <class Object>
+  void ShowFromFront(const std::vector<Object*>& objects, float entryBound, const glm::mat4& groupToRow);
 
   StreetObject& row;
   // The steps some objects have not made: each run moved by `move` up to step `until`.

@@ -9,13 +9,13 @@
 #include "gameplay/street/CarObject.h"
 #include "gameplay/street/LaneTraffic.h"
 #include "platform/Component.h"
+#include "platform/Region.h"
 #include "platform/Routine.h"
 
 namespace vel {
 
 class BoxCollider;
 class CollectibleObject;
-class Region;
 class SceneObject;
 class Transform;
 
@@ -62,6 +62,9 @@ class StreetObject : public Component {
   bool BridgeCycleRunning() const;
   // Brings every car and pickup up to now, for whoever reads where they are.
   void Look() { traffic.Look(); }
+  // Brings up to now and shows the cars and pickups that may be seen within
+  // the sight, in the row's space: the drawing's look.
+  void ShowWhatIsInSight(const Region::Sight& sight) { traffic.ShowInSight(sight); }
   // Brings the cars up to now from the front, handing each to `seen` in turn,
   // until `seen` returns false: the cars behind that one may lag behind.
   template <class Seen>

@@ -14,6 +14,9 @@ class ViewFrustum {
   explicit ViewFrustum(const glm::mat4& viewProjection);
   // False only when the box (in model space, placed by model) is certainly out of view.
   bool MayShow(const glm::mat4& model, glm::vec3 boxMin, glm::vec3 boxMax) const;
+  // The stretch of the box along its own x axis that may be in view, within
+  // [boxMin.x, boxMax.x]; false when none of it can be.
+  bool SpanAlongX(const glm::mat4& model, glm::vec3 boxMin, glm::vec3 boxMax, float& fromX, float& toX) const;
 
  private:
   std::array<glm::vec4, 6> planes;  // inside where dot(plane.xyz, p) + plane.w >= 0

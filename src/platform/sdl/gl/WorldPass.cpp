@@ -63,7 +63,9 @@ void WorldPass::Draw(const Camera& camera, int width, int height, Lighting light
   for (const Region* region : Region::Live()) {
     const glm::mat4 model = region->GetTransform().LocalToWorld();
     const glm::vec3 half = region->size * 0.5f;
-    if (frustum.MayShow(model, region->center - half, region->center + half)) region->Look();
+    Region::Sight sight{};
+    if (frustum.SpanAlongX(model, region->center - half, region->center + half, sight.minX, sight.maxX))
+      region->Look(sight);
     const BoxCollider::Bounds drawn = region->DrawnBounds();
     if (frustum.MayShow(model, drawn.min, drawn.max))
       inSight.insert(inSight.end(), region->Renderers().begin(), region->Renderers().end());
