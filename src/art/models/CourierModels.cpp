@@ -29,6 +29,9 @@ constexpr float RING_MIDDLE = 0.6f;
 constexpr float RING_OUTER = 0.7f;
 constexpr float RING_HEIGHT = 0.15f;
 constexpr int RING_SEGMENTS = 24;
+// Wider than the flame, which would hide a ring close to the feet.
+constexpr float ENDING_RING_INNER = 0.95f;
+constexpr float ENDING_RING_OUTER = 1.25f;
 
 // Head, torso, cap and satchel. The face looks towards -z; the head is big and the
 // brim short so the face still shows from the high street camera.
@@ -107,7 +110,7 @@ void BuildCourierRingMesh(Mesh& mesh) {
 }
 
 void BuildPowerupEndingRingMesh(Mesh& mesh) {
-  AppendGroundRing(mesh, RING_OUTER, RING_OUTER + 0.16f, RING_HEIGHT, RING_SEGMENTS, mc::POWER_YELLOW);
+  AppendGroundRing(mesh, ENDING_RING_INNER, ENDING_RING_OUTER, RING_HEIGHT, RING_SEGMENTS, mc::POWER_YELLOW);
   // Every other segment red (four vertices each), so the cue is a pattern as well as a colour.
   for (std::size_t v = 0; v < mesh.vertices.size(); ++v) {
     if ((v / 4) % 2 == 1) mesh.vertices[v].color = mc::POWER_RED;
