@@ -27,7 +27,9 @@ class Transform;
 // courier it moves everything that may reach it, and sets the triggers of
 // the rest aside. A row in which nothing can happen rests its updates until
 // its fronts may leave, the courier comes near, or the frame time or the
-// game's state changes; its region sleeps while the courier is away.
+// game's state changes; its region sleeps while the courier is away. A car
+// or pickup is drawn only once the drawing's look finds it in sight or the
+// courier may meet it, so the queue beyond the entry edge is never drawn.
 //
 // What it promises: every position, every list, every return to a pool and
 // so every random draw come out as if everything moved every frame, and
