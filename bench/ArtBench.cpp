@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "art/Primitives.h"
+#include "art/StreetPalette.h"
 #include "art/models/Models.h"
 #include "platform/World.h"
 
@@ -106,5 +107,21 @@ void BM_ModelGeometry(benchmark::State& state) {
   World::Reset();
 }
 BENCHMARK(BM_ModelGeometry)->Iterations(1);
+
+// A palette switch in the settings: every shared mesh of a built street is made again in place.
+void BM_SwitchStreetPalette(benchmark::State& state) {
+  World::Reset();
+  for (int which = 0; which <= 8; ++which) BuildAny(which);
+  bool colourSafe = false;
+  for (auto _ : state) {
+    colourSafe = !colourSafe;
+    StreetPalette::colourSafeForThisRun = colourSafe;
+    StreetPalette::Follow();
+  }
+  StreetPalette::colourSafeForThisRun = false;
+  StreetPalette::Follow();
+  World::Reset();
+}
+BENCHMARK(BM_SwitchStreetPalette)->Unit(benchmark::kMillisecond);
 
 }  // namespace
