@@ -108,10 +108,10 @@ TEST_F(DesktopWindowTest, AltEnterLeavesTheMenusAsTheyWere) {
     SCOPED_TRACE(c.key);
     const std::string log = folder.path + "/analytics-" + c.key + ".log";
     const std::string data = folder.path + "/data-" + c.key;
-    Session("DATA=" + data + "\nstart --analytics-log " + log + "\ntries=0; until grep -q Main_Menu " + log +
-            " 2>/dev/null || [ $tries -ge 100 ]; do sleep 0.1; "
-            "tries=$((tries + 1)); done\nsleep 1\nxdotool key --window $window " +
-            c.key + "\nsleep 1.5\nxdotool key --window $window " + c.key + "\nsleep 4\nstop\n");
+    Session("DATA=" + data + "\nstart --analytics-log " + log + "\nwait_for Main_Menu " + log +
+            " 30\nsleep 1\nxdotool key --window $window " + c.key +
+            "\nsleep 1.5\nxdotool key --window $window " + c.key + "\nwait_for '\"Playing\"' " + log +
+            " 10\nstop\n");
     SKIP_WITHOUT_DESKTOP();
     const std::string events = Read(log);
     ASSERT_THAT(events, HasSubstr("Main_Menu"));

@@ -44,8 +44,14 @@ settle() {
 press() {
   before=$(place); tries=0
   xdotool key --window "$window" "$1"
-  while [ "$(place)" = "$before" ] && [ $tries -lt 30 ]; do sleep 0.1; tries=$((tries + 1)); done
+  while [ "$(place)" = "$before" ] && [ $tries -lt 100 ]; do sleep 0.1; tries=$((tries + 1)); done
   settle
+}
+
+# wait_for TEXT FILE SECONDS: until the file holds the text, or the time is up.
+wait_for() {
+  tries=0
+  until grep -q "$1" "$2" 2>/dev/null || [ $tries -ge $(($3 * 10)) ]; do sleep 0.1; tries=$((tries + 1)); done
 }
 
 # Quits as the window manager's close would, saving on the way out.

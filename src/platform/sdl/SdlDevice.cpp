@@ -253,7 +253,9 @@ std::unique_ptr<SdlDevice> SdlDevice::Open(const WindowOptions& options, std::st
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  // Shown once it is the window the game keeps, so a window given up for
+  // another below never flashes on the desktop.
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
   const std::optional<RememberedWindow> recalled = RecallWindow(options.memoryFile);
   if (options.fullscreen || (recalled && recalled->fullscreen)) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   // Smooth edges on the low-poly shapes where the driver offers multisampling;
@@ -294,6 +296,7 @@ std::unique_ptr<SdlDevice> SdlDevice::Open(const WindowOptions& options, std::st
   d.windowedPlace = place;
   if (std::string(SDL_GetCurrentVideoDriver()) == "x11") WatchXlibErrors();
   d.visibility.Watch(d.window);
+  SDL_ShowWindow(d.window);
   SDL_GL_MakeCurrent(d.window, d.context);
   SDL_GL_SetSwapInterval(1);
   d.MeasureDrawable();
