@@ -48,7 +48,9 @@ struct SeedRun {
 
 SeedRun PlayAndReplay(int seed, int level, long frames) {
   test::TemporaryFolder dir;
-  SeedRun run{seed, level};
+  SeedRun run;
+  run.seed = seed;
+  run.level = level;
   const test::ProcessResult live = test::RunGame(
       {"--headless", "--autoplay", "--seed", std::to_string(seed), "--level", std::to_string(level),
        "--frames", std::to_string(frames), "--data-dir", dir.path, "--clock", CLOCK});
