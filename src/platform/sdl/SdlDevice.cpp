@@ -377,6 +377,9 @@ void SdlDevice::PollEvents(std::vector<InputEvent>& events) {
           events.push_back({down ? K::BACK_DOWN : K::BACK_UP});
         } else if (enter && down) {
           events.push_back({K::SUBMIT});
+        } else if (key == SDLK_TAB && down) {
+          // Tab steps on, Shift+Tab back, as the arrows do.
+          events.push_back({(e.key.keysym.mod & KMOD_SHIFT) != 0 ? K::PREVIOUS : K::NEXT});
         } else if ((key == SDLK_LEFT || key == SDLK_UP) && down) {
           events.push_back({K::PREVIOUS});
         } else if ((key == SDLK_RIGHT || key == SDLK_DOWN) && down) {
