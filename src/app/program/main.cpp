@@ -2,10 +2,10 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +22,7 @@
 #include "app/program/StopSignal.h"
 #include "app/replay/RunRecorder.h"
 #include "app/scenario/ScenarioRunner.h"
+#include "app/scenario/ScenarioScript.h"
 #include "app/scenario/StateDump.h"
 #include "art/sound/SoundExport.h"
 #include "config/GameConfig.h"
@@ -60,8 +61,8 @@ std::unique_ptr<vel::files::FolderLock> ClaimDataDir(const std::string& dir) {
       std::cerr << "vellorin: another game is using the data folder " << dir << "; close it first\n";
       return nullptr;
     case vel::files::FolderLock::Status::FAILED:
-      std::cerr << "vellorin: " << lock->GetError() << "; going on without claiming the data folder\n";
-      break;
+      std::cerr << "vellorin: " << lock->GetError() << "; the data folder cannot be claimed for this game\n";
+      return nullptr;
     case vel::files::FolderLock::Status::LOCKED:
       // No other game can be writing here: any temporary left is from a killed one.
       vel::files::RemoveStrayTemporaries(dir + "/" + std::string(vel::GameConfig::SAVE_FILE_NAME));
@@ -86,7 +87,7 @@ class DesktopReminders {
 // Every run is kept as a replay beside the save.
 std::string ReplaysFolder(const vel::Options& options) { return options.dataDir + "/replays"; }
 
-int RunHeadless(const vel::Options& options) {
+int RunHeadless(const vel::Options& options, const std::optional<std::string>& script) {
   std::optional<double> clockStart;
   if (options.clockStart) clockStart = static_cast<double>(*options.clockStart);
   vel::HeadlessDevice device(1.0 / 60.0, clockStart);
@@ -95,17 +96,13 @@ int RunHeadless(const vel::Options& options) {
   vel::Game game(options, recorder);
   std::optional<vel::Autoplay> bot;
   if (options.autoplay) bot.emplace(finger);
-  if (!options.script.empty()) {
-    std::ifstream script(options.script);
-    if (!script) {
-      std::cerr << "vellorin: cannot read the script " << options.script << '\n';
-      return 2;
-    }
+  if (script) {
+    std::istringstream lines(*script);
     vel::ScenarioDevice scenarioDevice;
     scenarioDevice.push = [&device](const vel::InputEvent& event) { device.Push(event); };
     scenarioDevice.advanceClock = [&device](double seconds) { device.AdvanceClock(seconds); };
     vel::ScenarioRunner runner(game, scenarioDevice, std::cout, std::cerr);
-    const int code = runner.Run(script);
+    const int code = runner.Run(lines);
     recorder.KeepRunInProgress();
     return code;
   }
@@ -117,8 +114,6 @@ int RunHeadless(const vel::Options& options) {
   std::string shownLine;
   vel::RunLimit runLimit(options.runs);
   for (long i = 0; i < frames && !game.QuitRequested(); ++i) {
-    // A stop signal quits like the window's close button: the frame announces it and the data is saved.
-    if (vel::StopRequested()) vel::Application::Quit();
     if (bot) bot->BeforeFrame();
     game.Frame();
     if (inWords) {
@@ -141,7 +136,7 @@ int RunHeadless(const vel::Options& options) {
   return 0;
 }
 
-int RunWindow(const vel::Options& options) {
+int RunWindow(const vel::Options& options, const std::optional<std::string>& script) {
   if (options.clockStart) vel::UtcClock::StartAt(static_cast<double>(*options.clockStart));
   std::string error;
   // Screenshot and script runs step fixed 1/60 s frames, so frame N always shows the same moment.
@@ -158,19 +153,15 @@ int RunWindow(const vel::Options& options) {
   vel::BotFinger finger(*device);
   vel::RunRecorder recorder(finger, ReplaysFolder(options));
   vel::Game game(options, recorder);
-  if (!options.script.empty()) {
-    std::ifstream script(options.script);
-    if (!script) {
-      std::cerr << "vellorin: cannot read the script " << options.script << '\n';
-      return 2;
-    }
+  if (script) {
+    std::istringstream lines(*script);
     vel::SdlDevice& window = *device;
     vel::ScenarioDevice scenarioDevice;
     scenarioDevice.push = [&finger](const vel::InputEvent& event) { finger.Push(event); };
     scenarioDevice.captureNextFrame = [&window](const std::string& path) { window.CaptureNextFrame(path); };
     scenarioDevice.lastCaptureSucceeded = [&window] { return window.LastCaptureSucceeded(); };
     vel::ScenarioRunner runner(game, scenarioDevice, std::cout, std::cerr);
-    const int code = runner.Run(script);
+    const int code = runner.Run(lines);
     recorder.KeepRunInProgress();
     return code;
   }
@@ -182,7 +173,6 @@ int RunWindow(const vel::Options& options) {
   vel::RunEndTeller teller;
   vel::RunLimit runLimit(options.runs);
   for (long i = 0; frames < 0 || i < frames; ++i) {
-    if (vel::StopRequested()) device->RequestQuit();
     if (!options.screenshot.empty() && i == frames - 1) device->CaptureNextFrame(options.screenshot);
     if (bot) bot->BeforeFrame();
     game.Frame();
@@ -261,7 +251,22 @@ int main(int argc, char** argv) {
     std::cout << "sounds written to " << options.exportSounds << '\n';
     return 0;
   }
+  // A script is read whole before the game starts, by the save file's rules.
+  std::optional<std::string> script;
+  if (!options.script.empty()) {
+    std::string why;
+    script = vel::ReadScenarioScript(options.script, why);
+    if (!script) {
+      std::cerr << "vellorin: cannot read the script " << options.script << ": " << why << '\n';
+      return 2;
+    }
+  }
+  // The share message, the opened folder and the lock name it in full, whatever the working folder.
+  std::error_code noWorkingFolder;
+  const std::filesystem::path dataDir = std::filesystem::absolute(options.dataDir, noWorkingFolder);
+  if (!noWorkingFolder) options.dataDir = dataDir.lexically_normal().string();
   vel::CatchStopSignals();
+  vel::QuitGameOnStopSignal();
   // A replay plays on a throwaway folder of its own: the player's data is never touched.
   if (!options.replay.empty()) return vel::RunReplay(options, std::cout, std::cerr);
   const auto dataDirLock = ClaimDataDir(options.dataDir);
@@ -277,5 +282,5 @@ int main(int argc, char** argv) {
   }
   vel::GameManager::startLevel = options.level;
   if (options.bench) return vel::RunBench(options, std::cout, std::cerr);
-  return options.headless ? RunHeadless(options) : RunWindow(options);
+  return options.headless ? RunHeadless(options, script) : RunWindow(options, script);
 }
