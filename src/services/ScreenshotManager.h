@@ -1,5 +1,6 @@
 #pragma once
 #include <optional>
+#include <string>
 
 #include "framework/GenericSingleton.h"
 #include "platform/Event.h"
@@ -26,6 +27,10 @@ class ScreenshotManager : public GenericSingleton<ScreenshotManager> {
   static inline Event<> OnScreenshotAvailable;
 
   void TakeScreenshot(float delay);
+  // Writes the last picture as a PNG at path, replacing what was there; false,
+  // after saying why on the error output, when there is none or it cannot be
+  // written (a full disk, a folder gone).
+  bool WriteSharePicture(const std::string& path) const;
 
  protected:
   void Init() override {

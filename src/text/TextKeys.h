@@ -97,6 +97,7 @@ inline constexpr std::string_view BALL_RARE_1 = "BALL_RARE_1";
 inline constexpr std::string_view BALL_RARE_2 = "BALL_RARE_2";
 inline constexpr std::string_view BALL_LEGENDARY_1 = "BALL_LEGENDARY_1";
 inline constexpr std::string_view SHARE_PICTURE_SAVED = "SHARE_PICTURE_SAVED";
+inline constexpr std::string_view SHARE_PICTURE_NOT_SAVED = "SHARE_PICTURE_NOT_SAVED";
 inline constexpr std::string_view TAGLINE = "TAGLINE";
 
 inline constexpr std::array ALL{
@@ -191,6 +192,7 @@ inline constexpr std::array ALL{
     BALL_RARE_2,
     BALL_LEGENDARY_1,
     SHARE_PICTURE_SAVED,
+    SHARE_PICTURE_NOT_SAVED,
     TAGLINE,
 };
 

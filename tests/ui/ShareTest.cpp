@@ -20,6 +20,7 @@
 #include "services/ScreenshotManager.h"
 #include "text/LocalizationManager.h"
 #include "text/Localize.h"
+#include "text/TextFormat.h"
 
 namespace vel::test {
 namespace {
@@ -98,6 +99,25 @@ TEST_P(ShareSizeTest, ThePictureIsAnRgbPngOfTheScreenInTheDataFolderAndTheTextOn
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ShareSizeTest, ::testing::Values(SizeCase{540, 960}, SizeCase{1080, 1920}));
+
+// A picture that cannot be written (a full disk, a folder gone) shares
+// nothing, and says so on screen and on the error output.
+TEST_F(ShareTest, APictureThatCannotBeWrittenIsToldOnScreenAndOnTheErrorOutput) {
+  EndRun();
+  Ui().gameEnd.nativeShare->storagePath = StorageManager::GetSaveFolder() + "gone/vellorin.png";
+  Clipboard::SetText("");
+  ::testing::internal::CaptureStderr();
+  ASSERT_TRUE(Press("GameEndMenuShareScoreClicked"));
+  Seconds(0.3);
+  const std::string err = ::testing::internal::GetCapturedStderr();
+  EXPECT_NE(std::string::npos, err.find("vellorin: cannot write the share picture " + PicturePath())) << err;
+  EXPECT_TRUE(Shows(Ui().message.root));
+  EXPECT_EQ(FormatText(LocalizationManager::Instance().Get("SHARE_PICTURE_NOT_SAVED"),
+                       std::vector<std::string>{PicturePath()}),
+            Ui().message.label->text);
+  EXPECT_TRUE(opened.empty());
+  EXPECT_EQ("", Clipboard::LastText());
+}
 
 TEST_F(ShareTest, ThePictureIsTakenATenthOfASecondAfterTheFrameThatFollowsThePress) {
   EndRun();

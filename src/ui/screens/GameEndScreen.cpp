@@ -7,7 +7,6 @@
 #include "gameplay/GameManager.h"
 #include "platform/Share.h"
 #include "platform/files/Files.h"
-#include "platform/image/PngEncode.h"
 #include "platform/os/Clipboard.h"
 #include "platform/os/Links.h"
 #include "services/AchievementsManager.h"
@@ -100,12 +99,13 @@ void GameEndScreen::ShareScreenshot() const {
   const ScreenshotManager& screenshots = ScreenshotManager::Instance();
   if (!screenshots.screenShot || !nativeShare) return;
   Log(ANALYTICS_EVENT::GameEnd_Share);
-  const std::vector<std::uint8_t> png = EncodePngRgb(*screenshots.screenShot);
-  std::string error;
-  if (png.empty() || !files::WriteFileAtomically(nativeShare->storagePath, png, error)) return;
-  Clipboard::SetText(shareText);
   const char* home = std::getenv("HOME");
   const std::string args[] = {files::PathForPeople(nativeShare->storagePath, home ? home : "")};
+  if (!screenshots.WriteSharePicture(nativeShare->storagePath)) {
+    message.Show(FormatText(Localized(text_keys::SHARE_PICTURE_NOT_SAVED), args), false, {}, true, false);
+    return;
+  }
+  Clipboard::SetText(shareText);
   message.Show(FormatText(Localized(text_keys::SHARE_PICTURE_SAVED), args), false, {}, true, false);
   Links::OpenFolder(FolderOf(nativeShare->storagePath));
 }
