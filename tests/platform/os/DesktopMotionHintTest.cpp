@@ -1,5 +1,6 @@
 #include "platform/os/DesktopMotionHint.h"
 
+#include <gio/gio.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -7,12 +8,16 @@
 
 #include <chrono>
 #include <cstdio>
+#include <future>
 #include <string>
+#include <thread>
 
 namespace vel {
 namespace {
 
-// A bus of the test's own, with nobody on it answering for the portal.
+constexpr int WAIT_MILLISECONDS = 300;
+
+// A bus of the test's own: a dbus-daemon started for it, gone with it.
 class PrivateBus {
  public:
   PrivateBus() {
@@ -38,22 +43,162 @@ class PrivateBus {
       waitpid(pid, nullptr, 0);
     }
   }
+  PrivateBus(const PrivateBus&) = delete;
+  PrivateBus& operator=(const PrivateBus&) = delete;
   std::string address;
 
  private:
   pid_t pid = -1;
 };
 
+// How the stand-in portal answers Read.
+enum class Answer { ON, OFF, OFF_WRAPPED_TWICE, A_STRING, NOT_FOUND, NEVER };
+
+constexpr const char* SETTINGS_XML =
+    "<node><interface name='org.freedesktop.portal.Settings'>"
+    "<method name='Read'><arg type='s' direction='in'/><arg type='s' direction='in'/>"
+    "<arg type='v' direction='out'/></method></interface></node>";
+
+// The desktop's settings portal, played on its own thread and main loop on a
+// private bus: it owns the portal's name and answers as it is told.
+class StandInPortal {
+ public:
+  StandInPortal(const std::string& address, Answer answer) : answer(answer) {
+    std::promise<bool> ready;
+    std::future<bool> started = ready.get_future();
+    thread = std::thread([this, address, &ready] { Serve(address, ready); });
+    up = started.get();
+  }
+  ~StandInPortal() {
+    if (loop) {
+      g_main_context_invoke(
+          context,
+          [](gpointer l) {
+            g_main_loop_quit(static_cast<GMainLoop*>(l));
+            return G_SOURCE_REMOVE;
+          },
+          loop);
+    }
+    thread.join();
+  }
+  StandInPortal(const StandInPortal&) = delete;
+  StandInPortal& operator=(const StandInPortal&) = delete;
+  bool up = false;
+  std::string askedNamespace, askedKey;
+
+ private:
+  void Serve(const std::string& address, std::promise<bool>& ready) {
+    context = g_main_context_new();
+    g_main_context_push_thread_default(context);
+    const auto flags = static_cast<GDBusConnectionFlags>(G_DBUS_CONNECTION_FLAGS_AUTHENTICATION_CLIENT |
+                                                         G_DBUS_CONNECTION_FLAGS_MESSAGE_BUS_CONNECTION);
+    GDBusConnection* bus =
+        g_dbus_connection_new_for_address_sync(address.c_str(), flags, nullptr, nullptr, nullptr);
+    GDBusNodeInfo* node = g_dbus_node_info_new_for_xml(SETTINGS_XML, nullptr);
+    static const GDBusInterfaceVTable vtable{&StandInPortal::OnCall, nullptr, nullptr, {}};
+    bool owned = false;
+    if (bus && node &&
+        g_dbus_connection_register_object(bus, "/org/freedesktop/portal/desktop", node->interfaces[0],
+                                          &vtable, this, nullptr, nullptr) > 0) {
+      GVariant* reply = g_dbus_connection_call_sync(
+          bus, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus", "RequestName",
+          g_variant_new("(su)", "org.freedesktop.portal.Desktop", 4u), G_VARIANT_TYPE("(u)"),
+          G_DBUS_CALL_FLAGS_NONE, -1, nullptr, nullptr);
+      if (reply) {
+        guint32 result = 0;
+        g_variant_get(reply, "(u)", &result);
+        owned = result == 1;  // the primary owner
+        g_variant_unref(reply);
+      }
+    }
+    if (owned) loop = g_main_loop_new(context, FALSE);
+    ready.set_value(owned);
+    if (loop) g_main_loop_run(loop);
+    if (held) g_object_unref(held);
+    if (loop) g_main_loop_unref(loop);
+    if (node) g_dbus_node_info_unref(node);
+    if (bus) {
+      g_dbus_connection_close_sync(bus, nullptr, nullptr);
+      g_object_unref(bus);
+    }
+    g_main_context_pop_thread_default(context);
+    g_main_context_unref(context);
+  }
+
+  static void OnCall(GDBusConnection*, const gchar*, const gchar*, const gchar*, const gchar*,
+                     GVariant* parameters, GDBusMethodInvocation* invocation, gpointer self) {
+    auto& portal = *static_cast<StandInPortal*>(self);
+    const gchar *space = nullptr, *key = nullptr;
+    g_variant_get(parameters, "(&s&s)", &space, &key);
+    portal.askedNamespace = space;
+    portal.askedKey = key;
+    switch (portal.answer) {
+      case Answer::ON:
+      case Answer::OFF:
+        g_dbus_method_invocation_return_value(
+            invocation, g_variant_new("(v)", g_variant_new_boolean(portal.answer == Answer::ON)));
+        break;
+      case Answer::OFF_WRAPPED_TWICE:
+        g_dbus_method_invocation_return_value(
+            invocation, g_variant_new("(v)", g_variant_new_variant(g_variant_new_boolean(FALSE))));
+        break;
+      case Answer::A_STRING:
+        g_dbus_method_invocation_return_value(invocation, g_variant_new("(v)", g_variant_new_string("no")));
+        break;
+      case Answer::NOT_FOUND:
+        g_dbus_method_invocation_return_dbus_error(invocation, "org.freedesktop.portal.Error.NotFound",
+                                                   "Requested setting not found");
+        break;
+      case Answer::NEVER:
+        // Kept unanswered until the portal goes.
+        portal.held = G_OBJECT(g_object_ref(invocation));
+        break;
+    }
+  }
+
+  Answer answer;
+  std::thread thread;
+  GMainContext* context = nullptr;
+  GMainLoop* loop = nullptr;
+  GObject* held = nullptr;
+};
+
 // No bus, an address that leads nowhere and a bus without the portal all give
-// no hint, quietly, and within the wait.
+// no hint, quietly.
 TEST(DesktopMotionHintTest, WithoutABusOrAPortalThereIsNoHint) {
-  EXPECT_EQ(std::nullopt, ReadDesktopAnimationsEnabled("", 250));
-  EXPECT_EQ(std::nullopt, ReadDesktopAnimationsEnabled("unix:path=/nonexistent/vellorin-bus", 250));
+  EXPECT_EQ(std::nullopt, ReadDesktopAnimationsEnabled("", WAIT_MILLISECONDS));
+  EXPECT_EQ(std::nullopt,
+            ReadDesktopAnimationsEnabled("unix:path=/nonexistent/vellorin-bus", WAIT_MILLISECONDS));
   PrivateBus bus;
   if (bus.address.empty()) GTEST_SKIP() << "dbus-daemon is not installed here";
-  const auto start = std::chrono::steady_clock::now();
-  EXPECT_EQ(std::nullopt, ReadDesktopAnimationsEnabled(bus.address, 250));
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+  EXPECT_EQ(std::nullopt, ReadDesktopAnimationsEnabled(bus.address, WAIT_MILLISECONDS));
+}
+
+// The portal's answers, as a desktop gives them: a boolean (older portals wrap
+// it in a second variant), an error for a setting it does not know, something
+// else than a boolean, or nothing at all, which the wait ends.
+TEST(DesktopMotionHintTest, ThePortalsAnswerIsTheHint) {
+  struct Case {
+    const char* name;
+    Answer answer;
+    std::optional<bool> hint;
+  };
+  PrivateBus bus;
+  if (bus.address.empty()) GTEST_SKIP() << "dbus-daemon is not installed here";
+  for (const Case& c : {Case{"animations on", Answer::ON, true}, Case{"animations off", Answer::OFF, false},
+                        Case{"off, wrapped twice", Answer::OFF_WRAPPED_TWICE, false},
+                        Case{"a string", Answer::A_STRING, std::nullopt},
+                        Case{"no such setting", Answer::NOT_FOUND, std::nullopt},
+                        Case{"no answer", Answer::NEVER, std::nullopt}}) {
+    SCOPED_TRACE(c.name);
+    StandInPortal portal(bus.address, c.answer);
+    ASSERT_TRUE(portal.up);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(c.hint, ReadDesktopAnimationsEnabled(bus.address, WAIT_MILLISECONDS));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(3 * WAIT_MILLISECONDS));
+    EXPECT_EQ("org.gnome.desktop.interface", portal.askedNamespace);
+    EXPECT_EQ("enable-animations", portal.askedKey);
+  }
 }
 
 }  // namespace
