@@ -37,7 +37,8 @@ ClipSpan SpanOf(const Replay& replay, const Options& options) {
   const double fps = options.exportFps;
   const double end = std::min(replay.RunSeconds(), options.exportTo.value_or(replay.RunSeconds()));
   ClipSpan span;
-  span.firstTick = 1 + static_cast<long>(std::ceil(options.exportFrom.value_or(0.0) * fps - TICK_SLACK_SECONDS));
+  span.firstTick =
+      1 + static_cast<long>(std::ceil(options.exportFrom.value_or(0.0) * fps - TICK_SLACK_SECONDS));
   span.lastTick = std::max(span.firstTick, static_cast<long>(std::floor(end * fps + TICK_SLACK_SECONDS)));
   return span;
 }

@@ -20,6 +20,8 @@
 #include "app/program/ReplayMode.h"
 #include "app/program/RunLimit.h"
 #include "app/program/StopSignal.h"
+#include "app/replay/KeptReplays.h"
+#include "app/replay/RunClips.h"
 #include "app/replay/RunRecorder.h"
 #include "app/scenario/ScenarioRunner.h"
 #include "app/scenario/ScenarioScript.h"
@@ -36,6 +38,7 @@
 #include "platform/files/Files.h"
 #include "platform/files/FolderLock.h"
 #include "platform/headless/HeadlessDevice.h"
+#include "platform/os/ChildProcess.h"
 #include "platform/os/DesktopNotifications.h"
 #include "platform/sdl/SdlDevice.h"
 
@@ -93,6 +96,8 @@ int RunHeadless(const vel::Options& options, const std::optional<std::string>& s
   vel::HeadlessDevice device(1.0 / 60.0, clockStart);
   vel::BotFinger finger(device);
   vel::RunRecorder recorder(finger, ReplaysFolder(options));
+  const vel::RecordedRunClips clips(recorder, vel::OwnExecutable(), ReplaysFolder(options));
+  vel::KeptReplays replays(recorder, vel::OwnExecutable());
   vel::Game game(options, recorder);
   std::optional<vel::Autoplay> bot;
   if (options.autoplay) bot.emplace(finger);
@@ -152,6 +157,8 @@ int RunWindow(const vel::Options& options, const std::optional<std::string>& scr
   }
   vel::BotFinger finger(*device);
   vel::RunRecorder recorder(finger, ReplaysFolder(options));
+  const vel::RecordedRunClips clips(recorder, vel::OwnExecutable(), ReplaysFolder(options));
+  vel::KeptReplays replays(recorder, vel::OwnExecutable());
   vel::Game game(options, recorder);
   if (script) {
     std::istringstream lines(*script);

@@ -12,6 +12,17 @@ std::uint64_t Replay::FrameCount() const {
   return count;
 }
 
+void Replay::AddFrames(double seconds, std::uint32_t count, std::span<const ReplayEvent> frameEvents) {
+  const auto first = static_cast<std::uint32_t>(events.size());
+  if (frameEvents.empty()) {
+    frames.push_back({seconds, count, first, 0});
+    return;
+  }
+  frames.push_back({seconds, 1, first, static_cast<std::uint32_t>(frameEvents.size())});
+  events.insert(events.end(), frameEvents.begin(), frameEvents.end());
+  if (count > 1) frames.push_back({seconds, count - 1, static_cast<std::uint32_t>(events.size()), 0});
+}
+
 double Replay::RunSeconds() const {
   double seconds = 0;
   std::uint64_t frame = 0;

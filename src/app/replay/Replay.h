@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,11 +19,13 @@ struct ReplayEvent {
   bool operator==(const ReplayEvent&) const = default;
 };
 
-// Frames in a row that took the same real seconds; only a single frame carries input.
+// Frames in a row that took the same real seconds; only a single frame
+// carries input, its events standing in the replay's list of all events.
 struct ReplayFrames {
   double seconds = 0;
   std::uint32_t count = 1;
-  std::vector<ReplayEvent> events;
+  std::uint32_t firstEvent = 0;
+  std::uint32_t eventCount = 0;
   bool operator==(const ReplayFrames&) const = default;
 };
 
@@ -65,6 +68,7 @@ struct Replay {
   // The saved values the run starts from, as the save file holds them.
   std::vector<std::pair<std::string, SaveValue>> startValues;
   std::vector<ReplayFrames> frames;
+  std::vector<ReplayEvent> events;
   std::vector<ReplayCheck> checks;
   // What the run read of the date, which moves with the machine's clock and not the frames alone.
   std::vector<ReplayClockMark> clockMarks;
@@ -73,6 +77,11 @@ struct Replay {
   std::int64_t score = 0;
 
   std::uint64_t FrameCount() const;
+  std::span<const ReplayEvent> EventsOf(const ReplayFrames& run) const {
+    return std::span<const ReplayEvent>(events).subspan(run.firstEvent, run.eventCount);
+  }
+  // Frames that took seconds, with these events in the first of them.
+  void AddFrames(double seconds, std::uint32_t count, std::span<const ReplayEvent> frameEvents = {});
   // Seconds from the end of the run's start frame to the end of the last.
   double RunSeconds() const;
   bool operator==(const Replay&) const = default;

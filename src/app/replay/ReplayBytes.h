@@ -44,6 +44,7 @@ class Reader {
   bool Failed() const { return failed; }
   bool AtEnd() const { return offset == bytes.size(); }
   std::size_t Offset() const { return offset; }
+  std::size_t Remaining() const { return bytes.size() - offset; }
 
   std::uint8_t U8() { return static_cast<std::uint8_t>(Fixed(1)); }
   std::uint32_t U32() { return static_cast<std::uint32_t>(Fixed(4)); }

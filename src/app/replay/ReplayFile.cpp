@@ -1,5 +1,6 @@
 #include "app/replay/ReplayFile.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <string_view>
@@ -189,7 +190,7 @@ void WriteFrames(Writer& w, const Replay& replay) {
           replay.checks[check].frame < frame + left)
         take = static_cast<std::uint32_t>(replay.checks[check].frame - frame + 1);
       std::uint64_t ns = 0;
-      if (first && run.events.empty() && before >= 0 && AsNanoseconds(run.seconds, ns) &&
+      if (first && run.eventCount == 0 && before >= 0 && AsNanoseconds(run.seconds, ns) &&
           AsNanoseconds(before, beforeNs)) {
         const auto change = static_cast<std::int64_t>(ns) - static_cast<std::int64_t>(beforeNs);
         w.U8(QUICK_FRAME);
@@ -204,8 +205,8 @@ void WriteFrames(Writer& w, const Replay& replay) {
         w.U8(FRAME);
         WriteSeconds(w, run.seconds, before);
         before = run.seconds;
-        w.Varint(run.events.size());
-        for (const ReplayEvent& e : run.events) WriteEvent(w, e);
+        w.Varint(run.eventCount);
+        for (const ReplayEvent& e : replay.EventsOf(run)) WriteEvent(w, e);
         if (take > 1) {
           w.U8(SAME_FRAMES);
           w.Varint(take - 1);
@@ -234,11 +235,13 @@ bool ReadFrames(Reader& r, Replay& replay) {
         ReplayFrames run;
         run.seconds = ReadSeconds(r, replay.frames.empty() ? -1.0 : replay.frames.back().seconds);
         if (!std::isfinite(run.seconds) || run.seconds < 0) return false;
-        run.events.resize(r.Count(MAX_EVENTS_A_FRAME));
-        for (ReplayEvent& e : run.events) {
-          if (!ReadEvent(r, e)) return false;
+        run.firstEvent = static_cast<std::uint32_t>(replay.events.size());
+        run.eventCount = static_cast<std::uint32_t>(r.Count(MAX_EVENTS_A_FRAME));
+        if (replay.events.size() + run.eventCount > MAX_FRAMES) return false;
+        for (std::uint32_t i = 0; i < run.eventCount; ++i) {
+          if (!ReadEvent(r, replay.events.emplace_back())) return false;
         }
-        replay.frames.push_back(std::move(run));
+        replay.frames.push_back(run);
         ++frames;
         break;
       }
@@ -249,7 +252,8 @@ bool ReadFrames(Reader& r, Replay& replay) {
         const auto change = static_cast<std::int64_t>(zigzag >> 1) * ((zigzag & 1) ? -1 : 1) - (zigzag & 1);
         const std::int64_t ns = static_cast<std::int64_t>(beforeNs) + change;
         if (ns < 0 || ns >= static_cast<std::int64_t>(MAX_NANOSECONDS)) return false;
-        replay.frames.push_back({static_cast<double>(ns) / 1e9, 1, {}});
+        replay.frames.push_back(
+            {static_cast<double>(ns) / 1e9, 1, static_cast<std::uint32_t>(replay.events.size()), 0});
         ++frames;
         break;
       }
@@ -258,8 +262,9 @@ bool ReadFrames(Reader& r, Replay& replay) {
         if (replay.frames.empty() || more == 0 || frames + more > MAX_FRAMES) return false;
         ReplayFrames& last = replay.frames.back();
         // Frames with input stand alone; the frames after them start a run of their own.
-        if (!last.events.empty()) {
-          replay.frames.push_back({last.seconds, static_cast<std::uint32_t>(more), {}});
+        if (last.eventCount > 0) {
+          replay.frames.push_back({last.seconds, static_cast<std::uint32_t>(more),
+                                   static_cast<std::uint32_t>(replay.events.size()), 0});
         } else {
           last.count += static_cast<std::uint32_t>(more);
         }
@@ -365,7 +370,8 @@ Decoded Decode(std::span<const std::uint8_t> bytes, const std::string& gameVersi
     key = r.Text(MAX_KEY_BYTES);
     if (r.Failed() || key.empty() || !ReadValue(r, value)) return fail("damaged (its start values)");
   }
-  replay.clockMarks.resize(r.Count(MAX_FRAMES));
+  // Each mark takes at least nine bytes: a count beyond what is left is a lie.
+  replay.clockMarks.resize(r.Count(std::min<std::uint64_t>(MAX_FRAMES, r.Remaining() / 9)));
   for (ReplayClockMark& mark : replay.clockMarks) {
     mark.frame = static_cast<std::uint32_t>(r.Count(MAX_FRAMES));
     mark.utcSeconds = r.F64();

@@ -36,9 +36,9 @@ void ReplayPlayback::Begin(glm::vec2 playPoint) {
 }
 
 void ReplayPlayback::PollEvents(std::vector<InputEvent>& events) {
-  std::vector<InputEvent> own;
-  device.PollEvents(own);
-  for (const InputEvent& e : own) {
+  deviceEvents.clear();
+  device.PollEvents(deviceEvents);
+  for (const InputEvent& e : deviceEvents) {
     if (e.kind == InputEvent::Kind::QUIT) quitAsked = true;
     // The window's own size stays the screen's; the replay's taps are scaled to it.
     if (e.kind == InputEvent::Kind::RESIZE || e.kind == InputEvent::Kind::QUIT) events.push_back(e);
@@ -66,7 +66,7 @@ void ReplayPlayback::AddRecordedEvents(const ReplayFrames& frames, std::vector<I
   const auto scale = [](float value, int now, int recorded) {
     return now == recorded ? value : value * static_cast<float>(now) / static_cast<float>(recorded);
   };
-  for (const ReplayEvent& e : frames.events) {
+  for (const ReplayEvent& e : replay.EventsOf(frames)) {
     // The device's size rules the screen; the one recorded is its size in the replay.
     if (e.kind == InputEvent::Kind::RESIZE) continue;
     InputEvent event{e.kind};

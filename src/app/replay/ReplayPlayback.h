@@ -61,6 +61,7 @@ class ReplayPlayback : public Device {
   Device& device;
   const Replay& replay;
   std::vector<InputEvent> pending;
+  std::vector<InputEvent> deviceEvents;
   bool begun = false;
   std::uint64_t total = 0;
   std::uint64_t frame = 0;  // frames of the replay begun so far

@@ -55,15 +55,15 @@ void RunRecorder::Append(double seconds, const std::vector<InputEvent>& events) 
   ++frames;
   if (runStarted) runSeconds += std::clamp(seconds, 0.0, Engine::MAX_FRAME_SECONDS);
   std::vector<ReplayFrames>& runs = replay->frames;
-  if (events.empty() && !runs.empty() && runs.back().events.empty() &&
+  if (events.empty() && !runs.empty() && runs.back().eventCount == 0 &&
       std::bit_cast<std::uint64_t>(runs.back().seconds) == std::bit_cast<std::uint64_t>(seconds)) {
     ++runs.back().count;
     return;
   }
-  ReplayFrames& run = runs.emplace_back();
-  run.seconds = seconds;
+  runs.push_back({seconds, 1, static_cast<std::uint32_t>(replay->events.size()),
+                  static_cast<std::uint32_t>(events.size())});
   for (const InputEvent& e : events)
-    run.events.push_back({e.kind, e.position.x, e.position.y, e.width, e.height});
+    replay->events.push_back({e.kind, e.position.x, e.position.y, e.width, e.height});
 }
 
 // Play, Play again and every other way into a run pass through this state.
@@ -72,6 +72,11 @@ void RunRecorder::OnStateChanged() {
   if (replay && runStarted && GameState::Current() == GAMESTATE::MAIN_MENU) endsThisFrame = true;
   if (replay || GameState::Current() != GAMESTATE::LOADING_GAMEPLAY) return;
   replay.emplace();
+  // Room for a long run from the start, so recording a frame of play needs no heap.
+  replay->frames.reserve(RESERVED_FRAME_ENTRIES);
+  replay->events.reserve(RESERVED_EVENTS);
+  replay->checks.reserve(RESERVED_CHECKS);
+  replay->clockMarks.reserve(RESERVED_CHECKS);
   replay->gameVersion = VELLORIN_VERSION;
   replay->clocks = frameClocks;
   replay->screenWidth = frameScreenWidth;

@@ -19,6 +19,10 @@ class RunRecorder : public Device {
  public:
   // Frames between two state checks: three seconds at 60 a second.
   static constexpr std::uint32_t CHECK_EVERY_FRAMES = 180;
+  // Twenty minutes of a window's frames, each of its own time, and of its taps; an hour of checks.
+  static constexpr std::size_t RESERVED_FRAME_ENTRIES = 72'000;
+  static constexpr std::size_t RESERVED_EVENTS = 16'384;
+  static constexpr std::size_t RESERVED_CHECKS = 4'096;
 
   RunRecorder(Device& device, std::string replaysFolder);
   ~RunRecorder() override;

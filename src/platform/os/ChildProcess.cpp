@@ -33,7 +33,7 @@ std::unique_ptr<ChildProcess> ChildProcess::Start(const std::string& program,
 }
 
 ChildProcess::~ChildProcess() {
-  if (exitCode) return;
+  if (exitCode || released) return;
   ::kill(pid, SIGTERM);
   int status = 0;
   ::waitpid(pid, &status, 0);

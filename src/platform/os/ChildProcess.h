@@ -9,7 +9,8 @@
 namespace vel {
 
 // A program started without a shell, its output dropped, that the
-// caller polls for its end. One still running when this goes is stopped.
+// caller polls for its end. One still running when this goes is stopped,
+// unless it was released.
 class ChildProcess {
  public:
   // Null when the program cannot be started.
@@ -21,11 +22,14 @@ class ChildProcess {
 
   // Its exit code once it has ended (128 + the signal that ended it), without waiting.
   std::optional<int> Poll();
+  // Lets it run on after this goes.
+  void Release() { released = true; }
 
  private:
   explicit ChildProcess(pid_t pid) : pid(pid) {}
   pid_t pid;
   std::optional<int> exitCode;
+  bool released = false;
 };
 
 // The path of this program's own executable.

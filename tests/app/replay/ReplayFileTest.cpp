@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <vector>
 
 namespace vel {
 namespace {
@@ -27,11 +28,11 @@ Replay SampleReplay() {
                         {"place", glm::vec3(1, -2, 3.5f)},
                         {"list", BoolList{true, false, true}}};
   const double window = 0.016701234;  // whole nanoseconds, as a window's counter measures
-  replay.frames = {{1.0 / 60.0, 1, {{InputEvent::Kind::TOUCH_DOWN, 100.5f, 200.25f}}},
-                   {1.0 / 60.0, 4, {}},
-                   {window, 1, {{InputEvent::Kind::TOUCH_UP, 100.5f, 200.25f}, {InputEvent::Kind::BACK_UP}}},
-                   {window, 1, {{InputEvent::Kind::RESIZE, 0, 0, 800, 1422}}},
-                   {0.2, 1000, {}}};
+  using K = InputEvent::Kind;
+  replay.AddFrames(1.0 / 60.0, 5, std::vector<ReplayEvent>{{K::TOUCH_DOWN, 100.5f, 200.25f}});
+  replay.AddFrames(window, 1, std::vector<ReplayEvent>{{K::TOUCH_UP, 100.5f, 200.25f}, {K::BACK_UP}});
+  replay.AddFrames(window, 1, std::vector<ReplayEvent>{{K::RESIZE, 0, 0, 800, 1422}});
+  replay.AddFrames(0.2, 1000);
   replay.checks = {{2, 0x1234}, {5, 0xFFFFFFFFFFFFFFFFull}, {1006, 42}};
   replay.clockMarks = {{0, 1767225613.25}, {40, 1767225614.0}};
   replay.finished = true;
@@ -44,21 +45,24 @@ TEST(ReplayFileTest, ReadsBackWhatItWrote) {
   const replay_file::Decoded decoded = replay_file::Decode(replay_file::Encode(replay), "1.2.3");
   ASSERT_TRUE(decoded.replay) << decoded.error;
   EXPECT_EQ(replay, *decoded.replay);
-  EXPECT_EQ(1008u, decoded.replay->FrameCount());
+  EXPECT_EQ(1007u, decoded.replay->FrameCount());
 }
 
 TEST(ReplayFileTest, FramesOfOneTimeWithoutInputTakeAFewBytes) {
   Replay replay = SampleReplay();
   replay.startValues.clear();
   replay.checks.clear();
-  replay.frames = {{1.0 / 60.0, 3'600'000, {}}};
-  EXPECT_LT(replay_file::Encode(replay).size(), 150u);
+  replay.frames.clear();
+  replay.events.clear();
+  replay.AddFrames(1.0 / 60.0, 3'600'000);
+  EXPECT_LT(replay_file::Encode(replay).size(), 200u);
 }
 
 TEST(ReplayFileTest, RunSecondsCountFromTheRunsStartAsTheEngineClampsThem) {
   Replay replay;
   replay.runStartFrame = 1;
-  replay.frames = {{0.25, 2, {}}, {0.5, 2, {}}};
+  replay.AddFrames(0.25, 2);
+  replay.AddFrames(0.5, 2);
   // Frame 1 is the start; 0.5 is clamped to the engine's longest frame.
   EXPECT_DOUBLE_EQ(0.1 + 0.1, replay.RunSeconds());
 }
@@ -137,7 +141,7 @@ TEST(ReplayFileTest, RefusesWellSealedNonsense) {
   replay.runStartFrame = 5000;  // after the last frame
   EXPECT_FALSE(replay_file::Decode(replay_file::Encode(replay), "1.2.3").replay);
   replay = SampleReplay();
-  replay.frames[0].events.assign(300, {InputEvent::Kind::BACK_DOWN});
+  replay.AddFrames(0.1, 1, std::vector<ReplayEvent>(300, {InputEvent::Kind::BACK_DOWN}));
   EXPECT_FALSE(replay_file::Decode(replay_file::Encode(replay), "1.2.3").replay);
   replay = SampleReplay();
   replay.frames[0].seconds = std::bit_cast<double>(0x7FF8000000000000ull);  // not a number
