@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <deque>
 #include <numbers>
 
 namespace vel::synth {
@@ -225,14 +226,19 @@ void Limit(Buffer& buffer, float ceiling) {
     const float magnitude = std::abs(buffer[i]);
     needed[i] = magnitude > ceiling ? ceiling / magnitude : 1.0f;
   }
-  // The least gain needed over the look-ahead, easing back up afterwards; then
-  // averaged over the look-ahead, which keeps it under what each peak needs.
+  // The least gain needed over the look-ahead (a sliding minimum kept in a
+  // queue of rising values), easing back up afterwards; then averaged over the
+  // look-ahead, which keeps it under what each peak needs.
   Buffer held(n);
+  std::deque<std::size_t> rising;
   float level = 1;
-  for (std::size_t i = 0; i < n; ++i) {
-    const float soonest = *std::min_element(needed.begin() + static_cast<long>(i),
-                                            needed.begin() + static_cast<long>(std::min(n, i + ahead + 1)));
-    level = std::min(soonest, level + (1 - level) * recovery);
+  for (std::size_t i = 0, next = 0; i < n; ++i) {
+    for (; next < std::min(n, i + ahead + 1); ++next) {
+      while (!rising.empty() && needed[rising.back()] >= needed[next]) rising.pop_back();
+      rising.push_back(next);
+    }
+    while (rising.front() < i) rising.pop_front();
+    level = std::min(needed[rising.front()], level + (1 - level) * recovery);
     held[i] = level;
   }
   double sum = 0;

@@ -135,5 +135,38 @@ TEST(SynthTest, NormalizeAndFadesShapeTheFinishedClip) {
   EXPECT_EQ(0.0f, *std::max_element(silent.begin(), silent.end()));
 }
 
+// The limiter holds a burst's peaks under the ceiling by a gain that moves
+// smoothly, and leaves what was under the ceiling as it was.
+TEST(SynthTest, LimitHoldsPeaksUnderTheCeilingWithoutAStepAndLeavesQuietSoundsAlone) {
+  struct Case {
+    const char* name;
+    float burst;  // the peak of a 1 kHz burst in the middle of a quiet tone
+  };
+  constexpr float CEILING = 0.8f;
+  for (const Case c : {Case{"over", 2.0f}, Case{"just over", 0.85f}, Case{"under", 0.6f}}) {
+    SCOPED_TRACE(c.name);
+    Buffer signal = Silence(0.5);
+    Add(signal, Tone{.length = 0.5, .frequency = 220, .gain = 0.3f, .attack = 0, .release = 0});
+    Add(signal, Tone{.start = 0.2, .length = 0.05, .frequency = 1000, .gain = c.burst, .attack = 0.001f});
+    const Buffer before = signal;
+    Limit(signal, CEILING);
+    EXPECT_LE(Peak(signal), CEILING * 1.0001f);
+    if (Peak(before) <= CEILING) {
+      EXPECT_EQ(before, signal);
+      continue;
+    }
+    // The gain applied, sample by sample where the sound is loud enough to tell.
+    float largestStep = 0, previous = 1;
+    for (std::size_t i = 0; i < signal.size(); ++i) {
+      if (std::abs(before[i]) < 0.05f) continue;
+      const float gain = signal[i] / before[i];
+      largestStep = std::max(largestStep, std::abs(gain - previous));
+      previous = gain;
+    }
+    EXPECT_LT(largestStep, 0.1f);
+    EXPECT_NEAR(before[Samples(0.45)], signal[Samples(0.45)], 0.01f) << "recovered after the burst";
+  }
+}
+
 }  // namespace
 }  // namespace vel::synth
