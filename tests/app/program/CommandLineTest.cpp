@@ -147,6 +147,37 @@ TEST(CommandLineTest, OnlyAPlayersOwnWindowIsRemembered) {
   }
 }
 
+// The colour-safe street and reduced motion are held for one run; only a
+// player's own window asks the desktop whether it animates, so scripted,
+// pictured, measured and exported runs look the same on every desktop.
+TEST(CommandLineTest, AccessibilityFlagsHoldForTheRunAndOnlyAPlayersWindowAsksTheDesktop) {
+  const ParseResult flags = ParseCommandLine({"--colour-safe", "--reduced-motion"});
+  ASSERT_EQ("", flags.error);
+  EXPECT_TRUE(flags.options.colourSafe);
+  EXPECT_TRUE(flags.options.reducedMotion);
+  const ParseResult none = ParseCommandLine({});
+  EXPECT_FALSE(none.options.colourSafe);
+  EXPECT_FALSE(none.options.reducedMotion);
+
+  const struct {
+    std::vector<std::string> args;
+    bool asks;
+  } cases[] = {
+      {{}, true},
+      {{"--autoplay", "--size", "540x960"}, true},
+      {{"--headless"}, false},
+      {{"--script", "play.txt"}, false},
+      {{"--screenshot", "shot.png", "--frames", "3"}, false},
+      {{"--bench"}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.args));
+    const ParseResult parsed = ParseCommandLine(c.args);
+    ASSERT_EQ("", parsed.error);
+    EXPECT_EQ(c.asks, parsed.options.askDesktopForMotion);
+  }
+}
+
 TEST(CommandLineTest, EveryBadFlagIsNamedWithTheUsageAndExitCodeTwo) {
   test::TemporaryFolder data;
   struct Case {
