@@ -5,13 +5,15 @@
 # 1080x1920, 60 frames a second, ROUNDS times each, the two sizes taking
 # turns so a busy machine weighs on them alike; the script prints the median
 # frames encoded a second and that against real time (1.0: as fast as the
-# run was played). Then the replay's size per minute of play, for that bot
-# run and, when xvfb-run is there, for a window run on real frame times.
+# run was played). Then the replay's size per minute of play, for a bot run
+# of SIZE_SECONDS and, when xvfb-run is there, for a window run of as long on
+# real frame times.
 set -u
 [ $# -eq 1 ] || { echo "usage: $0 BINARY" >&2; exit 2; }
 bin="$1"
 rounds=${ROUNDS:-3}
 play=${PLAY_SECONDS:-20}
+sizeFrames=$(( ${SIZE_SECONDS:-60} * 60 + 60 ))
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
@@ -38,13 +40,19 @@ for size in 540x960 1080x1920; do
   echo "export $size: runs ${rates[$size]}frames/s; median $fps frames/s, $(awk -v f="$fps" 'BEGIN { printf "%.2f", f / 60 }')x real time, clip $(stat -c %s "$work/clip-$size.webm") bytes"
 done
 
-per_minute() {  # FILE SECONDS
-  awk -v b="$(stat -c %s "$1")" -v s="$2" 'BEGIN { printf "%.1f KB a minute (%d bytes for %.1f s)", b / 1024 * 60 / s, b, s }'
+# FILE: its bytes a minute of play, the minutes read from the dumps of playing it headless.
+per_minute() {
+  local seconds
+  seconds=$("$bin" --headless --replay "$1" 2>/dev/null |
+    sed -n 's/.*"time":\([0-9.]*\).*/\1/p' | sed -n '1p;$p' | paste -sd' ' |
+    awk '{ printf "%.2f", $2 - $1 + 1 / 60 }')
+  awk -v b="$(stat -c %s "$1")" -v s="$seconds" 'BEGIN { printf "%.1f KB a minute (%d bytes for %.1f s)", b / 1024 * 60 / s, b, s }'
 }
-echo "replay, headless bot: $(per_minute "$replay" "$((frames - 160))" | sed 's/ s)/ s of play from the Play press, about)/')"
+"$bin" --headless --autoplay --seed 3 --frames "$sizeFrames" --data-dir "$work/long" --clock 1767225600 >/dev/null
+echo "replay, headless bot: $(per_minute "$work/long/replays/run-000001.vreplay")"
 if command -v xvfb-run >/dev/null; then
   xvfb-run -a -s "-screen 0 1024x1024x24" env -u SDL_VIDEODRIVER ALSOFT_DRIVERS=null "$bin" --autoplay --seed 3 \
-    --frames "$frames" --size 540x960 --data-dir "$work/window" --clock 1767225600 >/dev/null 2>&1
+    --frames "$sizeFrames" --size 540x960 --data-dir "$work/window" --clock 1767225600 >/dev/null 2>&1
   [ -f "$work/window/replays/run-000001.vreplay" ] &&
-    echo "replay, window on real frame times: $(per_minute "$work/window/replays/run-000001.vreplay" "$((frames / 60))")"
+    echo "replay, window on real frame times: $(per_minute "$work/window/replays/run-000001.vreplay")"
 fi
