@@ -22,13 +22,13 @@ declare -A vision=(
   [tritanopia]="1.255528 -0.076749 -0.178779 -0.078411 0.930809 0.147602 0.004733 0.691367 0.303900"
 )
 
-# Level 7 has rivers and parks besides its roads; the bot has the courier out among them by frame 420.
+# Level 7 of seed 5 has rivers and a park besides its roads, cars and a pickup in view at frame 420.
 for palette in ordinary colour-safe; do
   flag=()
   [ "$palette" = colour-safe ] && flag=(--colour-safe)
   rm -rf "${data:?}"/*
   xvfb-run -a -s "-screen 0 1366x768x24" env -u SDL_VIDEODRIVER ALSOFT_DRIVERS=null \
-    "$game" --size 387x688 --seed 2 --mute --autoplay --level 7 --frames 420 --clock 1767225600 \
+    "$game" --size 387x688 --seed 5 --mute --autoplay --level 7 --frames 420 --clock 1767225600 \
     --data-dir "$data" --screenshot "$out/$palette-typical.png" "${flag[@]}" >/dev/null
   for name in protanopia deuteranopia tritanopia; do
     convert "$out/$palette-typical.png" -colorspace RGB -color-matrix "${vision[$name]}" -colorspace sRGB \
