@@ -1,5 +1,8 @@
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
+#include "art/sound/Loudness.h"
 #include "art/sound/SoundRecipes.h"
 #include "art/sound/SoundSet.h"
 #include "platform/SceneObject.h"
@@ -12,11 +15,23 @@ namespace {
 
 using namespace vel;
 
-// The whole sound set, as the loading scene makes it.
+// The whole sound set, the music on its worker included.
 void BM_SynthesizeSoundSet(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(SoundSet::Synthesize());
 }
-BENCHMARK(BM_SynthesizeSoundSet)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SynthesizeSoundSet)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// What the loading step waits for: the set without the music, which goes on
+// being made on its worker (waited for outside the timing).
+void BM_SynthesizeSoundSetForTheLoadingStep(benchmark::State& state) {
+  for (auto _ : state) {
+    auto set = std::make_unique<SoundSet>(SoundSet::Synthesize());
+    state.PauseTiming();
+    set.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_SynthesizeSoundSetForTheLoadingStep)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The longest recipes, on their own.
 void BM_SynthesizeTraffic(benchmark::State& state) {
@@ -28,6 +43,17 @@ void BM_SynthesizeMusicTrack(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(sound::MusicTrack());
 }
 BENCHMARK(BM_SynthesizeMusicTrack)->Unit(benchmark::kMillisecond);
+
+// Measuring the track's loudness and scaling it to the table's.
+void BM_LevelMusicTrack(benchmark::State& state) {
+  const synth::Buffer track = sound::MusicTrack();
+  for (auto _ : state) {
+    synth::Buffer copy = track;
+    sound::LevelTo(copy, SoundCategory::MUSIC, sound::ClipShape::LOOP);
+    benchmark::DoNotOptimize(copy.data());
+  }
+}
+BENCHMARK(BM_LevelMusicTrack)->Unit(benchmark::kMillisecond);
 
 // A busy frame's worth of sound requests through the manager: a score with
 // its restart check, a combo with a crash and a random variant.
