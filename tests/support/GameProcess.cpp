@@ -11,6 +11,8 @@
 #include <cstring>
 #include <thread>
 
+#include "../platform/TemporaryFolder.h"
+
 extern char** environ;
 
 namespace vel::test {
@@ -23,10 +25,15 @@ int ExitCodeOf(int status) {
   return -1;
 }
 
-// Starts program with args and the tests' environment changed by `environment`;
+// Starts program with args and the tests' environment changed by `changes`;
 // -1 when it cannot be started, with the reason in error.
-pid_t Spawn(const std::string& program, const std::vector<std::string>& args, const Environment& environment,
+pid_t Spawn(const std::string& program, const std::vector<std::string>& args, const Environment& changes,
             const posix_spawn_file_actions_t& actions, std::string& error) {
+  // A game in a window remembers it under the config folder: the tests' games
+  // share a throwaway one, never the machine's, unless a test names its own.
+  static const TemporaryFolder config;
+  Environment environment = changes;
+  environment.try_emplace("XDG_CONFIG_HOME", config.path);
   std::vector<std::string> argStrings{program};
   argStrings.insert(argStrings.end(), args.begin(), args.end());
   std::vector<std::string> envStrings;
