@@ -57,13 +57,6 @@ if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
 fi
 
 echo "No display found: the autoplay bot plays one run headless instead." >&2
-# Sound libraries look for a per-user runtime folder and complain when there
-# is none; a private one for this run keeps their line out of the message.
-if [ ! -d "${XDG_RUNTIME_DIR:-}" ]; then
-  XDG_RUNTIME_DIR=$(mktemp -d "${TMPDIR:-/tmp}/vellorin-runtime.XXXXXX")
-  export XDG_RUNTIME_DIR
-  trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
-fi
 # Ten hours of game time, far more than the bot needs to lose its first run (under
 # an hour), and a few seconds of the machine's.
-"$build/vellorin" --headless --autoplay --runs 1 --frames 2160000 "$@"
+exec "$build/vellorin" --headless --autoplay --runs 1 --frames 2160000 "$@"
