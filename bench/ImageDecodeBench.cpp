@@ -2,7 +2,7 @@
 // memory: decoded where the frame loop polls a worker (the game's way), and
 // for comparison decoded inside one frame. Counters: the longest main-thread
 // frame while the picture is decoded, and how far the resident memory peaked
-// above where it stood.
+// above where it stood. One decode a run, five runs: read the medians.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <stb/stb_image.h>
@@ -78,7 +78,12 @@ void BM_DecodeOnWorker(benchmark::State& state) {
   }
   Report(state, longestFrame, peakAbove);
 }
-BENCHMARK(BM_DecodeOnWorker)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_DecodeOnWorker)
+    ->DenseRange(0, 3)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1)
+    ->Repetitions(5);
 
 // The same pictures decoded inside the frame: the frame is as long as the decode.
 void BM_DecodeInTheFrame(benchmark::State& state) {
@@ -95,7 +100,12 @@ void BM_DecodeInTheFrame(benchmark::State& state) {
   }
   Report(state, longestFrame, peakAbove);
 }
-BENCHMARK(BM_DecodeInTheFrame)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_DecodeInTheFrame)
+    ->DenseRange(0, 3)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1)
+    ->Repetitions(5);
 
 // The decoder the game used before, for the record: stb_image inside the
 // frame. It is not made for untrusted input; the game's own assets alone
@@ -116,6 +126,11 @@ void BM_StbInTheFrame(benchmark::State& state) {
   }
   Report(state, longestFrame, peakAbove);
 }
-BENCHMARK(BM_StbInTheFrame)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_StbInTheFrame)
+    ->DenseRange(0, 3)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1)
+    ->Repetitions(5);
 
 }  // namespace
