@@ -18,7 +18,7 @@
 #include "gameplay/GameManager.h"
 #include "gameplay/player/PlayerObject.h"
 #include "gameplay/street/StreetObject.h"
-#include "platform/Physics.h"
+#include "platform/Random.h"
 #include "platform/SceneObject.h"
 #include "platform/Time.h"
 #include "platform/render/Camera.h"
@@ -221,6 +221,28 @@ class CourierVisibilityTest : public ::testing::TestWithParam<int> {
     return {body.box, whole.box, EdgeContrast(with, without, whole)};
   }
 
+  static bool HasRow(const std::vector<INGAME_OBJECT>& kinds) {
+    for (Transform* child : GameManager::Instance().streetGroup->Children()) {
+      const auto* row = child->Object().GetComponent<StreetObject>();
+      if (row && row->initialized && std::find(kinds.begin(), kinds.end(), row->ingameObject) != kinds.end())
+        return true;
+    }
+    return false;
+  }
+
+  // Streets are drawn at random: builds the level's street again from other
+  // seeds until it has a row of each of these groups of kinds.
+  static bool BuildStreetWith(const std::vector<std::vector<INGAME_OBJECT>>& groups) {
+    GameManager& session = GameManager::Instance();
+    for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+      if (std::all_of(groups.begin(), groups.end(), HasRow)) return true;
+      Random::Seed(seed);
+      session.ResetGameArea();
+      session.InitGame();
+    }
+    return std::all_of(groups.begin(), groups.end(), HasRow);
+  }
+
   // Puts the courier in the middle of the first row of one of these kinds and lets the camera catch up.
   bool StandOn(const std::vector<INGAME_OBJECT>& kinds) {
     for (Transform* child : GameManager::Instance().streetGroup->Children()) {
@@ -273,10 +295,14 @@ TEST_P(CourierOnEveryRowTest, TheCourierStandsOffEveryKindOfRow) {
     std::vector<INGAME_OBJECT> kinds;
   };
   using K = INGAME_OBJECT;
-  for (const Row& row :
-       {Row{"lane", {K::ROAD_SINGLE, K::ROAD_START, K::ROAD_MIDDLE, K::ROAD_END}}, Row{"river", {K::RIVER}},
-        Row{"park", {K::PARK}}, Row{"middle pavement", {K::PAVEMENT_MIDDLE}},
-        Row{"lower pavement", {K::PAVEMENT_END_DOWN}}}) {
+  const std::vector<Row> rows{Row{"lane", {K::ROAD_SINGLE, K::ROAD_START, K::ROAD_MIDDLE, K::ROAD_END}},
+                              Row{"river", {K::RIVER}}, Row{"park", {K::PARK}},
+                              Row{"middle pavement", {K::PAVEMENT_MIDDLE}},
+                              Row{"lower pavement", {K::PAVEMENT_END_DOWN}}};
+  std::vector<std::vector<INGAME_OBJECT>> groups;
+  for (const Row& row : rows) groups.push_back(row.kinds);
+  ASSERT_TRUE(BuildStreetWith(groups)) << "no street of twenty had every kind of row";
+  for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     ASSERT_TRUE(StandOn(row.kinds)) << "this street has no " << row.name;
     const Measure m = MeasureCourier();
@@ -287,7 +313,7 @@ TEST_P(CourierOnEveryRowTest, TheCourierStandsOffEveryKindOfRow) {
   }
 }
 
-// Level 9 (seed 1) has roads of one and of several lanes, rivers and a park.
+// Level 9: eleven rows, among them rivers and parks.
 INSTANTIATE_TEST_SUITE_P(LevelNine, CourierOnEveryRowTest, ::testing::Values(9));
 
 }  // namespace
