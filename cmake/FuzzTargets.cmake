@@ -4,7 +4,8 @@
 # VELLORIN_FUZZ_DIR, all made by the target fuzz_targets; without clang++
 # there are none.
 set(VELLORIN_FUZZ_TARGETS record_file_fuzz image_decode_fuzz crosspromo_json_fuzz address_policy_fuzz
-                          games_service_file_fuzz scenario_script_fuzz command_line_fuzz translation_table_fuzz)
+                          games_service_file_fuzz scenario_script_fuzz command_line_fuzz translation_table_fuzz
+                          replay_file_fuzz)
 set(VELLORIN_FUZZ_DIR ${CMAKE_BINARY_DIR}/fuzz)
 
 if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
