@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Pictures and a level table of the clips the sound review named, from two
 # builds side by side: tools/sound-pictures.sh OLD_VELLORIN NEW_VELLORIN OUT_DIR
-# Writes OUT_DIR/<clip>.png (old on the left or on top, new beside or under it)
-# and prints a Markdown table of loudness, true peak and band levels.
+# Writes OUT_DIR/<clip>.png (old on the left or on top, new beside or under it),
+# a picture of the new music track, and prints a Markdown table of loudness, true peak and band levels.
 set -euo pipefail
 
 if [ $# -ne 3 ]; then
@@ -40,6 +40,10 @@ picture() {
 picture player_hit_ground hstack 480x400 6000
 picture bridge_creak_1 hstack 480x400 6000
 picture fire vstack 900x300 8000
+# The new music alone: its sections show as the melody's contours come and go.
+ffmpeg -hide_banner -loglevel error -y -i "$work/new/music_track_1.wav" \
+  -lavfi "showspectrumpic=s=1200x300:legend=1:fscale=log:start=40:stop=6000:scale=log:drange=80" \
+  "$out/music_track_1.png"
 
 echo "| clip | build | length s | loudness LUFS | true peak dBTP | < 250 Hz dB | 200-400 Hz dB | > 1 kHz dB |"
 echo "|---|---|---|---|---|---|---|---|"
