@@ -16,8 +16,9 @@ KeptReplays::~KeptReplays() {
 }
 
 std::optional<std::string> KeptReplays::LastRun() const {
-  if (recorder.Shelf().LastKept().empty()) return std::nullopt;
-  return recorder.Shelf().LastKept();
+  std::string last = recorder.Shelf().LastKept();
+  if (last.empty()) return std::nullopt;
+  return last;
 }
 
 std::optional<std::string> KeptReplays::BestRun() const {

@@ -47,13 +47,21 @@ bool ReplayShelf::Keep(const Replay& replay, std::string& error) {
   std::vector<long> numbers = RunNumbers(folder);
   const std::string path = RunFile(folder, numbers.empty() ? 1 : numbers.back() + 1);
   if (!replay_file::Write(path, replay, error)) return false;
-  lastKept = path;
+  {
+    const std::lock_guard lock(lastKeptMutex);
+    lastKept = path;
+  }
   const std::size_t kept = static_cast<std::size_t>(KEPT_RUNS - 1);
   for (std::size_t i = 0; numbers.size() > kept && i < numbers.size() - kept; ++i) {
     std::string ignored;
     files::RemoveFile(RunFile(folder, numbers[i]), ignored);
   }
   return KeepIfBest(replay, error);
+}
+
+std::string ReplayShelf::LastKept() const {
+  const std::lock_guard lock(lastKeptMutex);
+  return lastKept;
 }
 
 bool ReplayShelf::KeepIfBest(const Replay& replay, std::string& error) const {

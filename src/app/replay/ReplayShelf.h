@@ -1,4 +1,5 @@
 #pragma once
+#include <mutex>
 #include <string>
 
 #include "app/replay/Replay.h"
@@ -13,15 +14,18 @@ class ReplayShelf {
   static constexpr const char* BEST_FILE_NAME = "best.vreplay";
 
   explicit ReplayShelf(std::string folder) : folder(std::move(folder)) {}
+  ReplayShelf(const ReplayShelf&) = delete;
+  ReplayShelf& operator=(const ReplayShelf&) = delete;
   // Writes the run, drops the oldest beyond the kept ones; false with a reason when it could not be written.
   bool Keep(const Replay& replay, std::string& error);
   const std::string& Folder() const { return folder; }
-  // The file the last Keep wrote.
-  const std::string& LastKept() const { return lastKept; }
+  // The file the last Keep wrote; Keep may run on another thread.
+  std::string LastKept() const;
 
  private:
   bool KeepIfBest(const Replay& replay, std::string& error) const;
   std::string folder;
+  mutable std::mutex lastKeptMutex;
   std::string lastKept;
 };
 

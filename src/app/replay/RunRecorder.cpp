@@ -27,6 +27,7 @@ RunRecorder::RunRecorder(Device& device, std::string replaysFolder)
 }
 
 RunRecorder::~RunRecorder() {
+  WaitForWrites();
   GameState::OnChanged.Remove(this);
   GameManager::OnRunStarting.Remove(this);
   GameManager::OnRunFinished.Remove(this);
@@ -116,6 +117,10 @@ void RunRecorder::OnEndOfFrame() {
   if (endsThisFrame) Keep();
 }
 
+void RunRecorder::WaitForWrites() {
+  if (writing.valid()) writing.get();
+}
+
 void RunRecorder::KeepRunInProgress() {
   if (!replay || !runStarted) return;
   const std::uint32_t last = static_cast<std::uint32_t>(frames - 1);
@@ -125,9 +130,13 @@ void RunRecorder::KeepRunInProgress() {
   Keep();
 }
 
+// Flushing the file to the disk takes longer than a frame: a thread of its own writes it.
 void RunRecorder::Keep() {
-  std::string error;
-  if (!shelf.Keep(*replay, error)) std::cerr << "vellorin: the run's replay was not kept: " << error << '\n';
+  WaitForWrites();
+  writing = std::async(std::launch::async, [this, run = *replay] {
+    std::string error;
+    if (!shelf.Keep(run, error)) std::cerr << "vellorin: the run's replay was not kept: " << error << '\n';
+  });
   lastKept = std::move(replay);
   lastKeptSeconds = runSeconds;
   lastKeptNumber = runNumber;

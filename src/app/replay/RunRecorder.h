@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <future>
 #include <optional>
 #include <string>
 #include <vector>
@@ -45,6 +46,8 @@ class RunRecorder : public Device {
   double LastKeptSeconds() const { return lastKeptSeconds; }
   long LastKeptNumber() const { return lastKeptNumber; }
   const ReplayShelf& Shelf() const { return shelf; }
+  // Until the runs kept so far are on the disk: they are written off the frame loop.
+  void WaitForWrites();
 
   void WaitForNextFrame() override { device.WaitForNextFrame(); }
   void PollEvents(std::vector<InputEvent>& events) override;
@@ -82,6 +85,7 @@ class RunRecorder : public Device {
   std::optional<Replay> lastKept;
   double lastKeptSeconds = 0;
   long lastKeptNumber = 0;
+  std::future<void> writing;
 };
 
 }  // namespace vel

@@ -38,6 +38,7 @@ TEST(KeptReplaysTest, NamesTheLastAndBestRunsAndStartsAViewer) {
       game.Frame();
     }
     ASSERT_EQ(GAMESTATE::GAMEEND_MENU, GameState::Current());
+    recorder.WaitForWrites();
     EXPECT_EQ(data.File("replays/run-000001.vreplay"), replays.LastRun().value_or(""));
     EXPECT_EQ(data.File("replays/best.vreplay"), replays.BestRun().value_or(""));
     std::string error;
