@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <span>
 
 namespace vel::sound {
 
@@ -30,25 +31,24 @@ constexpr std::array<Chord, 8> CONTRAST_CHORDS{F, G, EM, AM, DM, G, C, C};
 
 // What plays in a section.
 struct Arrangement {
-  const Chord* chords;
-  int chordCount;
-  bool drums;
-  bool halfTime;  // kick on one, snare on three
-  bool theme;
-  bool contrast;
-  bool bells;
+  std::span<const Chord> chords;  // one a bar, over and over
+  bool drums = false;
+  bool halfTime = false;  // kick on one, snare on three
+  bool theme = false;
+  bool contrast = false;
+  bool bells = false;
 };
 
 enum Part { INTRO_LIGHT = 0, INTRO_DRUMS, MAIN, CONTRAST, RETURN, TAG_DRUMS, TAG_LIGHT };
 constexpr std::array<int, 7> SECTION_BARS{4, 4, 16, 16, 16, 4, 4};
 constexpr std::array<Arrangement, 7> ARRANGEMENTS{{
-    {THEME_CHORDS.data(), 4, false, false, false, false, false},
-    {THEME_CHORDS.data(), 4, true, false, false, false, false},
-    {THEME_CHORDS.data(), 4, true, false, true, false, false},
-    {CONTRAST_CHORDS.data(), 8, true, true, false, true, false},
-    {THEME_CHORDS.data(), 4, true, false, true, false, true},
-    {THEME_CHORDS.data(), 4, true, false, false, false, false},
-    {THEME_CHORDS.data(), 4, false, false, false, false, false},
+    {.chords = THEME_CHORDS},
+    {.chords = THEME_CHORDS, .drums = true},
+    {.chords = THEME_CHORDS, .drums = true, .theme = true},
+    {.chords = CONTRAST_CHORDS, .drums = true, .halfTime = true, .contrast = true},
+    {.chords = THEME_CHORDS, .drums = true, .theme = true, .bells = true},
+    {.chords = THEME_CHORDS, .drums = true},
+    {.chords = THEME_CHORDS},
 }};
 
 constexpr int TotalBars() {
@@ -225,15 +225,13 @@ void PlaceDrums(Stamps& stamps, int bar, const Arrangement& part) {
 }
 
 void PlaceHarmony(Stamps& stamps, int bar, int barInSection, const Arrangement& part) {
-  const int chordIndex = barInSection % part.chordCount;
-  const Chord& chord = part.chords[chordIndex];
-  const int chordKey = chord.root * 1000 + chord.voicing[0] * 10 + chord.voicing[2] % 10;
+  const Chord& chord = part.chords[static_cast<std::size_t>(barInSection) % part.chords.size()];
   for (int beat = 0; beat < BEATS_PER_BAR; ++beat) {
     const double at = (bar * BEATS_PER_BAR + beat) * BEAT;
     const double offBeat = at + BEAT / 2;
     stamps.Place(BASS + chord.root, at, 1, [&] { return BassNote(chord.root); });
     stamps.Place(BASS + chord.root + 12, offBeat, 1, [&] { return BassNote(chord.root + 12); });
-    stamps.Place(STAB + chordKey, offBeat, 1, [&] { return Stab(chord); });
+    stamps.Place(STAB + chord.root, offBeat, 1, [&] { return Stab(chord); });  // no two chords share a root
     if (part.bells) {
       // Up and down the chord an octave over the stab, on every eighth.
       constexpr std::array<std::size_t, 4> ORDER{0, 1, 2, 1};
