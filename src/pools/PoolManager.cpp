@@ -4,6 +4,7 @@
 #include <string>
 
 #include "config/GameConfig.h"
+#include "data/BallCollection.h"
 #include "data/DataManager.h"
 #include "data/StorageManager.h"
 #include "framework/StartupEvents.h"
@@ -79,11 +80,7 @@ void PoolManager::BuildInventory() {
       InventoryObject& object = category.objects[o];
       object.pool = std::make_shared<GameObjectPool>(object.prefab, object.poolSize);
       key.clear();
-      key.append(GameConfig::SAVE_UNLOCKED_INVENTORYOBJECT_PREFIX)
-          .append(GameConfig::SAVE_SEPARATOR)
-          .append(std::to_string(category.id))
-          .append(GameConfig::SAVE_SEPARATOR)
-          .append(std::to_string(object.id));
+      BallCollection::AppendUnlockedKey(key, category.id, object.id);
       object.unlocked = storage.Has(key) && storage.LoadBool(key);
       // Ids outside the table cannot be looked up by id; positional access still works.
       if (category.id < 0 || category.id > static_cast<int>(n) || object.id < 0 ||

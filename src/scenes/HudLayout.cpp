@@ -9,12 +9,16 @@
 #include "ui/TapButton.h"
 #include "ui/UIManager.h"
 #include "ui/UiBuild.h"
+#include "ui/WorldPointer.h"
 
 namespace vel {
 
 namespace {
 
 using namespace ui_look;
+
+// From where the courier's feet are seen to the finger's tip.
+constexpr glm::vec2 FINGER_BELOW_COURIER{0, -30};
 
 Text& AddHudText(RectTransform& rect, const std::string& text, float fontSize, Color color) {
   Text& label = ui_build::AddText(rect, text, fontSize, color);
@@ -25,12 +29,17 @@ Text& AddHudText(RectTransform& rect, const std::string& text, float fontSize, C
 
 void BuildTapHint(UIManager& ui, SceneObject& hud) {
   using namespace ui_build;
-  RectTransform& tap = MakeRect("TapIndicator", hud, BOTTOM, BOTTOM, {0.5f, 0}, {0, 70}, {700, 330});
-  RectTransform& finger = MakeRect("Finger", tap.Object(), TOP, TOP, {0.5f, 1}, {0, 0}, {240, 220});
+  RectTransform& tap = MakeFullRect("TapIndicator", hud);
+  // The finger's tip, at its top, just under the courier, wherever it runs.
+  RectTransform& finger = MakeRect("Finger", tap.Object(), CENTRE, CENTRE, {0.5f, 1}, {0, 0}, {240, 220});
+  auto& pointer = finger.Object().AddComponent<WorldPointer>();
+  pointer.rect = &finger;
+  pointer.labels = &ui.worldLabels;
+  pointer.offset = FINGER_BELOW_COURIER;
   auto& button = tap.Object().AddComponent<TapButton>();
   button.tapIconLabel =
       &AddHudText(finger, std::string(icons::ICON_FINGER), TapButton::ICON_FINGER_SIZE, WHITE);
-  RectTransform& hint = MakeRect("Hint", tap.Object(), BOTTOM, BOTTOM, {0.5f, 0}, {0, 0}, {700, 100});
+  RectTransform& hint = MakeRect("Hint", tap.Object(), BOTTOM, BOTTOM, {0.5f, 0}, {0, 70}, {700, 100});
   Text& text = AddLocalizedText(hint, text_keys::TAP_HINT, 42, WHITE);
   text.bold = true;
   text.shadowColor = SHADOW;
@@ -124,6 +133,7 @@ void BuildIngameHud(UIManager& ui, SceneObject& safeArea) {
 
   RectTransform& bonus = MakeRect("PowerupBonus", hud.Object(), TOP, TOP, {0.5f, 1}, {0, -290}, {700, 70});
   ui.hud.powerupBonusMessage = &bonus.Object();
+  ui.worldLabels.keepClear = {&bonus, score.Object().GetComponent<RectTransform>()};
   ui.hud.powerupBonusLabel = &AddHudText(bonus, "", 46, WHITE);
   ui.hud.powerupBonusLabel->text.reserve(POWERUP_BONUS_LINE_ROOM);
   ui.hud.powerupBonusLabel->bold = true;

@@ -89,7 +89,15 @@ void BuildInventoryMenu(UIManager& ui, SceneObject& safeArea) {
   ui.inventory.selectButtonLabel = &AddText(caption, "", 56, WHITE);
   ui.inventory.selectButtonLabel->raycastTarget = false;
   ui.mainButtons.push_back(&select);
+  ui.inventory.selectButtonRest = select.Object().GetComponent<RectTransform>()->anchoredPosition;
   select.Object().SetActive(false);
+
+  RectTransform& notice = MakeRect("Notice", menu.Object(), BOTTOM, BOTTOM, {0.5f, 0}, {0, 420}, {700, 70});
+  ui.inventory.noticeLabel = &AddText(notice, "", 40, GOLD);
+  ui.inventory.noticeLabel->bold = true;
+  ui.inventory.noticeLabel->shadowColor = SHADOW;
+  ui.inventory.noticeLabel->raycastTarget = false;
+  notice.Object().SetActive(false);
 
   Button& back = MakeButton(menu.Object(), "InventoryBackClicked", BOTTOM, {0, 150}, {150, 130}, SECONDARY,
                             icons::ICON_BACK, {}, 64);

@@ -19,10 +19,12 @@
 #include "platform/render/Camera.h"
 #include "pools/PoolManager.h"
 #include "scenes/CanvasLayouts.h"
+#include "scenes/ChosenBallLayout.h"
 #include "scenes/Layers.h"
 #include "scenes/Palette.h"
 #include "scenes/PoolTemplates.h"
 #include "scenes/Scenes.h"
+#include "scenes/UiLook.h"
 #include "services/ScreenshotCamera.h"
 #include "services/ScreenshotManager.h"
 #include "ui/CanvasConfig.h"
@@ -43,6 +45,8 @@ constexpr float EFFECT_DURATION = 1.0f;
 constexpr int COIN_SPRITE_PIXELS = 96;
 constexpr std::size_t FLYING_GROUP_ROOM = 64;
 constexpr Color SKY{0.56f, 0.82f, 0.95f, 1};
+// From the canvas's top middle, where the ball on the main menu stands.
+constexpr glm::vec2 MENU_BALL_SPOT{250, -560};
 
 struct MainSceneRefs {
   Manager* manager = nullptr;
@@ -178,6 +182,15 @@ void BuildWorld(MainSceneRefs& refs) {
   BuildPoolTemplates(*refs.manager->poolManager);
 }
 
+// The player's ball bounces on the pavement by the title's right end, in
+// front of the street's first houses.
+void BuildMenuBall(UIManager& ui) {
+  using namespace ui_build;
+  RectTransform& spot = MakeRect("ChosenBallSpot", *ui.mainMenu.root, ui_look::TOP, ui_look::TOP,
+                                 {0.5f, 0.5f}, MENU_BALL_SPOT, {1, 1});
+  BuildChosenBallStand(ui, spot.Object(), nullptr, 0);
+}
+
 void BuildMainCanvas(MainSceneRefs& refs) {
   using namespace ui_build;
   UIManager& ui = *refs.manager->uiManager;
@@ -198,6 +211,7 @@ void BuildMainCanvas(MainSceneRefs& refs) {
   ui.worldLabels.group->GetTransform().ReserveChildren(FLYING_GROUP_ROOM);
   BuildIngameHud(ui, safeArea.Object());
   BuildMainMenu(ui, safeArea.Object());
+  BuildMenuBall(ui);
   BuildSignInLabel(ui);
   BuildInventoryMenu(ui, safeArea.Object());
   BuildGiftMenu(ui, safeArea.Object());

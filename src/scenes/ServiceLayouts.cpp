@@ -128,6 +128,7 @@ Button& BuildLeaderboardsScreen(UIManager& ui, SceneObject& canvas) {
   RectTransform& root = MakeFullRect("LeaderboardsScreen", canvas);
   MakeDimmer("Background", root.Object());
   RectTransform& window = MakeWindow("Window", root.Object(), {640, 860}, text_keys::LEADERBOARDS);
+  window.anchoredPosition = {0, 60};  // over the whole game-end window it opens from
   ui.leaderboards.bestLabel = &MakeFigure(window.Object(), text_keys::HIGHSCORE, -150);
   ui.leaderboards.totalLabel = &MakeFigure(window.Object(), text_keys::TOTAL_SCORE, -330);
   RectTransform& place = MakeRect("Place", window.Object(), TOP, TOP, {0.5f, 1}, {0, -530}, {580, 110});

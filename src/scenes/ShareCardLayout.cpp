@@ -4,6 +4,7 @@
 #include "platform/Physics.h"
 #include "platform/render/Camera.h"
 #include "scenes/CanvasLayouts.h"
+#include "scenes/ChosenBallLayout.h"
 #include "scenes/Layers.h"
 #include "scenes/UiLook.h"
 #include "text/TextKeys.h"
@@ -23,6 +24,7 @@ constexpr Color CARD_CAPTION{0.7f, 0.8f, 0.92f, 1};
 constexpr glm::vec2 CARD_SIZE{620, 440};
 // The card stands low, leaving the street and the courier above it in view.
 constexpr float CARD_BOTTOM = 130;
+constexpr glm::vec2 CARD_BALL_SPOT{230, CARD_BOTTOM + 520};
 
 Text& AddCardText(RectTransform& rect, const std::string& text, float fontSize, Color color) {
   Text& label = ui_build::AddText(rect, text, fontSize, color);
@@ -75,6 +77,10 @@ void BuildShareCard(UIManager& ui, SceneObject& screenshotCamera) {
   canvas.GetComponent<Canvas>()->camera = screenshotCamera.GetComponent<Camera>();
   BuildTitle(canvas);
   BuildScores(ui, canvas);
+  // The player's ball beside the card, on the street over its top right corner.
+  RectTransform& spot =
+      MakeRect("ChosenBallSpot", canvas, BOTTOM, BOTTOM, {0.5f, 0.5f}, CARD_BALL_SPOT, {1, 1});
+  BuildChosenBallStand(ui, spot.Object(), screenshotCamera.GetComponent<Camera>(), canvas.layer);
 }
 
 }  // namespace vel

@@ -99,6 +99,8 @@ inline constexpr std::string_view BALL_LEGENDARY_1 = "BALL_LEGENDARY_1";
 inline constexpr std::string_view SHARE_PICTURE_SAVED = "SHARE_PICTURE_SAVED";
 inline constexpr std::string_view SHARE_PICTURE_NOT_SAVED = "SHARE_PICTURE_NOT_SAVED";
 inline constexpr std::string_view TAGLINE = "TAGLINE";
+inline constexpr std::string_view COINS_MISSING = "COINS_MISSING";
+inline constexpr std::string_view LEVEL_CAPTION = "LEVEL_CAPTION";
 
 inline constexpr std::array ALL{
     SETTINGS,
@@ -194,6 +196,8 @@ inline constexpr std::array ALL{
     SHARE_PICTURE_SAVED,
     SHARE_PICTURE_NOT_SAVED,
     TAGLINE,
+    COINS_MISSING,
+    LEVEL_CAPTION,
 };
 
 }  // namespace vel::text_keys

@@ -1,6 +1,7 @@
 #include "ui/TimerButton.h"
 
 #include <cstdio>
+#include <utility>
 
 #include "config/GameConfig.h"
 #include "data/DataManager.h"
@@ -30,8 +31,9 @@ void Grow(SceneObject& object, float delay) {
   Tweens::Scale(object, GameConfig::VECTOR3_ONE, POP_TIME).SetEase(Ease::OUT_BACK).SetDelay(delay);
 }
 
+// Slow at first, so the part leaving still fills the button while the other grows.
 void Shrink(SceneObject& object, float delay) {
-  Tweens::Scale(object, GameConfig::VECTOR3_NEAR_ZERO, POP_TIME).SetEase(Ease::IN_BACK).SetDelay(delay);
+  Tweens::Scale(object, GameConfig::VECTOR3_NEAR_ZERO, POP_TIME).SetEase(Ease::IN_QUAD).SetDelay(delay);
 }
 
 }  // namespace
@@ -94,23 +96,25 @@ void TimerButton::ClearTweens() {
   Object().transform.localScale = GameConfig::VECTOR3_ONE;
 }
 
-// One cycle: icon in, shown, out; time in, shown, out; again for ever.
+// The icon grows in, then icon and time take turns: the one leaving shrinks
+// while the other grows over it, so the button never shows empty.
 Routine TimerButton::AlternateIconAndTime() {
   if (!icon || !label) co_return;
   label->SetActive(false);
   icon->transform.localScale = GameConfig::VECTOR3_NEAR_ZERO;
   icon->SetActive(true);
+  Grow(*icon, 0);
+  SceneObject* shown = icon;
+  SceneObject* next = label;
   while (true) {
-    for (SceneObject* part : {icon, label}) {
-      part->transform.localScale = GameConfig::VECTOR3_NEAR_ZERO;
-      part->SetActive(true);
-      Grow(*part, 0);
-      Shrink(*part, POP_TIME + SHOWN_TIME);
-      co_await WaitSeconds{2 * POP_TIME + SHOWN_TIME};
-      part->SetActive(false);
-    }
-    icon->transform.localScale = GameConfig::VECTOR3_NEAR_ZERO;
-    icon->SetActive(true);
+    co_await WaitSeconds{POP_TIME + SHOWN_TIME};
+    next->transform.localScale = GameConfig::VECTOR3_NEAR_ZERO;
+    next->SetActive(true);
+    Grow(*next, 0);
+    Shrink(*shown, 0);
+    co_await WaitSeconds{POP_TIME};
+    shown->SetActive(false);
+    std::swap(shown, next);
   }
 }
 

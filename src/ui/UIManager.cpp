@@ -130,6 +130,7 @@ void UIManager::OnLocalManagersInitialized() {
 }
 
 void UIManager::OnObjectPoolsInitialized() {
+  inventory.LoadCollection();
   GameManager::Instance().CreateDemoScene();
   ShowMainMenu();
 }

@@ -68,7 +68,7 @@ class UIManager : public GenericSingleton<UIManager>, public GameplayView {
   HudScreen hud;
   MainMenuScreen mainMenu;
   SignInButton signIn;
-  InventoryScreen inventory;
+  InventoryScreen inventory{currencyStringBuilder};
   GiftScreen gift;
   MessageOverlay message{*this};
   GameEndScreen gameEnd{currencyStringBuilder, message};
@@ -256,6 +256,7 @@ class UIManager : public GenericSingleton<UIManager>, public GameplayView {
   void MainMenuToGameplay();
   void PrepareRunBehindCover();
   void EndContinueInGameEndMenu();
+  void CloseInventoryToMainMenu();
   void OnRunFinished(const RunResult& run);
 };
 

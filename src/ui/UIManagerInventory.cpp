@@ -16,13 +16,26 @@ void UIManager::ShowInventoryCategory(int categoryIndex) {
   inventory.ShowCategory(categoryIndex, ui3DObjectsCamera, ui3DObjectsLayer);
 }
 
+// A locked ball is bought; an owned one becomes the player's, and the
+// inventory closes to the main menu, where it bounces beside the title.
 void UIManager::InventoryMenuSelectButtonClicked() {
-  if (inventory.FocusedUnlocked()) MainMenuPlayClicked();
+  if (!inventory.FocusedUnlocked()) {
+    inventory.BuyFocused();
+    return;
+  }
+  AudioManager::Instance().PlaySound(SOUND::BUTTON_CLICK);
+  if (!MayMove(MenuPress::INVENTORY_BACK)) return;
+  inventory.ChooseFocused();
+  CloseInventoryToMainMenu();
 }
 
 void UIManager::InventoryBackClicked() {
   AudioManager::Instance().PlaySound(SOUND::BACK_BUTTON_CLICK);
   if (!MayMove(MenuPress::INVENTORY_BACK)) return;
+  CloseInventoryToMainMenu();
+}
+
+void UIManager::CloseInventoryToMainMenu() {
   GameState::Set(GAMESTATE::LOADING_MAIN_MENU);
   HideInventoryMenu(false);
   ShowMainMenu();

@@ -60,4 +60,9 @@ void Bind(Button& button, UIManager& ui, void (UIManager::*handler)()) {
   button.onClick = [&ui, handler] { (ui.*handler)(); };
 }
 
+void SetLayerOfTree(SceneObject& object, int layer) {
+  object.layer = layer;
+  for (Transform* child : object.transform.Children()) SetLayerOfTree(child->Object(), layer);
+}
+
 }  // namespace vel::ui_build

@@ -25,6 +25,9 @@ RectTransform& MakeRect(const std::string& name, SceneObject& parent, glm::vec2 
 RectTransform& MakeFullRect(const std::string& name, SceneObject& parent);
 Image& AddImage(RectTransform& rect, Color color);
 Text& AddText(RectTransform& rect, const std::string& text, float fontSize, Color color);
+// The object and everything under it on the layer, so the camera that draws
+// the layer sees all of a model.
+void SetLayerOfTree(SceneObject& object, int layer);
 // A click runs the handler on the UI controller.
 void Bind(Button& button, UIManager& ui, void (UIManager::*handler)());
 

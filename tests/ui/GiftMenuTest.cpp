@@ -62,7 +62,7 @@ class GiftMenuTest : public MenuFixture {
   }
 };
 
-TEST_F(GiftMenuTest, OpeningAGiftGrantsItAtOnceAndTheCounterCountsInTwoCoinStepsAfterEightTenths) {
+TEST_F(GiftMenuTest, OpeningAGiftGrantsItAtOnceAndTheCounterCountsItInAsTheCoinsLand) {
   SetCoins(0);
   Seconds(0.5);
   MakeGiftReady();
@@ -88,19 +88,25 @@ TEST_F(GiftMenuTest, OpeningAGiftGrantsItAtOnceAndTheCounterCountsInTwoCoinSteps
   EXPECT_EQ(20, FlyingCoins()) << "at most twenty coins fly";
   EXPECT_EQ("0<sprite=coin>", Ui().coinCounter.label->text);
 
-  std::vector<std::string> seen;
-  double firstStep = 0;
-  while (Ui().coinCounter.label->text != std::to_string(reward) + "<sprite=coin>" &&
-         Time::time < granted + 3) {
+  // Each landing coin counts its share in; the last one brings the counter to the reward.
+  const auto shown = [] { return std::stoi(Ui().coinCounter.label->text); };
+  int flying = FlyingCoins();
+  int before = shown();
+  while (flying > 0 && Time::time < granted + 3) {
     Frames(1);
-    const std::string& shown = Ui().coinCounter.label->text;
-    if (firstStep == 0 && shown != "0<sprite=coin>") firstStep = Time::time;
-    if (seen.empty() || seen.back() != shown) seen.push_back(shown);
+    const int now = FlyingCoins();
+    if (now == flying) {
+      EXPECT_EQ(before, shown()) << "no coin landed, the counter stands";
+    } else {
+      EXPECT_GT(shown(), before) << "a coin landed";
+    }
+    EXPECT_EQ(now == 0, shown() == reward) << "the counter reaches the reward with the last coin";
+    flying = now;
+    before = shown();
   }
-  EXPECT_NEAR(0.8, firstStep - granted, 2.5 / 60);
-  ASSERT_GE(seen.size(), 3u);
-  EXPECT_EQ("2<sprite=coin>", seen[1]) << "ceil(reward / 20) = 2 for every gift";
-  EXPECT_EQ("4<sprite=coin>", seen[2]);
+  EXPECT_EQ(0, flying);
+  Seconds(1);
+  EXPECT_EQ(std::to_string(reward) + "<sprite=coin>", Ui().coinCounter.label->text);
   EXPECT_EQ(reward, Wallet()) << "the coins only fly; the wallet already holds them";
 }
 

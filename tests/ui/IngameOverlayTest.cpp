@@ -9,6 +9,7 @@
 #include "app/AllocationCounter.h"
 #include "config/GameConfig.h"
 #include "platform/ui/Canvas.h"
+#include "text/LocalizationManager.h"
 
 namespace vel::test {
 namespace {
@@ -74,6 +75,34 @@ TEST_F(IngameOverlayTest, TheLevelTransitionNamesTheNewLevel) {
   EXPECT_FALSE(ui.transition.root->ActiveSelf());
   EXPECT_LT(ui.transition.label->Object().transform.localScale.x, 0.01f);
 }
+
+struct CaptionCase {
+  int language;
+  const char* level2;
+  const char* level3;
+};
+
+class LevelCaptionTest : public RunFixture, public ::testing::WithParamInterface<CaptionCase> {};
+
+// The level change's caption and the level overlay speak the player's language.
+TEST_P(LevelCaptionTest, TheLevelIsNamedInThePlayersLanguage) {
+  const CaptionCase& c = GetParam();
+  LocalizationManager::Instance().SetActiveLanguage(c.language);
+  StartRun();
+  Session().PlayerHitPickupArea();
+  Session().PlayerHitDeliveryArea();
+  UIManager& ui = UIManager::Instance();
+  EXPECT_EQ(c.level2, ui.transition.label->text);
+  ui.ShowIngameLevelOverlay(3);
+  EXPECT_EQ(c.level3, ui.hud.levelOverlayLabel->text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, LevelCaptionTest,
+                         ::testing::Values(CaptionCase{0, "LEVEL 2", "LEVEL 3"},
+                                           CaptionCase{1, "STUFE 2", "STUFE 3"},
+                                           CaptionCase{2, "NIVEL 2", "NIVEL 3"},
+                                           CaptionCase{3, "NIVEAU 2", "NIVEAU 3"}),
+                         [](const auto& p) { return std::to_string(p.param.language); });
 
 TEST_F(IngameOverlayTest, ThePowerupBarEmptiesOverFiveSecondsOrAtOnceWhenThePowerupEnds) {
   StartRun();

@@ -94,7 +94,8 @@ TEST_P(InventoryLockTest, TheStoredFlagGivesTheBallItsLookLabelAndLock) {
   ASSERT_TRUE(Open());
   const UIScrollViewItem& first = *Carousel().scrollviewItems.front();
   EXPECT_EQ(c.lockShown, Shows(Ui().inventory.lockIcon));
-  EXPECT_EQ(c.label, first.itemButtonLabel->text);
+  const std::string coin = DataManager::Instance().GetCurrency(CURRENCY_TYPE::COINS).smallTextSpriteTag;
+  EXPECT_EQ(c.unlocked ? std::string(c.label) : c.label + coin, first.itemButtonLabel->text);
   const std::vector<MeshRenderer*> parts = Parts(first);
   ASSERT_FALSE(parts.empty()) << "the ball is a model";
   for (const MeshRenderer* part : parts) {
@@ -108,12 +109,13 @@ TEST_P(InventoryLockTest, TheStoredFlagGivesTheBallItsLookLabelAndLock) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Flags, InventoryLockTest,
-                         ::testing::Values(LockCase{"Locked", false, true, "-"},
+                         ::testing::Values(LockCase{"Locked", false, true, "250"},
                                            LockCase{"Unlocked", true, false, "Classic"}),
                          [](const auto& p) { return std::string(p.param.name); });
 
 // The pooled ball comes back from a locked showing with the locked colour on it.
 TEST_F(InventoryTest, ABallUnlockedSinceItShowedLockedHasItsOwnColoursAgain) {
+  Ball(1).unlocked = false;
   ASSERT_TRUE(Open());
   ASSERT_TRUE(Parts(*Carousel().scrollviewItems.front()).front()->colorOverride);
   ASSERT_TRUE(Press("InventoryBackClicked"));
@@ -258,6 +260,7 @@ TEST_F(InventoryTest, AFingerDragsTheCarouselOnAndItSnapsToTheBallThatStopsInThe
 }
 
 TEST_F(InventoryTest, ADragStartingOnTheLockStillMovesTheCarousel) {
+  Ball(1).unlocked = false;
   ASSERT_TRUE(Open());
   ASSERT_TRUE(Shows(Ui().inventory.lockIcon));
   const glm::vec2 from =

@@ -23,11 +23,15 @@ namespace vel {
 
 namespace {
 
-constexpr float OPENING_GIFT_COUNTER_DELAY = 0.8f;
+// A gift's coins all land within their longest appearing, wait and flight;
+// the counter waits that long before it counts in what they did not bring.
+constexpr float FLYING_COIN_RANDOM_TIME = 0.25f;
+constexpr float OPENING_GIFT_COUNTER_DELAY = GameConfig::TIME_FLYING_COINS_SCALE +
+                                             GameConfig::TIME_FLYING_COINS_MOVEMENT +
+                                             3 * FLYING_COIN_RANDOM_TIME + 0.05f;
 constexpr float INVENTORY_MESSAGE_COUNTER_DELAY = 3.8f;
 constexpr int COUNTER_STEPS = 20;
 constexpr int COUNTER_FRAMES_PER_TICK = 3;
-constexpr float FLYING_COIN_RANDOM_TIME = 0.25f;
 constexpr float COIN_COUNTER_INSET_X = 100.0f;
 constexpr float COIN_COUNTER_INSET_Y = 130.0f;
 constexpr std::size_t FLYING_COINS_ROOM = 64;
@@ -38,10 +42,12 @@ bool InRun(GAMESTATE state) { return state == GAMESTATE::PLAYING || state == GAM
 
 CoinCounter::CoinCounter(Component& host, const WorldLabels& layer) : host(host), layer(layer) {
   flyingCoins.reserve(FLYING_COINS_ROOM);
+  launched.reserve(FLYING_COINS_ROOM);
 }
 
 void CoinCounter::SetText(int amount, const std::string& tag) {
   if (!label) return;
+  shownAmount = amount;
   std::string& text = label->text;
   // Room for any amount from the first call on, before play: the count
   // reaching another digit in a run needs no heap.
@@ -83,8 +89,12 @@ Routine CoinCounter::UpdateAmount(CURRENCY_TYPE type, int newAmount, int oldAmou
     counting = false;
     co_return;
   }
-  if (startDelay > 0) co_await WaitSeconds{startDelay};
-  if (animateCounter) {
+  if (startDelay > 0) {
+    co_await WaitSeconds{startDelay};
+    // Coins that landed meanwhile have counted themselves in.
+    oldAmount = shownAmount;
+  }
+  if (animateCounter && oldAmount != newAmount) {
     const int difference = std::abs(newAmount - oldAmount);
     const bool rising = newAmount > oldAmount;
     const int step =
@@ -110,6 +120,7 @@ Routine CoinCounter::UpdateAmount(CURRENCY_TYPE type, int newAmount, int oldAmou
 void CoinCounter::CreateFlyingCurrency(CURRENCY_TYPE type, int amount, glm::vec2 center,
                                        float maxOffsetFromCenter, glm::vec2 target, bool addCurrencyWhenDone,
                                        float startDelay) {
+  launched.clear();
   for (int i = 0; i < amount; ++i) {
     SceneObject* coin = PoolManager::Instance().GetCurrencyObject(type);
     if (!coin) continue;
@@ -122,13 +133,22 @@ void CoinCounter::CreateFlyingCurrency(CURRENCY_TYPE type, int amount, glm::vec2
     std::size_t slot = 0;
     while (slot < flyingCoins.size() && flyingCoins[slot].coin) ++slot;
     if (slot == flyingCoins.size()) flyingCoins.emplace_back();
-    flyingCoins[slot] = {coin, coin->GetComponent<RectTransform>(), from, target, type, addCurrencyWhenDone};
+    flyingCoins[slot] = {coin, coin->GetComponent<RectTransform>(), from, target, type, addCurrencyWhenDone,
+                         0};
+    launched.push_back(slot);
     Tweens::Scale(*coin, GameConfig::VECTOR3_ONE,
                   GameConfig::TIME_FLYING_COINS_SCALE + Random::Range(0.0f, FLYING_COIN_RANDOM_TIME))
         .SetEase(GameConfig::ANIMATION_FLYING_COINS_SCALE)
         .SetDelay(startDelay)
         .SetOnComplete([this, slot] { FlyCoin(slot); });
   }
+  // Coins that only fly bring what the wallet already holds and the counter
+  // does not show yet, a share each, so it counts as they land.
+  if (addCurrencyWhenDone || launched.empty() || !DataManager::Exists()) return;
+  const int unshown = DataManager::Instance().GetCurrencyAmount(type) - shownAmount;
+  const int n = static_cast<int>(launched.size());
+  for (int i = 0; i < n; ++i)
+    flyingCoins[launched[static_cast<std::size_t>(i)]].shows = unshown * (i + 1) / n - unshown * i / n;
 }
 
 void CoinCounter::FlyCoin(std::size_t slot) {
@@ -150,6 +170,10 @@ void CoinCounter::CoinArrived(std::size_t slot) {
   SceneObject* coin = std::exchange(flying.coin, nullptr);
   if (flying.addCurrencyWhenDone)
     DataManager::Instance().AddCurrency(1, CURRENCY_TYPE::COINS, !InRun(GameState::Current()));
+  if (flying.shows != 0) {
+    SetText(shownAmount + flying.shows, DataManager::Instance().GetCurrency(flying.type).bigTextSpriteTag);
+    AudioManager::Instance().PlaySound(SOUND::COIN_HIT_COUNTER);
+  }
   coin->SetParent(nullptr, true);
   PoolManager::Instance().ReturnCurrencyObject(flying.type, *coin);
 }

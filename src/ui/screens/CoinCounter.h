@@ -20,7 +20,8 @@ class Text;
 class WorldLabels;
 
 // The coin counter in the top corner, counting any change in, and the coins
-// that fly to it over the world's labels.
+// that fly to it over the world's labels; a gift's coins count themselves in
+// as they land.
 class CoinCounter {
  public:
   CoinCounter(Component& host, const WorldLabels& layer);
@@ -58,8 +59,11 @@ class CoinCounter {
     glm::vec2 target{0.0f};
     CURRENCY_TYPE type = CURRENCY_TYPE::NONE;
     bool addCurrencyWhenDone = false;
+    int shows = 0;  // coins the counter counts in when this one lands
   };
   std::vector<FlyingCoin> flyingCoins;
+  std::vector<std::size_t> launched;
+  int shownAmount = 0;
 };
 
 }  // namespace vel

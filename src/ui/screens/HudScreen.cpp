@@ -4,6 +4,7 @@
 #include "gameplay/GameManager.h"
 #include "platform/Tween.h"
 #include "services/AudioManager.h"
+#include "ui/LevelCaption.h"
 #include "ui/MenuActions.h"
 #include "ui/PowerupBonusLine.h"
 
@@ -127,7 +128,7 @@ void HudScreen::ShowBonusMessage(const std::string& text) const {
 
 void HudScreen::ShowLevelOverlay(int level) const {
   if (!levelOverlay) return;
-  if (levelOverlayLabel) levelOverlayLabel->text = "LEVEL " + std::to_string(level);
+  if (levelOverlayLabel) WriteLevelCaption(levelOverlayLabel->text, level);
   Image* fill = levelOverlayImage;
   if (fill) {
     fill->fillOrigin = 0;

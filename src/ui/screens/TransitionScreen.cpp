@@ -5,6 +5,7 @@
 #include "platform/Tween.h"
 #include "platform/ui/Canvas.h"
 #include "services/AudioManager.h"
+#include "ui/LevelCaption.h"
 
 namespace vel {
 
@@ -44,8 +45,7 @@ void TransitionScreen::FadeOutCover() const {
 
 void TransitionScreen::SlideIn(int level) const {
   if (level > 0 && label) {
-    textBuilder = "LEVEL ";
-    textBuilder += std::to_string(level);
+    WriteLevelCaption(textBuilder, level);
     label->text = textBuilder;
     SceneObject& caption = label->Object();
     Tweens::Cancel(caption);

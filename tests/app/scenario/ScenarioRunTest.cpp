@@ -123,8 +123,8 @@ TEST(ScenarioMenuTest, DragAndArrowsMoveTheInventorysFocus) {
   const nlohmann::json& opened = run.dumps[0]["inventory"];
   EXPECT_EQ(0, opened["category"]);
   EXPECT_EQ(1, opened["object"]);
-  EXPECT_EQ(false, opened["unlocked"]);
-  EXPECT_EQ(true, opened["locked"]);
+  EXPECT_EQ(true, opened["unlocked"]) << "every player owns the first ball";
+  EXPECT_EQ(false, opened["locked"]);
   const int dragged = run.dumps[1]["inventory"]["object"].get<int>();
   EXPECT_GT(dragged, 1);
   EXPECT_EQ(dragged - 1, run.dumps[2]["inventory"]["object"]);
