@@ -101,6 +101,18 @@ inline constexpr std::string_view SHARE_PICTURE_NOT_SAVED = "SHARE_PICTURE_NOT_S
 inline constexpr std::string_view TAGLINE = "TAGLINE";
 inline constexpr std::string_view COINS_MISSING = "COINS_MISSING";
 inline constexpr std::string_view LEVEL_CAPTION = "LEVEL_CAPTION";
+inline constexpr std::string_view SIGNING_IN = "SIGNING_IN";
+inline constexpr std::string_view SIGNED_IN = "SIGNED_IN";
+inline constexpr std::string_view SIGN_IN_FAILED = "SIGN_IN_FAILED";
+inline constexpr std::string_view SIGNED_OUT = "SIGNED_OUT";
+inline constexpr std::string_view LINK_NOT_OPENED = "LINK_NOT_OPENED";
+inline constexpr std::string_view FOLDER_NOT_OPENED = "FOLDER_NOT_OPENED";
+inline constexpr std::string_view VERSION = "VERSION";
+inline constexpr std::string_view LIBRARIES = "LIBRARIES";
+inline constexpr std::string_view FONTS = "FONTS";
+inline constexpr std::string_view SOUND_AND_COMFORT = "SOUND_AND_COMFORT";
+inline constexpr std::string_view REDUCE_MOTION = "REDUCE_MOTION";
+inline constexpr std::string_view COLOUR_SAFE = "COLOUR_SAFE";
 
 inline constexpr std::array ALL{
     SETTINGS,
@@ -198,6 +210,18 @@ inline constexpr std::array ALL{
     TAGLINE,
     COINS_MISSING,
     LEVEL_CAPTION,
+    SIGNING_IN,
+    SIGNED_IN,
+    SIGN_IN_FAILED,
+    SIGNED_OUT,
+    LINK_NOT_OPENED,
+    FOLDER_NOT_OPENED,
+    VERSION,
+    LIBRARIES,
+    FONTS,
+    SOUND_AND_COMFORT,
+    REDUCE_MOTION,
+    COLOUR_SAFE,
 };
 
 }  // namespace vel::text_keys

@@ -9,6 +9,7 @@ namespace vel::icons {
 inline constexpr std::string_view ICON_ACHIEVEMENTS = "\uf091";              // a: trophy
 inline constexpr std::string_view ICON_BACK = "\uf060";                      // c: arrow left
 inline constexpr std::string_view ICON_CLOSE = "\uf00d";                     // e: cross
+inline constexpr std::string_view ICON_ERROR = "\uf06a";                     // f: exclamation in a circle
 inline constexpr std::string_view ICON_FINGER = "\uf25a";                    // j: pointing hand
 inline constexpr std::string_view ICON_FINGER_TAP = "\uf0a6";                // l: hand tapping up
 inline constexpr std::string_view ICON_GIFT = "\uf06b";                      // k: gift
