@@ -1,6 +1,7 @@
 #include "pools/PoolManager.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "config/GameConfig.h"
@@ -14,9 +15,12 @@ namespace vel {
 
 namespace {
 
-// A quarter more than are out, and a few besides: the mix of a street's
-// kinds drifts by a few standard deviations over a long run, not more.
+// A quarter more than are out and a few besides, or six times the square
+// root of how many are out where that is more: how many of a kind are out
+// wanders like a sum of random draws, by about that square root, and over
+// hours of play by up to five times as much.
 constexpr std::size_t SPARE_SHARE = 4;
+constexpr double SPARE_DEVIATIONS = 6.0;
 constexpr std::size_t SPARE_MINIMUM = 16;
 
 template <class Entries>
@@ -127,7 +131,9 @@ void PoolManager::ReturnInGameObject(INGAME_OBJECT type, SceneObject& object) {
 }
 void PoolManager::KeepSpareInGame(INGAME_OBJECT type) {
   if (IPool<SceneObject*>* pool = IngamePool(type))
-    pool->KeepIdle(pool->OnLoan() / SPARE_SHARE + SPARE_MINIMUM);
+    pool->KeepIdle(std::max(
+        pool->OnLoan() / SPARE_SHARE + SPARE_MINIMUM,
+        static_cast<std::size_t>(SPARE_DEVIATIONS * std::sqrt(static_cast<double>(pool->OnLoan())))));
 }
 
 SceneObject* PoolManager::GetUIObject(UI_OBJECT type) { return Take(UIPool(type)); }

@@ -47,7 +47,7 @@ class PoolManager : public GenericSingleton<PoolManager> {
     ReturnInGameObject(type, *object);
     return nullptr;
   }
-  // Tops the kind's pool up to a share more idle objects than it has out: play
+  // Tops the kind's pool up to room for the drift of what it has out: play
   // hands out a random mix of kinds, and a pool that runs dry mid-run makes
   // objects in the middle of a frame.
   void KeepSpareInGame(INGAME_OBJECT type);
