@@ -29,6 +29,15 @@ inline constexpr std::string_view ICON_GOOGLE_PLAY_ACHIEVEMENTS = "\uf091";  // 
 inline constexpr std::string_view ICON_GOOGLE_PLAY_GAMES = "\uf11b";         // R: gamepad
 inline constexpr std::string_view ICON_GOOGLE_PLAY_LEADERBOARDS = "\uf080";  // S: bar chart
 inline constexpr std::string_view ICON_QUIT = "\uf08b";                      // the exit question's door
+// The screen-record button and menu, and the button that plays a run again.
+inline constexpr std::string_view ICON_RECORD = "\uf111";             // C: filled circle
+inline constexpr std::string_view ICON_STOP = "\uf04d";               // square
+inline constexpr std::string_view ICON_LIVESTREAM = "\uf2ce";         // w: broadcast
+inline constexpr std::string_view ICON_FACECAM_ON = "\uf030";         // i: camera
+inline constexpr std::string_view ICON_FACECAM_OFF = "\uf030\u00d7";  // h: camera crossed
+inline constexpr std::string_view ICON_MICROPHONE_ON = "\uf130";      // s: microphone
+inline constexpr std::string_view ICON_MICROPHONE_OFF = "\uf131";     // t: microphone struck out
+inline constexpr std::string_view ICON_REPLAY = "\uf008";             // film strip
 // The settings window's toggles; an icon font without crossed-out music, sound
 // or phone shows the plain one followed by a cross.
 inline constexpr std::string_view ICON_MUSIC_ON = "\uf001";             // q: note
