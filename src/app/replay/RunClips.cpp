@@ -1,6 +1,8 @@
 #include "app/replay/RunClips.h"
 
 #include <charconv>
+#include <chrono>
+#include <vector>
 
 #include "app/replay/ReplayFile.h"
 #include "platform/files/Files.h"
@@ -27,6 +29,7 @@ RecordedRunClips::RecordedRunClips(const RunRecorder& recorder, std::string prog
 
 RecordedRunClips::~RecordedRunClips() {
   ScreenRecordingManager::UseClipMaker(nullptr);
+  if (starting.valid()) renderer = starting.get().renderer;
   renderer.reset();
   std::string ignored;
   if (!scratchFile.empty()) files::RemoveFile(scratchFile, ignored);
@@ -45,7 +48,7 @@ std::optional<RunMark> RecordedRunClips::LastRunEnd() const {
 }
 
 bool RecordedRunClips::StartClip(RunMark from, RunMark to, const std::string& path, std::string& error) {
-  if (renderer) {
+  if (renderer || starting.valid()) {
     error = "a clip is being made already";
     return false;
   }
@@ -59,19 +62,30 @@ bool RecordedRunClips::StartClip(RunMark from, RunMark to, const std::string& pa
     error = "that run is no longer kept";
     return false;
   }
-  if (!files::PrepareFolder(scratchFolder, error)) return false;
   scratchFile = scratchFolder + "/clip-" + std::to_string(from.run) + ".vreplay";
-  if (!replay_file::Write(scratchFile, *run, error)) return false;
-  renderer = ChildProcess::Start(program, {"--replay", scratchFile, "--export", path, "--from",
-                                           Seconds(from.seconds), "--to", Seconds(to.seconds)});
-  if (!renderer) {
-    error = "cannot start " + program + " to render the clip";
-    return false;
-  }
+  const std::vector<std::string> args{"--replay", scratchFile,           "--export", path,
+                                      "--from",   Seconds(from.seconds), "--to",     Seconds(to.seconds)};
+  // The run's file is flushed to the disk before the renderer reads it: longer than a frame, so not on the
+  // game's.
+  starting = std::async(std::launch::async, [this, copy = *run, args]() -> Started {
+    Started started;
+    if (!files::PrepareFolder(scratchFolder, started.error) ||
+        !replay_file::Write(scratchFile, copy, started.error))
+      return started;
+    started.renderer = ChildProcess::Start(program, args);
+    if (!started.renderer) started.error = "cannot start " + program + " to render the clip";
+    return started;
+  });
   return true;
 }
 
 std::optional<ClipOutcome> RecordedRunClips::PollClip() {
+  if (starting.valid()) {
+    if (starting.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return std::nullopt;
+    Started started = starting.get();
+    if (!started.renderer) return ClipOutcome{false, started.error};
+    renderer = std::move(started.renderer);
+  }
   if (!renderer) return std::nullopt;
   const std::optional<int> code = renderer->Poll();
   if (!code) return std::nullopt;

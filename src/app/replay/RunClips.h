@@ -1,4 +1,5 @@
 #pragma once
+#include <future>
 #include <memory>
 #include <string>
 
@@ -31,6 +32,11 @@ class RecordedRunClips : public RunClipMaker {
   std::string program;
   std::string scratchFolder;
   std::string scratchFile;
+  struct Started {
+    std::unique_ptr<ChildProcess> renderer;
+    std::string error;
+  };
+  std::future<Started> starting;
   std::unique_ptr<ChildProcess> renderer;
 };
 
