@@ -55,13 +55,13 @@ void BuildContinueMenu(UIManager& ui, SceneObject& canvas) {
   backgroundTap.handler = "ContinueGameMenuBackgroundClicked";
   Bind(backgroundTap, ui, &UIManager::ContinueGameMenuBackgroundClicked);
 
-  RectTransform& window = MakeWindow("Window", root.Object(), {620, 760}, text_keys::CONTINUE_QUESTION);
+  RectTransform& window = MakeWindow("Window", root.Object(), {620, 960}, text_keys::CONTINUE_QUESTION);
   popup.popupWindowRect = &window;
   Bind(MakeButton(window.Object(), "ContinueGameMenuCloseClicked", TOP_RIGHT, {-20, -20}, {90, 90}, MUTED,
                   icons::ICON_CLOSE, {}, 44),
        ui, &UIManager::ContinueGameMenuCloseClicked);
 
-  RectTransform& clock = MakeRect("Countdown", window.Object(), CENTRE, CENTRE, CENTRE, {0, 60}, {280, 280});
+  RectTransform& clock = MakeRect("Countdown", window.Object(), CENTRE, CENTRE, CENTRE, {0, 130}, {280, 280});
   AddImage(clock, BADGE).cornerRadius = 140;
   RectTransform& fill = MakeFullRect("Fill", clock.Object());
   Image& ring = AddImage(fill, SECONDARY);
@@ -75,6 +75,15 @@ void BuildContinueMenu(UIManager& ui, SceneObject& canvas) {
   ui.continueMenu.countdownLabel = &AddInkText(face, "10", 120);
   ui.continueMenu.countdownLabel->bold = true;
 
+  // The video's button shows even where no video can be had, faded, with the line that says so.
+  Button& video = MakeButton(window.Object(), "ContinueGameMenuContinueWithVideoClicked", BOTTOM, {0, 380},
+                             {480, 120}, SECONDARY, icons::ICON_WATCH_REWARDED_AD, {}, 64);
+  Bind(video, ui, &UIManager::ContinueGameMenuContinueWithVideoClicked);
+  ui.continueMenu.watchVideoButton = &video;
+  RectTransform& help = MakeRect("VideoHelp", window.Object(), BOTTOM, BOTTOM, CENTRE, {0, 280}, {560, 56});
+  ui.continueMenu.watchVideoHelpText = &AddInkText(help, "", 36);
+  ui.continueMenu.watchVideoHelpText->color = MUTED;
+  ui.continueMenu.watchVideoHelpText->shrinkToFit = true;
   // The button stands high enough for its price to show under it inside the window.
   Button& pay = MakeButton(window.Object(), "ContinueGameMenuContinueWithCurrencyClicked", BOTTOM, {0, 170},
                            {480, 150}, PRIMARY, icons::ICON_PLAY, text_keys::CONTINUE, 58);

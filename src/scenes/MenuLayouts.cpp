@@ -31,10 +31,9 @@ void BuildTitle(SceneObject& menu) {
 }
 
 // The gift button counts down to the next gift and shows "Open" when it is due.
-void BuildGiftButton(UIManager& ui, SceneObject& menu) {
+void BuildGiftButton(UIManager& ui, SceneObject& row) {
   using namespace ui_build;
-  Button& button =
-      MakeButton(menu, "MainMenuGiftClicked", BOTTOM, {-200, 250}, {150, 150}, SECONDARY, {}, {}, 0);
+  Button& button = MakeButton(row, "MainMenuGiftClicked", CENTRE, {0, 0}, {150, 150}, SECONDARY, {}, {}, 0);
   Bind(button, ui, &UIManager::MainMenuGiftClicked);
   auto& timer = button.Object().AddComponent<TimerButton>();
   timer.button = &button;
@@ -62,12 +61,15 @@ void BuildMainMenu(UIManager& ui, SceneObject& safeArea) {
                             icons::ICON_PLAY, text_keys::PLAY, 80);
   Bind(play, ui, &UIManager::MainMenuPlayClicked);
   ui.mainButtons.push_back(&play);
-  BuildGiftButton(ui, menu.Object());
-  Bind(MakeButton(menu.Object(), "MainMenuSettingsClicked", BOTTOM, {0, 250}, {150, 150}, SECONDARY,
+  // The row under Play, centred by the menu on whatever of it shows.
+  RectTransform& row = MakeRect("ButtonRow", menu.Object(), BOTTOM, BOTTOM, CENTRE, {0, 250}, {600, 150});
+  ui.mainMenu.buttonRow = &row.Object();
+  BuildGiftButton(ui, row.Object());
+  Bind(MakeButton(row.Object(), "MainMenuSettingsClicked", CENTRE, {0, 0}, {150, 150}, SECONDARY,
                   icons::ICON_SETTINGS, {}, 70),
        ui, &UIManager::MainMenuSettingsClicked);
-  Button& games = MakeButton(menu.Object(), "MainMenuSocialClicked", BOTTOM, {200, 250}, {150, 150},
-                             SECONDARY, icons::ICON_GOOGLE_PLAY_GAMES, {}, 70);
+  Button& games = MakeButton(row.Object(), "MainMenuSocialClicked", CENTRE, {0, 0}, {150, 150}, SECONDARY,
+                             icons::ICON_GOOGLE_PLAY_GAMES, {}, 70);
   Bind(games, ui, &UIManager::MainMenuSocialClicked);
   ui.signIn.button = &games.Object();
   menu.Object().SetActive(false);
@@ -93,8 +95,9 @@ void BuildPauseMenu(UIManager& ui, SceneObject& canvas) {
   RectTransform& menu = MakeFullRect("PauseMenu", canvas);
   ui.pause.root = &menu.Object();
   MakeDimmer("Background", menu.Object());
-  RectTransform& window = MakeWindow("Window", menu.Object(), {600, 480}, text_keys::PAUSED);
-  Button& resume = MakeButton(window.Object(), "PauseMenuUnpauseClicked", BOTTOM, {0, 130}, {420, 150},
+  // Resume stands right under the title.
+  RectTransform& window = MakeWindow("Window", menu.Object(), {600, 370}, text_keys::PAUSED);
+  Button& resume = MakeButton(window.Object(), "PauseMenuUnpauseClicked", BOTTOM, {0, 110}, {420, 150},
                               PRIMARY, icons::ICON_PLAY, text_keys::RESUME, 66);
   Bind(resume, ui, &UIManager::PauseMenuUnpauseClicked);
   ui.mainButtons.push_back(&resume);

@@ -45,6 +45,19 @@ void BuildMessageOverlay(UIManager& ui, SceneObject& canvas) {
   ui.message.label = &AddText(label, "", 48, WHITE);
   ui.message.label->bold = true;
   root.Object().SetActive(false);
+  // The note leaves the screen to the player: it takes no touches.
+  RectTransform& note = MakeRect("Note", canvas, BOTTOM, BOTTOM, BOTTOM, {0, 20}, {640, 84});
+  Image& noteBack = AddImage(note, {0.05f, 0.1f, 0.2f, 0.85f});
+  noteBack.cornerRadius = 42;
+  noteBack.raycastTarget = false;
+  ui.message.noteRoot = &note.Object();
+  RectTransform& noteText = MakeRect("Text", note.Object(), {0, 0}, {1, 1}, CENTRE, {0, 0}, {-40, 0});
+  ui.message.noteLabel = &AddText(noteText, "", 38, WHITE);
+  ui.message.noteLabel->bold = true;
+  ui.message.noteLabel->wrap = false;
+  ui.message.noteLabel->shrinkToFit = true;
+  ui.message.noteLabel->raycastTarget = false;
+  note.Object().SetActive(false);
 }
 
 void BuildStartupCover(UIManager& ui, SceneObject& canvas) {

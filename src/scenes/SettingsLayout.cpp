@@ -2,6 +2,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/ui/ScrollRect.h"
 #include "scenes/CanvasLayouts.h"
 #include "scenes/UiLook.h"
 #include "text/LocalizationManager.h"
@@ -10,6 +11,7 @@
 #include "ui/Popup.h"
 #include "ui/UIManager.h"
 #include "ui/UiBuild.h"
+#include "ui/screens/CreditsText.h"
 
 namespace vel {
 
@@ -24,6 +26,14 @@ constexpr float TOGGLE_SPACING = 140.0f;
 constexpr float LANGUAGE_SPACING = 125.0f;
 constexpr float LANGUAGE_LIST_TOP = -230.0f;
 constexpr float LANGUAGE_LIST_HEIGHT = 740.0f;
+constexpr float WINDOW_CORNER = 54.0f;
+// The credits list, from the window's top down; the band above it starts under the title.
+constexpr float CREDITS_BAND_TOP = -150.0f;
+constexpr float CREDITS_LIST_TOP = -370.0f;
+constexpr float CREDITS_LIST_HEIGHT = 520.0f;
+constexpr float CREDITS_FONT_SIZE = 30.0f;
+// A line of the menus' font is this many times its size tall.
+constexpr float CREDITS_LINE_HEIGHT = 1.17f;
 
 using ui_build::Bind;
 
@@ -140,22 +150,68 @@ void BuildLanguagePage(UIManager& ui, SceneObject& window) {
     button.Object().GetComponent<RectTransform>()->sizeDelta.y = std::min(WIDE_BUTTON.y, spacing - 15);
     name->text = languages[i];
     button.onClick = [&ui, index] { ui.SettingsMenuSetLanguageClicked(index); };
+    ui.settings.languageButtons.push_back(button.Object().GetComponent<Image>());
+    RectTransform& tick = ui_build::MakeRect("Tick", button.Object(), {1, 0}, {1, 1}, {1, 0.5f}, {-20, 0},
+                                             {WIDE_BUTTON.y * 0.6f, 0});
+    Text& glyph = ui_build::AddText(tick, std::string(icons::ICON_OK), 48, WHITE);
+    glyph.raycastTarget = false;
+    glyph.wrap = false;
+    ui.settings.languageTicks.push_back(&tick.Object());
   }
+  ui.settings.languageColor = SECONDARY;
+  ui.settings.activeLanguageColor = PRIMARY;
   MakeBackButton(page, ui, "SettingsMenuLanguageBackClicked", &UIManager::SettingsMenuLanguageBackClicked);
   page.SetActive(false);
+}
+
+// The list of libraries and fonts scrolls in a viewport between two bands of
+// the window's colour, which hide what has scrolled out of it: the canvas
+// draws later parts over earlier ones and clips nothing. The list never runs
+// past the bands, so the title and the back button stay clear.
+void BuildCreditsList(UIManager& ui, SceneObject& page) {
+  using namespace ui_build;
+  RectTransform& viewport =
+      MakeRect("Viewport", page, TOP, TOP, {0.5f, 1}, {0, CREDITS_LIST_TOP}, {600, CREDITS_LIST_HEIGHT});
+  // Clear, but it takes the finger that drags the list.
+  ui_build::AddImage(viewport, {0, 0, 0, 0});
+  const std::string list = CreditsList();
+  const auto lines = static_cast<float>(std::count(list.begin(), list.end(), '\n') + 1);
+  RectTransform& content = MakeRect("Content", viewport.Object(), TOP, TOP, {0.5f, 1}, {0, 0},
+                                    {600, lines * CREDITS_FONT_SIZE * CREDITS_LINE_HEIGHT});
+  Text& label = ui_build::AddText(content, list, CREDITS_FONT_SIZE, INK);
+  label.verticalAlign = Text::VerticalAlign::TOP;
+  label.wrap = false;
+  label.shrinkToFit = true;
+  label.raycastTarget = false;
+  ui.settings.creditsListLabel = &label;
+  auto& scroll = viewport.Object().AddComponent<ScrollRect>();
+  scroll.viewport = &viewport;
+  scroll.content = &content;
+  scroll.horizontal = false;
+  scroll.vertical = true;
+  const float listBottom = WINDOW_SIZE.y + CREDITS_LIST_TOP - CREDITS_LIST_HEIGHT;
+  RectTransform& above = MakeRect("BandAbove", page, {0, 1}, {1, 1}, {0.5f, 1}, {0, CREDITS_BAND_TOP},
+                                  {0, CREDITS_BAND_TOP - CREDITS_LIST_TOP});
+  AddImage(above, WINDOW).raycastTarget = false;
+  RectTransform& below = MakeRect("BandBelow", page, {0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, listBottom});
+  Image& belowBand = AddImage(below, WINDOW);
+  belowBand.cornerRadius = WINDOW_CORNER;
+  belowBand.raycastTarget = false;
 }
 
 void BuildCreditsPage(UIManager& ui, SceneObject& window) {
   SceneObject& page = MakePage("SettingsSubmenuCredits", window);
   ui.settings.creditsPage = &page;
-  RectTransform& heading = ui_build::MakeRect("Heading", page, TOP, TOP, {0.5f, 1}, {0, -180}, {560, 70});
-  Text& headingLabel = AddLocalizedText(heading, text_keys::CREDITS, 50, SECONDARY);
+  BuildCreditsList(ui, page);
+  RectTransform& heading = ui_build::MakeRect("Heading", page, TOP, TOP, {0.5f, 1}, {0, -160}, {560, 64});
+  Text& headingLabel = AddLocalizedText(heading, text_keys::CREDITS, 48, SECONDARY);
   headingLabel.bold = true;
   headingLabel.raycastTarget = false;
-  RectTransform& text = ui_build::MakeRect("Text", page, TOP, TOP, {0.5f, 1}, {0, -280}, {560, 520});
-  Text& credits = AddLocalizedText(text, text_keys::CREDITS_TEXT, 44, INK);
-  credits.verticalAlign = Text::VerticalAlign::TOP;
-  credits.raycastTarget = false;
+  RectTransform& text = ui_build::MakeRect("Text", page, TOP, TOP, {0.5f, 1}, {0, -226}, {600, 130});
+  Text& header = ui_build::AddText(text, CreditsHeader(), 32, INK);
+  header.verticalAlign = Text::VerticalAlign::TOP;
+  header.raycastTarget = false;
+  ui.settings.creditsHeaderLabel = &header;
   MakeBackButton(page, ui, "SettingsMenuCreditsBackClicked", &UIManager::SettingsMenuCreditsBackClicked);
   page.SetActive(false);
 }

@@ -6,6 +6,7 @@
 #include "config/Enums.h"
 #include "marketing/AnalyticsManager.h"
 #include "platform/SceneObject.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "services/AudioManager.h"
 #include "text/LocalizationManager.h"
@@ -26,6 +27,12 @@ inline void Log(ANALYTICS_EVENT event) {
 inline std::string Localized(std::string_view key) { return LocalizationManager::Instance().Get(key); }
 inline void SetText(Text* label, const std::string& text) {
   if (label) label->text = text;
+}
+// A button that cannot be pressed shows faded.
+inline void SetPressable(Button& button, bool pressable) {
+  constexpr float DISABLED_ALPHA = 0.45f;
+  button.interactable = pressable;
+  if (auto* image = button.Object().GetComponent<Image>()) image->color.a = pressable ? 1.0f : DISABLED_ALPHA;
 }
 
 }  // namespace vel::menu_actions

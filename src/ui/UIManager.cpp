@@ -136,6 +136,7 @@ void UIManager::OnObjectPoolsInitialized() {
 }
 
 void UIManager::ShowMainMenu() {
+  signIn.Show();
   mainMenu.Show(true);
   GameState::Set(GAMESTATE::MAIN_MENU);
   OnMainMenuLoaded.Raise();
@@ -218,7 +219,7 @@ void UIManager::ExitGameMenuYesClicked() {
 }
 
 void UIManager::OnDeviceBackButtonClicked() {
-  if (message.Showing() || ServiceWindowTookBackButton()) return;
+  if (message.Showing() || WindowTookBackButton()) return;
   if (const MenuMove* move = MenuMoves::ForBack(GameState::Current())) (this->*move->act)();
 }
 

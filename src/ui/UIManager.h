@@ -67,7 +67,7 @@ class UIManager : public GenericSingleton<UIManager>, public GameplayView {
   WorldLabels worldLabels{currencyStringBuilder};
   HudScreen hud;
   MainMenuScreen mainMenu;
-  SignInButton signIn;
+  SignInButton signIn{message};
   InventoryScreen inventory{currencyStringBuilder};
   GiftScreen gift;
   MessageOverlay message{*this};
@@ -76,12 +76,12 @@ class UIManager : public GenericSingleton<UIManager>, public GameplayView {
   ContinueScreen continueMenu{*this, currencyStringBuilder};
   PauseScreen pause;
   ExitQuestion exitQuestion;
-  SettingsScreen settings;
+  SettingsScreen settings{message};
   NotificationQuestion notification;
   LeaderboardsWindow leaderboards;
   AchievementsWindow achievements;
   CrosspromoWindow crosspromo;
-  AdConsentPopup adConsent;
+  AdConsentPopup adConsent{*this};
   TransitionScreen transition{currencyStringBuilder};
 
   std::array<bool, 2> managerStates{};
@@ -125,8 +125,9 @@ class UIManager : public GenericSingleton<UIManager>, public GameplayView {
   void GameEndMenuGiftClicked();
   void GameEndMenuShareScoreClicked() { gameEnd.ShareScoreClicked(); }
   void GameEndShareScreenshot() { gameEnd.ShareScreenshot(); }
-  void GameEndMenuAchievementsClicked() { gameEnd.AchievementsClicked(); }
-  void GameEndMenuLeaderboardsClicked() { gameEnd.LeaderboardsClicked(); }
+  // Signed out, these sign in, saying so; signed in, they open our screens of the service.
+  void GameEndMenuAchievementsClicked();
+  void GameEndMenuLeaderboardsClicked();
   void GameEndMenuRateGameClicked();
 
   // Settings window (UIManagerSettings.cpp).
@@ -245,8 +246,8 @@ class UIManager : public GenericSingleton<UIManager>, public GameplayView {
   void OnAchievementsScreenRequested() { achievements.Show(); }
   void AddServiceListeners();
   void RemoveServiceListeners();
-  // The windows of the services take the back button first; true when one did.
-  bool ServiceWindowTookBackButton();
+  // A window of the services, or a page of the settings, takes the back button first; true when one did.
+  bool WindowTookBackButton();
   void GiftShrunk();
   void PressVisibleMainButton();
   // Whether the press is a move the menus allow now; a refused one is logged.

@@ -1,7 +1,9 @@
+#include "config/GameConfig.h"
 #include "data/DataManager.h"
 #include "framework/GameState.h"
 #include "gameplay/GameManager.h"
 #include "services/HardwareManager.h"
+#include "ui/DesktopLinks.h"
 #include "ui/MenuActions.h"
 #include "ui/UIManager.h"
 
@@ -86,6 +88,9 @@ void UIManager::GameEndMenuHomeClicked() {
   ShowMainMenu();
 }
 
-void UIManager::GameEndMenuRateGameClicked() { Click(SOUND::BUTTON_CLICK); }
+void UIManager::GameEndMenuRateGameClicked() {
+  Click(SOUND::BUTTON_CLICK);
+  desktop_links::OpenStorePage(message, GameConfig::GAME_BUNDLE_IDENTIFIER);
+}
 
 }  // namespace vel

@@ -93,6 +93,8 @@ void UIManager::GiftMenuBackClicked() {
 }
 
 void UIManager::ShowNotificationMenu(bool /*animate*/) {
+  // The models camera draws over the canvas; the question must not sit under the gift.
+  Show(ui3DObjectsCamera, false);
   notification.Show();
   GameState::Set(GAMESTATE::NOTIFICATION_MENU);
   DataManager::Instance().SetGiftsBeforeNotificationPermission(

@@ -1,10 +1,14 @@
 #include "framework/GameState.h"
 #include "marketing/AdManager.h"
 #include "marketing/CrosspromoAdScript.h"
+#include "services/AchievementsManager.h"
 #include "services/AdConsentManager.h"
 #include "services/AudioManager.h"
+#include "services/LeaderboardsManager.h"
 #include "services/LocalGamesService.h"
 #include "services/QualityManager.h"
+#include "services/SocialManager.h"
+#include "ui/MenuActions.h"
 #include "ui/UIManager.h"
 
 namespace vel {
@@ -15,6 +19,8 @@ void UIManager::AddServiceListeners() {
   LocalGamesService::OnLeaderboardsScreenRequested.Add(
       this, [this](const LeaderboardsScreen& screen) { OnLeaderboardsScreenRequested(screen); });
   LocalGamesService::OnAchievementsScreenRequested.Add(this, [this] { OnAchievementsScreenRequested(); });
+  SocialManager::OnGooglePlayGamesLogInSuccess.Add(this, [this] { signIn.Answered(true); });
+  SocialManager::OnGooglePlayGamesLogInFailed.Add(this, [this] { signIn.Answered(false); });
   QualityManager::OnQualityIndicatorShown.Add(this, [this](bool shown) {
     if (shown) {
       hud.ShowQualityIndicator();
@@ -29,6 +35,8 @@ void UIManager::RemoveServiceListeners() {
   CrosspromoAdScript::OnCrosspromoAdCloseClicked.Remove(this);
   LocalGamesService::OnLeaderboardsScreenRequested.Remove(this);
   LocalGamesService::OnAchievementsScreenRequested.Remove(this);
+  SocialManager::OnGooglePlayGamesLogInSuccess.Remove(this);
+  SocialManager::OnGooglePlayGamesLogInFailed.Remove(this);
   QualityManager::OnQualityIndicatorShown.Remove(this);
 }
 
@@ -41,6 +49,16 @@ void UIManager::AdConsentOkClicked() {
   GameState::Set(GAMESTATE::MAIN_MENU);
 }
 
+void UIManager::GameEndMenuAchievementsClicked() {
+  menu_actions::Click(SOUND::BUTTON_CLICK);
+  if (!signIn.SignInFirst()) AchievementsManager::Instance().ShowAchievements();
+}
+
+void UIManager::GameEndMenuLeaderboardsClicked() {
+  menu_actions::Click(SOUND::BUTTON_CLICK);
+  if (!signIn.SignInFirst()) LeaderboardsManager::Instance().ShowLeaderboards();
+}
+
 void UIManager::CrosspromoMenuCloseClicked() { CrosspromoAdScript::OnCrosspromoAdCloseClicked.Raise(); }
 
 void UIManager::CrosspromoMenuAdClicked() { CrosspromoAdScript::OnCrosspromoAdClicked.Raise(); }
@@ -51,8 +69,8 @@ void UIManager::GamesServiceScreenCloseClicked() {
   achievements.Hide();
 }
 
-bool UIManager::ServiceWindowTookBackButton() {
-  if (adConsent.Showing()) return true;
+bool UIManager::WindowTookBackButton() {
+  if (adConsent.TookBackButton()) return true;
   if (crosspromo.Showing()) {
     CrosspromoMenuCloseClicked();
     return true;
@@ -61,7 +79,8 @@ bool UIManager::ServiceWindowTookBackButton() {
     GamesServiceScreenCloseClicked();
     return true;
   }
-  return false;
+  // On the language or credits page, back goes to the settings' main page first.
+  return GameState::Current() == GAMESTATE::SETTINGS_MENU && settings.BackOnePage();
 }
 
 }  // namespace vel

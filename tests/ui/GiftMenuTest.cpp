@@ -214,5 +214,51 @@ TEST_F(GiftMenuTest, TheBackButtonLeavesTheGiftMenuAndDeclinesTheQuestion) {
   EXPECT_EQ(GAMESTATE::MAIN_MENU, State()) << "asked before, and no gift opened since";
 }
 
+// With no gift ready, the game-end menu's gift button opens a menu with
+// nothing to open: its own back button leads out.
+TEST_F(GiftMenuTest, FromTheGameEndMenuWithNoGiftReadyTheBackButtonLeadsOut) {
+  OpenLeaveAndDecline();
+  ASSERT_GT(DataManager::Instance().GetTimeUntilNextGift(), 0);
+  SetCoins(0);
+  StartRun();
+  Crash();
+  ASSERT_TRUE(RunUntil([] { return CanvasPointer::FindPressable("GameEndMenuGiftClicked") != nullptr; }, 5));
+  ASSERT_TRUE(Press("GameEndMenuGiftClicked"));
+  ASSERT_EQ(GAMESTATE::GIFT_MENU, State());
+  ASSERT_TRUE(Press("GiftMenuBackClicked"));
+  EXPECT_EQ(GAMESTATE::MAIN_MENU, State());
+  EXPECT_FALSE(Shows(Ui().gift.root));
+  EXPECT_TRUE(Shows(Ui().mainMenu.root));
+}
+
+// The way back waits while the gift opens, then pops in after the reward.
+TEST_F(GiftMenuTest, TheBackButtonShowsBeforeOpeningAndComesBackAfterTheReward) {
+  MakeGiftReady();
+  ASSERT_TRUE(Press("MainMenuGiftClicked"));
+  EXPECT_NE(nullptr, CanvasPointer::FindPressable("GiftMenuBackClicked"));
+  ASSERT_TRUE(Press("GiftMenuOpenGiftClicked"));
+  EXPECT_EQ(nullptr, CanvasPointer::FindPressable("GiftMenuBackClicked")) << "not while the gift opens";
+  EXPECT_TRUE(RunUntil([] { return CanvasPointer::FindPressable("GiftMenuBackClicked") != nullptr; }, 5));
+}
+
+// However quickly the question is answered after it was asked, it goes with
+// the gift menu, and its buttons no longer act.
+TEST_F(GiftMenuTest, TheQuestionClosesWithTheGiftMenuWhenAnsweredAsItComesIn) {
+  OpenGift();
+  ASSERT_TRUE(Press("GiftMenuBackClicked"));
+  ASSERT_EQ(GAMESTATE::NOTIFICATION_MENU, State());
+  EXPECT_FALSE(Shows(Ui().ui3DObjectsCamera)) << "the gift is not drawn over the question";
+  Frames(3);
+  ASSERT_TRUE(Ui().notification.window->Animating());
+  Back();
+  Seconds(0.5);
+  EXPECT_EQ(GAMESTATE::MAIN_MENU, State());
+  EXPECT_FALSE(Shows(&Ui().notification.window->Object()));
+  EXPECT_FALSE(Shows(Ui().gift.root));
+  EXPECT_EQ(nullptr, CanvasPointer::FindPressable("NotificationMenuYesClicked"));
+  EXPECT_EQ(nullptr, CanvasPointer::FindPressable("NotificationMenuCloseClicked"));
+  EXPECT_EQ(1, DataManager::Instance().GetNotificationsTimesDeclined());
+  EXPECT_FALSE(DataManager::Instance().GetSettingsNotificationsEnabled());
+}
 }  // namespace
 }  // namespace vel::test

@@ -79,6 +79,21 @@ TEST_F(ConsentPopupRoadTest, OnlyOkTakesItAwayAndOnceConfirmedItNeverComesBack) 
   EXPECT_FALSE(Shows(Ui().adConsent.root));
 }
 
+// Once the first start's popup can be read, the back button there quits the
+// game, as in the consent state.
+TEST_F(ConsentPopupRoadTest, TheBackButtonOnThePopupQuitsTheGame) {
+  Boot();
+  Back();
+  EXPECT_FALSE(Application::quitRequested) << "not while the start-up cover still fades over it";
+  Frames(60);
+  ASSERT_TRUE(Shows(Ui().adConsent.root));
+  analytics->sent.clear();
+  Back();
+  EXPECT_TRUE(Application::quitRequested);
+  EXPECT_EQ(std::vector<std::string>{"Quit_Game"}, analytics->Names());
+  EXPECT_FALSE(Shows(Ui().exitQuestion.window));
+}
+
 enum class Closing { CLOSE_BUTTON, BACK_BUTTON };
 
 class CrosspromoMenuTest : public test::CrosspromoFixture, public ::testing::WithParamInterface<Closing> {};
@@ -210,5 +225,41 @@ TEST_F(GamesServiceScreensTest, TheAchievementsScreenListsProgressAndSignedOutTh
   EXPECT_FALSE(Shows(Ui().achievements.root));
 }
 
+std::string Noted() { return Ui().message.NoteShowing() ? Reads(Ui().message.noteLabel) : ""; }
+
+// Signed out, the game-end menu's service buttons sign in and say so, and the
+// main menu's button says how its sign-in or sign-out went.
+TEST_F(GamesServiceScreensTest, SigningInAndOutIsToldInANoteThatLeavesTheScreenToThePlayer) {
+  Boot();
+  Press("AdConsentOkClicked");
+  Boot();
+  ASSERT_FALSE(Social().IsLoggedInToGooglePlay());
+  EXPECT_EQ("", Noted()) << "the start signs in by itself only once, and quietly";
+  Ui().GameEndMenuAchievementsClicked();
+  EXPECT_EQ("Signing in…", Noted());
+  EXPECT_FALSE(Shows(Ui().achievements.root));
+  ASSERT_TRUE(RunUntil([] { return Social().IsLoggedInToGooglePlay(); }, 1));
+  EXPECT_EQ("Signed in", Noted());
+  Ui().GameEndMenuAchievementsClicked();
+  EXPECT_TRUE(Shows(Ui().achievements.root)) << "signed in, our screen of the achievements";
+  ASSERT_TRUE(Press("GamesServiceScreenCloseClicked"));
+  EXPECT_TRUE(Press("MainMenuSocialClicked")) << "the note takes no touches";
+  EXPECT_EQ("Signed out", Noted());
+  ASSERT_TRUE(RunUntil([] { return Noted().empty(); }, 3)) << "the note goes by itself";
+  Ui().GameEndMenuLeaderboardsClicked();
+  EXPECT_EQ("Signing in…", Noted());
+  EXPECT_FALSE(Shows(Ui().leaderboards.root));
+}
+
+TEST_F(GamesServiceScreensTest, ASignInThatFailsIsToldToo) {
+  Boot();
+  Press("AdConsentOkClicked");
+  GameSettings offline;
+  offline.gamesServiceOffline = true;
+  Boot(offline);
+  ASSERT_TRUE(Press("MainMenuSocialClicked"));
+  ASSERT_TRUE(RunUntil([] { return Noted() == "Could not sign in"; }, 1)) << Noted();
+  EXPECT_FALSE(Social().IsLoggedInToGooglePlay());
+}
 }  // namespace
 }  // namespace vel

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "../support/RecordingAnalytics.h"
+#include "BuildSettings.h"
 #include "MenuFixture.h"
 #include "config/GameConfig.h"
 #include "data/DataManager.h"
@@ -16,6 +17,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/RecordingAudioBackend.h"
 #include "platform/os/Links.h"
+#include "platform/ui/ScrollRect.h"
 #include "services/AudioManager.h"
 #include "services/NotificationManager.h"
 #include "services/SocialManager.h"
@@ -322,5 +324,121 @@ TEST_F(SettingsMenuTest, EachLinkLogsItsEventAndOpensItsAddressInTheBrowser) {
   }
 }
 
+TEST_F(SettingsMenuTest, ALinkTheDesktopWillNotOpenIsSaidOnScreenInThePlayersLanguage) {
+  Links::UseOpener([](const std::string&) { return false; });
+  struct Said {
+    int language;
+    const char* text;
+  };
+  const Said languages[] = {{0, "Could not open the web page"}, {1, "Die Webseite ließ sich nicht öffnen"}};
+  const char* handlers[] = {"SettingsMenuHomepageClicked",  "SettingsMenuFacebookClicked",
+                            "SettingsMenuTwitterClicked",   "SettingsMenuInstagramClicked",
+                            "SettingsMenuMoreGamesClicked", "SettingsMenuPrivacyPolicyClicked"};
+  for (const Said& said : languages) {
+    Ui().ApplyLanguage(said.language);
+    Open();
+    for (const char* handler : handlers) {
+      // The desktop is asked for the same address at most once a second.
+      device.AdvanceClock(1.5);
+      ASSERT_TRUE(Press(handler)) << handler;
+      EXPECT_TRUE(Ui().message.Showing()) << handler;
+      EXPECT_EQ(said.text, Reads(Ui().message.label)) << handler;
+      EXPECT_EQ(GAMESTATE::SETTINGS_MENU, State()) << "the game stays where it is";
+      Seconds(3.1);
+      EXPECT_FALSE(Ui().message.Showing()) << "the message goes by itself";
+    }
+    Close();
+  }
+}
+
+struct BackPageCase {
+  const char* name;
+  const char* open;
+};
+
+class SettingsBackPageTest : public SettingsMenuTest, public ::testing::WithParamInterface<BackPageCase> {};
+
+TEST_P(SettingsBackPageTest, TheBackButtonGoesBackOnePageThenClosesTheWindow) {
+  Open();
+  ASSERT_TRUE(Press(GetParam().open));
+  analytics->sent.clear();
+  device.Audio()->ClearRecords();
+  Back();
+  EXPECT_STREQ("main", Page());
+  EXPECT_EQ(GAMESTATE::SETTINGS_MENU, State());
+  EXPECT_TRUE(Shows(&Ui().settings.window->Object()));
+  EXPECT_EQ(std::vector<std::string>{"Settings_Menu"}, analytics->Names());
+  EXPECT_TRUE(Played("soundfxBackButtonClick"));
+  Back();
+  Seconds(0.5);
+  EXPECT_EQ(GAMESTATE::MAIN_MENU, State());
+  EXPECT_FALSE(Shows(&Ui().settings.window->Object()));
+  EXPECT_FALSE(Shows(Ui().exitQuestion.window));
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, SettingsBackPageTest,
+                         ::testing::Values(BackPageCase{"Languages", "SettingsMenuLanguageClicked"},
+                                           BackPageCase{"Credits", "SettingsMenuCreditsClicked"}),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+TEST_F(SettingsMenuTest, TheLanguageListMarksTheLanguageInUse) {
+  const auto marked = [] {
+    std::vector<std::size_t> ticked;
+    const SettingsScreen& settings = Ui().settings;
+    for (std::size_t i = 0; i < settings.languageTicks.size(); ++i) {
+      if (Shows(settings.languageTicks[i])) ticked.push_back(i);
+      EXPECT_EQ(Shows(settings.languageTicks[i]) ? settings.activeLanguageColor : settings.languageColor,
+                settings.languageButtons[i]->color)
+          << "language " << i;
+    }
+    return ticked;
+  };
+  Open();
+  ASSERT_TRUE(Press("SettingsMenuLanguageClicked"));
+  ASSERT_EQ(LocalizationManager::Instance().GetLanguages().size(), Ui().settings.languageTicks.size());
+  EXPECT_EQ(std::vector<std::size_t>{0}, marked());
+  ASSERT_TRUE(Press("SettingsMenuSetLanguageClicked(2)"));
+  ASSERT_TRUE(Press("SettingsMenuLanguageClicked"));
+  EXPECT_EQ(std::vector<std::size_t>{2}, marked());
+  Close();
+  Ui().ApplyLanguage(3);
+  Open();
+  EXPECT_EQ(std::vector<std::size_t>{3}, marked()) << "a language chosen elsewhere is marked too";
+}
+
+TEST_F(SettingsMenuTest, TheCreditsNameTheVersionAndTheLibrariesInThePlayersLanguage) {
+  Open();
+  ASSERT_TRUE(Press("SettingsMenuCreditsClicked"));
+  EXPECT_TRUE(Reads(Ui().settings.creditsHeaderLabel).starts_with("Version " VELLORIN_VERSION "\n"));
+  EXPECT_NE(std::string::npos,
+            Reads(Ui().settings.creditsListLabel).find("OpenAL Soft \xE2\x80\x94 LGPL-2.1+"));
+  ASSERT_TRUE(Press("SettingsMenuCreditsBackClicked"));
+  ASSERT_TRUE(Press("SettingsMenuLanguageClicked"));
+  ASSERT_TRUE(Press("SettingsMenuSetLanguageClicked(2)"));
+  EXPECT_TRUE(Reads(Ui().settings.creditsHeaderLabel).starts_with("Versión " VELLORIN_VERSION "\n"));
+  EXPECT_TRUE(Reads(Ui().settings.creditsListLabel).starts_with("<b>Bibliotecas</b>\n"));
+}
+
+// The list scrolls under the bands that hide it; scrolled either way it stays
+// clear of the title above and the back button below.
+TEST_F(SettingsMenuTest, TheCreditsListScrollsWithoutRunningPastItsBands) {
+  Open();
+  ASSERT_TRUE(Press("SettingsMenuCreditsClicked"));
+  const SceneObject& label = Ui().settings.creditsListLabel->Object();
+  const auto* content = label.GetComponent<RectTransform>();
+  const ScrollRect* scroll = label.transform.Parent()->Object().GetComponent<ScrollRect>();
+  ASSERT_NE(nullptr, scroll);
+  const float overflow = content->sizeDelta.y - scroll->viewport->sizeDelta.y;
+  EXPECT_GT(overflow, 0.0f) << "the list is longer than its viewport, so it scrolls";
+  const RectTransform* above = nullptr;
+  const RectTransform* below = nullptr;
+  for (const Transform* child : Ui().settings.creditsPage->transform.Children()) {
+    if (child->Object().name == "BandAbove") above = child->Object().GetComponent<RectTransform>();
+    if (child->Object().name == "BandBelow") below = child->Object().GetComponent<RectTransform>();
+  }
+  ASSERT_TRUE(above && below);
+  EXPECT_LE(overflow, above->sizeDelta.y);
+  EXPECT_LE(overflow, below->sizeDelta.y);
+}
 }  // namespace
 }  // namespace vel::test

@@ -5,7 +5,9 @@
 
 #include "config/GameConfig.h"
 #include "data/Currency.h"
+#include "marketing/AdManager.h"
 #include "platform/Component.h"
+#include "text/TextKeys.h"
 #include "ui/MenuActions.h"
 #include "ui/Popup.h"
 
@@ -30,6 +32,10 @@ void ContinueScreen::Open(const Currency& coins) {
   textBuilder = std::to_string(GameConfig::PRICE_GAME_CONTINUE);
   textBuilder += coins.smallTextSpriteTag;
   SetText(priceLabel, textBuilder);
+  const bool video = AdManager::Instance().IsRewardedAdAvailable();
+  if (watchVideoButton) SetPressable(*watchVideoButton, video);
+  SetText(watchVideoHelpText,
+          Localized(video ? text_keys::REWARDED_AD_AVAILABLE_FOR_CONTINUE : text_keys::AD_NOT_AVAILABLE));
   timerActive = true;
   SetCounter(CONTINUE_STEPS);
   if (window) window->Show(false);

@@ -6,13 +6,16 @@
 
 namespace vel {
 
+class Button;
 class Component;
 class Image;
 class Popup;
 class Text;
 struct Currency;
 
-// The window that offers to continue the run for coins, counting down from ten.
+// The window that offers to continue the run for coins, counting down from
+// ten, and after a video where one can be had: elsewhere its button shows
+// faded, with a line that says so.
 class ContinueScreen {
  public:
   ContinueScreen(Component& host, std::string& textBuilder) : host(host), textBuilder(textBuilder) {}
@@ -21,6 +24,8 @@ class ContinueScreen {
   Text* priceLabel = nullptr;
   Image* countdownImage = nullptr;
   Text* countdownLabel = nullptr;
+  Button* watchVideoButton = nullptr;
+  Text* watchVideoHelpText = nullptr;
   int counter = 10;
   bool timerActive = false;
 

@@ -8,14 +8,12 @@
 #include "platform/Share.h"
 #include "platform/files/Files.h"
 #include "platform/os/Clipboard.h"
-#include "platform/os/Links.h"
-#include "services/AchievementsManager.h"
 #include "services/AudioManager.h"
 #include "services/HardwareManager.h"
-#include "services/LeaderboardsManager.h"
 #include "services/ScreenshotManager.h"
 #include "text/TextFormat.h"
 #include "text/TextKeys.h"
+#include "ui/DesktopLinks.h"
 #include "ui/IconGlyphs.h"
 #include "ui/MenuActions.h"
 #include "ui/screens/MessageOverlay.h"
@@ -107,17 +105,7 @@ void GameEndScreen::ShareScreenshot() const {
   }
   Clipboard::SetText(shareText);
   message.Show(FormatText(Localized(text_keys::SHARE_PICTURE_SAVED), args), false, {}, true, false);
-  Links::OpenFolder(FolderOf(nativeShare->storagePath));
-}
-
-void GameEndScreen::AchievementsClicked() const {
-  Click(SOUND::BUTTON_CLICK);
-  AchievementsManager::Instance().ShowAchievements();
-}
-
-void GameEndScreen::LeaderboardsClicked() const {
-  Click(SOUND::BUTTON_CLICK);
-  LeaderboardsManager::Instance().ShowLeaderboards();
+  desktop_links::OpenFolder(message, FolderOf(nativeShare->storagePath));
 }
 
 }  // namespace vel

@@ -40,8 +40,6 @@ class GameEndScreen {
   void ShareScoreClicked();
   // The desktop's share sheet, once the picture is drawn.
   void ShareScreenshot() const;
-  void AchievementsClicked() const;
-  void LeaderboardsClicked() const;
 
  private:
   std::string& textBuilder;

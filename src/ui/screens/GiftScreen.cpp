@@ -27,13 +27,6 @@ constexpr float GIFT_POP_TIME = 0.35f;
 constexpr float ONE_MORE_DELAY = 1.0f;
 constexpr float WATCH_VIDEO_DELAY = 1.2f;
 constexpr float BACK_BUTTON_DELAY = 2.0f;
-constexpr float DISABLED_ALPHA = 0.45f;
-
-// A button that cannot be pressed shows faded.
-void SetPressable(Button& button, bool pressable) {
-  button.interactable = pressable;
-  if (auto* image = button.Object().GetComponent<Image>()) image->color.a = pressable ? 1.0f : DISABLED_ALPHA;
-}
 
 void PopIn(SceneObject* object, float delay) {
   if (!object) return;
@@ -49,9 +42,10 @@ SceneObject* ObjectOf(Part* part) {
 
 }  // namespace
 
-// The open button shows whether or not a gift is ready; early presses do nothing.
+// The open button shows whether or not a gift is ready; early presses do
+// nothing. The way back shows too, so a menu with no gift to open can be left.
 void GiftScreen::Show(SceneObject* modelsCamera) const {
-  menu_actions::Show(backButton, false);
+  menu_actions::Show(backButton, true);
   menu_actions::Show(ObjectOf(oneMoreLabel), false);
   menu_actions::Show(ObjectOf(watchVideoButton), false);
   menu_actions::Show(ObjectOf(rewardLabel), false);
@@ -72,8 +66,10 @@ void GiftScreen::Hide(SceneObject* modelsCamera) const {
   menu_actions::Show(root, false);
 }
 
+// The way back waits for the reward, popping in after it.
 void GiftScreen::Open(std::function<void()> shrunk) const {
   menu_actions::Show(openButton, false);
+  menu_actions::Show(backButton, false);
   Click(SOUND::BUTTON_CLICK);
   if (model) {
     Tweens::Scale(*model, GameConfig::VECTOR3_NEAR_ZERO, GIFT_SHRINK_TIME)

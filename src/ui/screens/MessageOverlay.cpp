@@ -5,6 +5,7 @@
 #include "platform/SceneObject.h"
 #include "platform/Tween.h"
 #include "platform/ui/Canvas.h"
+#include "ui/IconGlyphs.h"
 #include "ui/MenuActions.h"
 
 namespace vel {
@@ -17,6 +18,7 @@ constexpr float ICON_HOP_UP_TIME = 0.2f;
 constexpr float ICON_HOP_DOWN_TIME = 0.4f;
 constexpr float ICON_HOP_EVERY = 0.85f;
 constexpr float ICON_SPIN_TIME = 1.5f;
+constexpr float NOTE_SECONDS = 2.5f;
 
 void MoveIcon(RectTransform& icon, glm::vec2 from, glm::vec2 to, float duration, Ease ease) {
   Tweens::Value(&icon.Object(), glm::vec3(from, 0), glm::vec3(to, 0), duration, [&icon](glm::vec3 p) {
@@ -80,5 +82,26 @@ void MessageOverlay::Hide() {
 }
 
 bool MessageOverlay::Showing() const { return menu_actions::Showing(root); }
+
+void MessageOverlay::SayNotOpened(std::string_view key) {
+  std::string text = menu_actions::Localized(key);
+  if (Showing() && label && !label->text.empty()) text = label->text + "\n\n" + text;
+  Show(text, true, icons::ICON_ERROR, true, false);
+}
+
+void MessageOverlay::ShowNote(const std::string& text) {
+  if (!noteRoot) return;
+  menu_actions::SetText(noteLabel, text);
+  noteRoot->SetActive(true);
+  host.StopRoutine(noteWait);
+  noteWait = host.StartRoutine(WaitAndHideNote());
+}
+
+bool MessageOverlay::NoteShowing() const { return menu_actions::Showing(noteRoot); }
+
+Routine MessageOverlay::WaitAndHideNote() {
+  co_await WaitSeconds{NOTE_SECONDS};
+  menu_actions::Show(noteRoot, false);
+}
 
 }  // namespace vel

@@ -5,14 +5,15 @@
 
 #include "config/GameConfig.h"
 #include "data/DataManager.h"
-#include "platform/os/Links.h"
 #include "services/AudioManager.h"
 #include "services/HardwareManager.h"
 #include "services/NotificationManager.h"
 #include "text/TextKeys.h"
+#include "ui/DesktopLinks.h"
 #include "ui/IconGlyphs.h"
 #include "ui/MenuActions.h"
 #include "ui/Popup.h"
+#include "ui/screens/CreditsText.h"
 
 namespace vel {
 
@@ -24,13 +25,13 @@ void SetIcon(Text* label, bool on, std::string_view iconOn, std::string_view ico
   if (label) label->text = std::string(on ? iconOn : iconOff);
 }
 
-void OpenLink(ANALYTICS_EVENT event, std::string_view url) {
+}  // namespace
+
+void SettingsScreen::OpenLink(ANALYTICS_EVENT event, std::string_view url) const {
   Click(SOUND::BUTTON_CLICK);
   Log(event);
-  Links::OpenUrl(std::string(url));
+  desktop_links::OpenWebPage(message, std::string(url));
 }
-
-}  // namespace
 
 void SettingsScreen::Open() const {
   const DataManager& data = DataManager::Instance();
@@ -42,6 +43,8 @@ void SettingsScreen::Open() const {
           icons::ICON_NOTIFICATION_OFF);
   if (languageButtonLabel)
     languageButtonLabel->text = LocalizationManager::Instance().GetActiveLanguageName();
+  MarkActiveLanguage();
+  WriteCredits();
   if (window) window->Show(false);
 }
 
@@ -109,6 +112,17 @@ void SettingsScreen::ShowPage(const SceneObject* page) const {
   }
 }
 
+bool SettingsScreen::BackOnePage() const {
+  if (Showing(languagesPage)) {
+    LanguageBackClicked();
+  } else if (Showing(creditsPage)) {
+    CreditsBackClicked();
+  } else {
+    return false;
+  }
+  return true;
+}
+
 void SettingsScreen::LanguageClicked() const {
   Click(SOUND::BUTTON_CLICK);
   Log(ANALYTICS_EVENT::Settings_Language_Menu);
@@ -137,6 +151,22 @@ void SettingsScreen::ShowLanguage() const {
   const LocalizationManager& localization = LocalizationManager::Instance();
   if (languageButtonLabel) languageButtonLabel->text = localization.GetActiveLanguageName();
   if (titleLabel) titleLabel->text = localization.Get(text_keys::SETTINGS);
+  MarkActiveLanguage();
+  WriteCredits();
+}
+
+void SettingsScreen::WriteCredits() const {
+  SetText(creditsHeaderLabel, CreditsHeader());
+  SetText(creditsListLabel, CreditsList());
+}
+
+// The language in use stands out in the list: its button in the main colour, with a tick.
+void SettingsScreen::MarkActiveLanguage() const {
+  const std::size_t active = static_cast<std::size_t>(LocalizationManager::Instance().GetActiveLanguage());
+  for (std::size_t i = 0; i < languageButtons.size(); ++i) {
+    if (languageButtons[i]) languageButtons[i]->color = i == active ? activeLanguageColor : languageColor;
+  }
+  for (std::size_t i = 0; i < languageTicks.size(); ++i) Show(languageTicks[i], i == active);
 }
 
 void SettingsScreen::HomepageClicked() const {

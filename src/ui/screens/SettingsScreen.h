@@ -1,7 +1,14 @@
 #pragma once
+#include <string_view>
+#include <vector>
+
+#include "config/AnalyticsEvent.h"
+#include "platform/Color.h"
 
 namespace vel {
 
+class Image;
+class MessageOverlay;
 class Popup;
 class SceneObject;
 class Text;
@@ -9,6 +16,8 @@ class Text;
 // The settings window: the toggles, the links, and its language and credits pages.
 class SettingsScreen {
  public:
+  explicit SettingsScreen(MessageOverlay& message) : message(message) {}
+
   Popup* window = nullptr;
   SceneObject* mainPage = nullptr;
   SceneObject* languagesPage = nullptr;
@@ -20,6 +29,15 @@ class SettingsScreen {
   Text* notificationButtonLabel = nullptr;
   Text* vibrationButtonLabel = nullptr;
   SceneObject* vibrationButton = nullptr;
+  // One per language of the translation table, in its order: the button's
+  // face and the tick that marks the language in use.
+  std::vector<Image*> languageButtons;
+  std::vector<SceneObject*> languageTicks;
+  Color languageColor{};
+  Color activeLanguageColor{};
+  // The credits page: its header, and the list of libraries and fonts that scrolls.
+  Text* creditsHeaderLabel = nullptr;
+  Text* creditsListLabel = nullptr;
 
   // Every toggle's icon is read from the settings, so the window never opens on a stale one.
   void Open() const;
@@ -35,7 +53,10 @@ class SettingsScreen {
   void CreditsClicked() const;
   void CreditsBackClicked() const;
   void ShowPage(const SceneObject* page) const;
-  // The window's own words in the language just chosen.
+  // The back button on the language or credits page goes back to the main
+  // page; true when it did.
+  bool BackOnePage() const;
+  // The window's own words in the language just chosen, and the mark on it in the list.
   void ShowLanguage() const;
   void HomepageClicked() const;
   void FacebookClicked() const;
@@ -43,6 +64,13 @@ class SettingsScreen {
   void InstagramClicked() const;
   void MoreGamesClicked() const;
   void PrivacyPolicyClicked() const;
+
+ private:
+  void OpenLink(ANALYTICS_EVENT event, std::string_view url) const;
+  void MarkActiveLanguage() const;
+  void WriteCredits() const;
+
+  MessageOverlay& message;
 };
 
 }  // namespace vel
