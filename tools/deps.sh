@@ -11,7 +11,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libpng-dev libjpeg62-turbo-dev libebur128-dev
   libavcodec-dev libavformat-dev libavutil-dev libswscale-dev libswresample-dev
-  xdg-utils desktop-file-utils appstream dpkg-dev file
+  xdg-utils desktop-file-utils appstream dpkg-dev file dbus-daemon
   xvfb xauth x11-utils ffmpeg openbox xdotool
   imagemagick
 )
