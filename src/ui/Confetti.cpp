@@ -7,6 +7,7 @@
 #include "platform/Time.h"
 #include "platform/render/QualitySettings.h"
 #include "platform/ui/Canvas.h"
+#include "services/MotionPreference.h"
 
 namespace vel {
 
@@ -31,12 +32,13 @@ void Confetti::OnEnable() {
   motions.assign(pieces.size(), {});
   const CanvasRect area = pieces.empty() ? CanvasRect{} : pieces.front()->ParentRect();
   // The first shower starts spread out above the screen, so it arrives as a
-  // shower, not a line. Pieces a lower quality level leaves out still fly
-  // unseen, so the random draws do not depend on the level.
+  // shower, not a line. Pieces a lower quality level or reduced motion leaves
+  // out still fly unseen, so the random draws depend on neither.
   const LevelDrawing drawing = QualitySettings::Drawing();
+  const bool still = MotionPreference::Reduced();
   for (std::size_t i = 0; i < pieces.size(); ++i) {
     Launch(i, area.height, true);
-    pieces[i]->Object().SetActive(drawing.ShowsParticle(i));
+    pieces[i]->Object().SetActive(drawing.ShowsParticle(i) && !still);
   }
 }
 

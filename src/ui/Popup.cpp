@@ -7,6 +7,7 @@
 #include "platform/Tween.h"
 #include "platform/ui/Canvas.h"
 #include "services/AudioManager.h"
+#include "services/MotionPreference.h"
 #include "ui/UIManager.h"
 
 namespace vel {
@@ -86,8 +87,15 @@ void Popup::Show(bool instant) {
   }
   if (animating) return;
   animating = true;
+  // With reduced motion the window simply stands there while the background
+  // darkens in the same time, so the window still takes no input meanwhile.
+  const bool still = MotionPreference::Reduced();
   if (popupBackgroundImage) popupBackgroundImage->color = GameConfig::COLOR_BLACK_TRANSPARENT;
-  PlaceWindow(GetOffsetPosition(directionIn), startRotationIn, startScaleIn);
+  if (still) {
+    PlaceWindow({0, 0}, glm::vec3(0.0f), GameConfig::VECTOR3_ONE);
+  } else {
+    PlaceWindow(GetOffsetPosition(directionIn), startRotationIn, startScaleIn);
+  }
   Object().SetActive(true);
   auto finish = [this] {
     if (popupBackgroundImage) popupBackgroundImage->color = GameConfig::COLOR_BLACK_FADE;
@@ -103,6 +111,7 @@ void Popup::Show(bool instant) {
   } else {
     Tweens::DelayedCall(&Object(), durationIn + BACKGROUND_ANIMATION_EXTRA_DURATION, finish);
   }
+  if (still) return;
   AnimateWindow({0, 0}, glm::vec3(0.0f), GameConfig::VECTOR3_ONE, durationIn, easingIn,
                 directionIn != DIRECTION::NONE, startRotationIn != glm::vec3(0.0f),
                 startScaleIn != GameConfig::VECTOR3_ONE);
@@ -139,6 +148,8 @@ void Popup::Hide(bool instant) {
   } else {
     Tweens::DelayedCall(&Object(), durationOut + BACKGROUND_ANIMATION_EXTRA_DURATION, finish);
   }
+  // With reduced motion the window stays until the background has cleared, then goes.
+  if (MotionPreference::Reduced()) return;
   AnimateWindow(GetOffsetPosition(directionOut), endRotationOut, endScaleOut, durationOut, easingOut,
                 directionOut != DIRECTION::NONE, endRotationOut != glm::vec3(0.0f),
                 endScaleOut != GameConfig::VECTOR3_ONE);
