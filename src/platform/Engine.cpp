@@ -13,8 +13,9 @@
 
 namespace vel {
 
-void Engine::HandleEvent(const InputEvent& event) {
+void Engine::HandleEvent(const InputEvent& deviceEvent) {
   using K = InputEvent::Kind;
+  const InputEvent event = Input::Resolve(deviceEvent);
   switch (event.kind) {
     case K::BACKGROUND:
       Application::OnPause.Raise(true);

@@ -1,21 +1,66 @@
 #include "platform/Input.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/ui/CanvasPointer.h"
 
 namespace vel {
 
+std::optional<PadButton> PadButtonNamed(std::string_view name) {
+  constexpr std::pair<std::string_view, PadButton> NAMES[]{
+      {"a", PadButton::A},        {"b", PadButton::B},       {"start", PadButton::START},
+      {"up", PadButton::UP},      {"down", PadButton::DOWN}, {"left", PadButton::LEFT},
+      {"right", PadButton::RIGHT}};
+  for (const auto& [each, button] : NAMES) {
+    if (each == name) return button;
+  }
+  return std::nullopt;
+}
+
+InputEvent Input::Resolve(const InputEvent& event) {
+  using K = InputEvent::Kind;
+  const bool padEvent = event.kind == K::PAD_DOWN || event.kind == K::PAD_UP;
+  const bool down = event.kind == K::FINGER_KEY_DOWN || event.kind == K::PAD_DOWN;
+  const bool fingerKey = event.kind == K::FINGER_KEY_DOWN || event.kind == K::FINGER_KEY_UP ||
+                         (padEvent && event.pad == PadButton::A);
+  if (fingerKey) {
+    const glm::vec2 centre(Screen::width * 0.5f, Screen::height * 0.5f);
+    if (down && keysPressFocus) return {K::SUBMIT};
+    if (down) {
+      fingerKeyTouching = true;
+      return {K::TOUCH_DOWN, centre};
+    }
+    // A release whose press was a menu's press is nobody's.
+    if (!std::exchange(fingerKeyTouching, false)) return {K::FINGER_KEY_UP};
+    return {K::TOUCH_UP, centre};
+  }
+  if (!padEvent) return event;
+  switch (event.pad) {
+    case PadButton::B:
+      return {down ? K::BACK_DOWN : K::BACK_UP};
+    case PadButton::START:
+      return {down ? K::PAUSE_KEY : K::PAD_UP};
+    default:
+      break;
+  }
+  if (!down) return event;
+  InputEvent step{event.pad == PadButton::UP || event.pad == PadButton::LEFT ? K::PREVIOUS : K::NEXT};
+  step.sideways = event.pad == PadButton::LEFT || event.pad == PadButton::RIGHT;
+  return step;
+}
+
 void Input::BeginFrame() {
   touchDown = touchUp = backUp = submit = false;
-  step = 0;
+  pause = mute = padLost = pointerUsed = false;
+  step = sideStep = 0;
 }
 
 void Input::Apply(const InputEvent& event) {
   using K = InputEvent::Kind;
   switch (event.kind) {
     case K::TOUCH_DOWN:
-      touchDown = touching = true;
+      touchDown = touching = pointerUsed = true;
       position = event.position;
       break;
     case K::TOUCH_MOVE:
@@ -33,10 +78,21 @@ void Input::Apply(const InputEvent& event) {
       submit = true;
       break;
     case K::PREVIOUS:
-      step = -1;
-      break;
     case K::NEXT:
-      step = 1;
+      step = event.kind == K::PREVIOUS ? -1 : 1;
+      if (event.sideways) sideStep = step;
+      break;
+    case K::PAUSE_KEY:
+      pause = true;
+      break;
+    case K::MUTE:
+      mute = true;
+      break;
+    case K::PAD_LOST:
+      padLost = true;
+      break;
+    case K::POINTER_MOVED:
+      pointerUsed = true;
       break;
     default:
       break;
@@ -45,7 +101,8 @@ void Input::Apply(const InputEvent& event) {
 
 void Input::Reset() {
   touchDown = touchUp = touching = backUp = submit = false;
-  step = 0;
+  pause = mute = padLost = pointerUsed = fingerKeyTouching = keysPressFocus = false;
+  step = sideStep = 0;
   position = glm::vec2(0.0f);
   CanvasPointer::Reset();
 }

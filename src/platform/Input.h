@@ -1,6 +1,8 @@
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -10,6 +12,10 @@
 namespace vel {
 
 // What a device reports; the engine turns these into the frame's input state.
+enum class PadButton { A, B, START, UP, DOWN, LEFT, RIGHT };
+// "a", "b", "start", "up", "down", "left", "right"; nothing for another name.
+std::optional<PadButton> PadButtonNamed(std::string_view name);
+
 struct InputEvent {
   enum class Kind {
     TOUCH_DOWN,
@@ -17,17 +23,27 @@ struct InputEvent {
     TOUCH_UP,
     BACK_DOWN,
     BACK_UP,
-    SUBMIT,    // the key that presses the visible menu's main button
-    PREVIOUS,  // the arrow keys that step through a list
+    SUBMIT,    // presses the focused button of a menu
+    PREVIOUS,  // steps through a list or a menu's buttons; sideways for left and right
     NEXT,
+    FINGER_KEY_DOWN,  // the space bar: the finger in play, a press in a menu
+    FINGER_KEY_UP,
+    PAD_DOWN,  // a game controller's button, or its stick pushed that way
+    PAD_UP,
+    PAD_LOST,       // a controller in use was unplugged
+    PAUSE_KEY,      // pauses a run, resumes a paused one
+    MUTE,           // sound and music off, or back on
+    POINTER_MOVED,  // the mouse moved with no button held
     BACKGROUND,
     FOREGROUND,
     QUIT,
     RESIZE
   };
   Kind kind;
-  glm::vec2 position{0.0f};   // pixels, origin bottom-left
-  int width = 0, height = 0;  // RESIZE
+  glm::vec2 position{0.0f};      // pixels, origin bottom-left
+  int width = 0, height = 0;     // RESIZE
+  bool sideways = false;         // PREVIOUS, NEXT: left or right
+  PadButton pad = PadButton::A;  // PAD_DOWN, PAD_UP
 };
 
 // The finger and the back key as seen by this frame.
@@ -41,14 +57,32 @@ class Input {
   static bool SubmitPressed() { return submit; }
   // -1 when the previous entry of a list was asked for this frame, +1 the next, else 0.
   static int StepPressed() { return step; }
+  // The same for left and right alone.
+  static int SideStepPressed() { return sideStep; }
+  static bool PausePressed() { return pause; }
+  static bool MutePressed() { return mute; }
+  static bool PadLost() { return padLost; }
+  // The mouse moved or a touch began: the pointer, not the keys, is in use.
+  static bool PointerUsed() { return pointerUsed; }
 
+  // Set by the UI while a menu's buttons take the keys: the space bar and the
+  // pad's A then press the focused button instead of touching the screen.
+  static inline bool keysPressFocus = false;
+
+  // A device's event as the game takes it: the finger key and the pad's
+  // buttons become touches, presses, back, steps or the pause key. One event
+  // in, one out, so a real pad and a scripted one go the same way.
+  static InputEvent Resolve(const InputEvent& event);
   static void BeginFrame();
   static void Apply(const InputEvent& event);
   static void Reset();
 
  private:
   static inline bool touchDown = false, touchUp = false, touching = false, backUp = false, submit = false;
-  static inline int step = 0;
+  static inline bool pause = false, mute = false, padLost = false, pointerUsed = false;
+  // Whether the finger key's press went down as a touch, so that its release does too.
+  static inline bool fingerKeyTouching = false;
+  static inline int step = 0, sideStep = 0;
   static inline glm::vec2 position{0.0f};
 };
 

@@ -87,10 +87,36 @@ void UIManager::OnNotificationsEnabled(bool enabled) {
 }
 
 void UIManager::Update() {
-  if (Input::SubmitPressed()) PressVisibleMainButton();
+  TakeKeys();
+  if (!focus.Focused() && Input::SubmitPressed()) PressVisibleMainButton();
 }
 
-// Enter does what a click on the visible menu's main button does.
+void UIManager::TakeKeys() {
+  if (Input::MutePressed()) PressMuteKey();
+  const GAMESTATE state = GameState::Current();
+  const bool playing = state == GAMESTATE::PLAYING || state == GAMESTATE::PLAYING_CONTINUE;
+  // An unplugged pad stops the run as leaving the window does.
+  if (Input::PadLost() && playing) pause.Pause();
+  if (Input::PausePressed()) {
+    if (playing) IngamePauseClicked();
+    if (state == GAMESTATE::PAUSED) PauseMenuUnpauseClicked();
+  }
+  if (!focus.RingBuilt() && canvasMainConfig && canvasMainConfig->canvas)
+    focus.BuildRing(*canvasMainConfig->canvas);
+  const bool inventoryOpen = Showing(inventory.root);
+  focus.Update(MenuFocus::TakesKeysIn(state), inventoryOpen);
+}
+
+void UIManager::PressMuteKey() {
+  const DataManager& data = DataManager::Instance();
+  const MuteKey::Switches turn =
+      muteKey.TogglesFor({data.GetSettingsMusicEnabled(), data.GetSettingsSoundEnabled()});
+  if (turn.music) SettingsMenuMusicClicked();
+  if (turn.sound) SettingsMenuSoundClicked();
+}
+
+// Enter does what a click on the visible menu's main button does, where no
+// button has the focus (a window still sliding in).
 void UIManager::PressVisibleMainButton() {
   for (Button* button : mainButtons) {
     if (button && button->interactable && button->IsActiveAndEnabled()) {

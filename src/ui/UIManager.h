@@ -15,6 +15,8 @@
 #include "gameplay/RunSession.h"
 #include "platform/Routine.h"
 #include "ui/MenuMoves.h"
+#include "ui/MuteKey.h"
+#include "ui/focus/MenuFocus.h"
 #include "ui/screens/AchievementsWindow.h"
 #include "ui/screens/AdConsentPopup.h"
 #include "ui/screens/CoinCounter.h"
@@ -60,8 +62,9 @@ class UIManager : public GenericSingleton<UIManager>, public GameplayView {
   // it draws, which the world's camera leaves out.
   SceneObject* ui3DObjectsCamera = nullptr;
   int ui3DObjectsLayer = 0;
-  // The main button of each menu, pressed by the keyboard's Enter.
+  // The main button of each menu, where the keys' focus starts.
   std::vector<Button*> mainButtons;
+  MenuFocus focus{mainButtons};
 
   // The screens, back to front as the scene lays them out.
   WorldLabels worldLabels{currencyStringBuilder};
@@ -85,6 +88,7 @@ class UIManager : public GenericSingleton<UIManager>, public GameplayView {
   TransitionScreen transition{currencyStringBuilder};
 
   std::array<bool, 2> managerStates{};
+  MuteKey muteKey;
 
   static inline Event<> OnMainMenuLoaded;
   static inline Event<> OnTransitionVisible;
@@ -250,6 +254,9 @@ class UIManager : public GenericSingleton<UIManager>, public GameplayView {
   bool WindowTookBackButton();
   void GiftShrunk();
   void PressVisibleMainButton();
+  // The keys that act in any menu: M mutes, the pad's Start pauses and resumes, a lost pad pauses.
+  void TakeKeys();
+  void PressMuteKey();
   // Whether the press is a move the menus allow now; a refused one is logged.
   bool MayMove(MenuPress press);
   void BehindTransitionCover();

@@ -203,7 +203,7 @@ float UIScrollView::AxisSpeed() const {
 
 void UIScrollView::Update() {
   if (!initialized || scrollviewItems.empty()) return;
-  if (arrowKeys && Input::StepPressed() != 0) StepFocus(Input::StepPressed());
+  if (arrowKeys && Input::SideStepPressed() != 0) StepFocus(Input::SideStepPressed());
   UIScrollViewItem* focused = GetFocusedItem();
   if (!previousFocusChild || previousFocusChild->index != focused->index) {
     previousFocusChild = focused;

@@ -143,11 +143,29 @@ const std::vector<ScenarioRunner::Command>& ScenarioRunner::Commands() {
          r.Drag(r.Centre(), glm::vec2(dx, dy), seconds);
          return Step::OK;
        }},
-      {"arrow", 1, 1, "arrow needs left or right",
+      {"arrow", 1, 1, "arrow needs left, right, up or down",
        [](ScenarioRunner& r, const Words& w, std::string&) {
-         if (w[1] != "left" && w[1] != "right") return Step::BAD_LINE;
-         r.device.push({w[1] == "left" ? K::PREVIOUS : K::NEXT});
+         const bool sideways = w[1] == "left" || w[1] == "right";
+         if (!sideways && w[1] != "up" && w[1] != "down") return Step::BAD_LINE;
+         InputEvent step{w[1] == "left" || w[1] == "up" ? K::PREVIOUS : K::NEXT};
+         step.sideways = sideways;
+         r.device.push(step);
          r.RunFrames(1);
+         return Step::OK;
+       }},
+      {"space", 0, 0, "", input({{K::FINGER_KEY_DOWN}, {K::FINGER_KEY_UP}})},
+      {"mute", 0, 0, "", input({{K::MUTE}})},
+      // A controller's button, pressed and let go a frame later, as the window's controllers report it.
+      {"pad", 1, 1, "pad needs a, b, start, up, down, left or right",
+       [](ScenarioRunner& r, const Words& w, std::string&) {
+         const std::optional<PadButton> button = PadButtonNamed(w[1]);
+         if (!button) return Step::BAD_LINE;
+         for (const K kind : {K::PAD_DOWN, K::PAD_UP}) {
+           InputEvent event{kind};
+           event.pad = *button;
+           r.device.push(event);
+           r.RunFrames(1);
+         }
          return Step::OK;
        }},
       {"screenshot", 1, 1, "",

@@ -17,6 +17,7 @@
 #include "platform/audio/RecordingAudioBackend.h"
 #include "platform/files/AssetFolder.h"
 #include "platform/os/Clipboard.h"
+#include "platform/sdl/GameControllers.h"
 #include "platform/sdl/OpenAlAudioBackend.h"
 #include "platform/sdl/QuietVideoProbe.h"
 #include "platform/sdl/Renderer.h"
@@ -107,6 +108,7 @@ struct SdlDevice::Impl {
   bool mouseDown = false;
   bool spaceDown = false;
   bool inBackground = false;
+  GameControllers controllers;
   bool sizeAnnounced = false;
   int width = 0, height = 0;              // drawable pixels
   WindowRect area;                        // where the game shows, in drawable pixels from the bottom-left
@@ -323,9 +325,9 @@ void SdlDevice::PollEvents(std::vector<InputEvent>& events) {
     d.inBackground = toBackground;
     events.push_back({toBackground ? K::BACKGROUND : K::FOREGROUND});
   };
-  const glm::vec2 centre(d.area.width * 0.5f, d.area.height * 0.5f);
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
+    if (d.controllers.Take(e, events)) continue;
     switch (e.type) {
       case SDL_QUIT:
         events.push_back({K::QUIT});
@@ -344,9 +346,14 @@ void SdlDevice::PollEvents(std::vector<InputEvent>& events) {
         }
         break;
       case SDL_MOUSEMOTION:
-        if (d.mouseDown && e.motion.which != SDL_TOUCH_MOUSEID) {
+        if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+        if (d.mouseDown) {
           events.push_back(
               {K::TOUCH_MOVE, d.ToArea(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y))});
+        } else {
+          // The mouse is back in use: its pointer shows again and the menus' ring hides.
+          SDL_ShowCursor(SDL_ENABLE);
+          events.push_back({K::POINTER_MOVED});
         }
         break;
       case SDL_FINGERDOWN:
@@ -372,7 +379,7 @@ void SdlDevice::PollEvents(std::vector<InputEvent>& events) {
           if (down) d.SwitchFullscreen();
         } else if (key == SDLK_SPACE && d.spaceDown != down) {
           d.spaceDown = down;
-          events.push_back({down ? K::TOUCH_DOWN : K::TOUCH_UP, centre});
+          events.push_back({down ? K::FINGER_KEY_DOWN : K::FINGER_KEY_UP});
         } else if (key == SDLK_ESCAPE || key == SDLK_BACKSPACE || key == SDLK_AC_BACK) {
           events.push_back({down ? K::BACK_DOWN : K::BACK_UP});
         } else if (enter && down) {
@@ -380,10 +387,12 @@ void SdlDevice::PollEvents(std::vector<InputEvent>& events) {
         } else if (key == SDLK_TAB && down) {
           // Tab steps on, Shift+Tab back, as the arrows do.
           events.push_back({(e.key.keysym.mod & KMOD_SHIFT) != 0 ? K::PREVIOUS : K::NEXT});
-        } else if ((key == SDLK_LEFT || key == SDLK_UP) && down) {
-          events.push_back({K::PREVIOUS});
-        } else if ((key == SDLK_RIGHT || key == SDLK_DOWN) && down) {
-          events.push_back({K::NEXT});
+        } else if ((key == SDLK_LEFT || key == SDLK_UP || key == SDLK_RIGHT || key == SDLK_DOWN) && down) {
+          InputEvent step{key == SDLK_LEFT || key == SDLK_UP ? K::PREVIOUS : K::NEXT};
+          step.sideways = key == SDLK_LEFT || key == SDLK_RIGHT;
+          events.push_back(step);
+        } else if (key == SDLK_m && down && (e.key.keysym.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) == 0) {
+          events.push_back({K::MUTE});
         }
         break;
       }
@@ -420,6 +429,9 @@ void SdlDevice::PollEvents(std::vector<InputEvent>& events) {
         break;
     }
   }
+  d.controllers.Repeat(SDL_GetTicks(), events);
+  // A controller in use hides the mouse's pointer until the mouse moves.
+  if (d.controllers.TakeUsed()) SDL_ShowCursor(SDL_DISABLE);
   if (quitPending || XlibErrorSeen()) {
     quitPending = false;
     events.push_back({K::QUIT});

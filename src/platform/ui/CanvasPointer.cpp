@@ -1,9 +1,11 @@
 #include "platform/ui/CanvasPointer.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 #include <vector>
 
+#include <glm/common.hpp>
 #include <glm/mat3x3.hpp>
 #include <glm/matrix.hpp>
 
@@ -116,8 +118,32 @@ glm::vec2 CanvasPointer::ScreenCentreOf(const RectTransform& target) {
   return centre;
 }
 
-Button* CanvasPointer::FindPressable(std::string_view handler, glm::vec2* touchPoint) {
+namespace {
+
+// Whether a touch somewhere on the button presses it: at its centre or, when
+// something lies over the centre (a window over its dimmed background), at the
+// first uncovered point of a grid over it, which goes to touchPoint.
+bool Reachable(const Button& button, const CanvasRect& rect, const glm::mat3& toScreen,
+               glm::vec2* touchPoint) {
   constexpr int GRID = 9;
+  auto reaches = [&](float u, float v) {
+    const glm::vec2 p(toScreen * glm::vec3(rect.x + rect.width * u, rect.y + rect.height * v, 1.0f));
+    if (CanvasPointer::ButtonAt(p) != &button) return false;
+    if (touchPoint) *touchPoint = p;
+    return true;
+  };
+  if (reaches(0.5f, 0.5f)) return true;
+  for (int row = 0; row < GRID; ++row) {
+    for (int column = 0; column < GRID; ++column) {
+      if (reaches((column + 0.5f) / GRID, (row + 0.5f) / GRID)) return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+Button* CanvasPointer::FindPressable(std::string_view handler, glm::vec2* touchPoint) {
   // A copy: the raycasts below refill the shared list.
   const std::vector<const Canvas*> canvases = CanvasesBottomUp();
   for (const Canvas* canvas : canvases) {
@@ -125,26 +151,53 @@ Button* CanvasPointer::FindPressable(std::string_view handler, glm::vec2* touchP
     Button* found = nullptr;
     auto visit = [&](const SceneObject& object, const CanvasRect& rect, const glm::mat3& toScreen) {
       auto* button = object.GetComponent<Button>();
-      if (!button || button->handler != handler) return true;
-      auto reaches = [&](float u, float v) {
-        const glm::vec2 p(toScreen * glm::vec3(rect.x + rect.width * u, rect.y + rect.height * v, 1.0f));
-        if (ButtonAt(p) != button) return false;
-        if (touchPoint) *touchPoint = p;
-        found = button;
+      if (!button || button->handler != handler || !Reachable(*button, rect, toScreen, touchPoint))
         return true;
-      };
-      if (reaches(0.5f, 0.5f)) return false;
-      for (int row = 0; row < GRID; ++row) {
-        for (int column = 0; column < GRID; ++column) {
-          if (reaches((column + 0.5f) / GRID, (row + 0.5f) / GRID)) return false;
-        }
-      }
-      return true;
+      found = button;
+      return false;
     };
     Walk(canvas->Object(), canvas->Rect(), CanvasToScreen(*canvas), true, visit);
     if (found) return found;
   }
   return nullptr;
+}
+
+void CanvasPointer::PressableButtons(std::vector<Button*>& out) {
+  out.clear();
+  static std::vector<const Canvas*> canvases;
+  canvases = CanvasesBottomUp();
+  for (const Canvas* canvas : canvases) {
+    if (!TakesTouches(*canvas)) continue;
+    auto visit = [&](const SceneObject& object, const CanvasRect& rect, const glm::mat3& toScreen) {
+      auto* button = object.GetComponent<Button>();
+      if (button && button->IsActiveAndEnabled() && button->interactable &&
+          Reachable(*button, rect, toScreen, nullptr))
+        out.push_back(button);
+      return true;
+    };
+    Walk(canvas->Object(), canvas->Rect(), CanvasToScreen(*canvas), true, visit);
+  }
+}
+
+ScreenRect CanvasPointer::ScreenRectOf(const RectTransform& target) {
+  const Canvas* canvas = target.GetCanvas();
+  if (!canvas) return {};
+  ScreenRect found;
+  auto visit = [&](const SceneObject& object, const CanvasRect& rect, const glm::mat3& toScreen) {
+    if (&object != &target.Object()) return true;
+    glm::vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+    for (const glm::vec2 corner :
+         {glm::vec2(rect.x, rect.y), glm::vec2(rect.x + rect.width, rect.y),
+          glm::vec2(rect.x, rect.y + rect.height), glm::vec2(rect.x + rect.width, rect.y + rect.height)}) {
+      const glm::vec2 p(toScreen * glm::vec3(corner, 1.0f));
+      low = glm::min(low, p);
+      high = glm::max(high, p);
+    }
+    found = {low.x, low.y, high.x - low.x, high.y - low.y};
+    return false;
+  };
+  Walk(canvas->Object(), canvas->Rect(), CanvasToScreen(*canvas), true, visit);
+  return found;
 }
 
 void CanvasPointer::Dispatch(const InputEvent& event) {

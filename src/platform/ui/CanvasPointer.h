@@ -1,6 +1,7 @@
 #pragma once
 #include <glm/vec2.hpp>
 #include <string_view>
+#include <vector>
 
 #include "platform/Input.h"
 
@@ -27,6 +28,10 @@ class CanvasPointer {
   // window over its dimmed background), the first uncovered point of a grid
   // over it.
   static Button* FindPressable(std::string_view handler, glm::vec2* touchPoint = nullptr);
+  // Every button a touch would press now, in drawing order, into a list kept by the caller.
+  static void PressableButtons(std::vector<Button*>& out);
+  // The smallest screen rectangle, in pixels, around where a rectangle is drawn.
+  static ScreenRect ScreenRectOf(const RectTransform& rect);
   static void Reset() { pressed = nullptr; }
 
  private:

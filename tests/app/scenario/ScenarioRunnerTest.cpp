@@ -141,8 +141,10 @@ TEST(ScenarioRunnerTest, BadLinesStopTheScriptWithTheirLineNumber) {
       {"drag -300 0", "drag needs DX DY in pixels and the SECONDS it takes"},
       {"drag left 0 0.5", "drag needs DX DY in pixels and the SECONDS it takes"},
       {"drag -300 0 -1", "drag needs DX DY in pixels and the SECONDS it takes"},
-      {"arrow up", "arrow needs left or right"},
-      {"arrow", "arrow needs left or right"},
+      {"arrow sideways", "arrow needs left, right, up or down"},
+      {"arrow", "arrow needs left, right, up or down"},
+      {"pad x", "pad needs a, b, start, up, down, left or right"},
+      {"pad", "pad needs a, b, start, up, down, left or right"},
       {"unlock first", "unlock needs the id of a ball"},
   };
   // Each bad line needs its own run; they run side by side.

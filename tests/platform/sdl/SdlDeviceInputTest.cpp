@@ -23,6 +23,14 @@ SDL_Event MouseButton(Uint32 type, Uint8 button, int x, int y) {
   return e;
 }
 
+SDL_Event MouseMotion(int x, int y) {
+  SDL_Event e{};
+  e.type = SDL_MOUSEMOTION;
+  e.motion.x = x;
+  e.motion.y = y;
+  return e;
+}
+
 SDL_Event Key(Uint32 type, SDL_Keycode key, Uint8 repeat = 0) {
   SDL_Event e{};
   e.type = type;
@@ -121,9 +129,16 @@ INSTANTIATE_TEST_SUITE_P(
                   {MouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 10, 10),
                    MouseButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_MIDDLE, 10, 10)},
                   {}},
-        InputCase{"SpaceIsTheFingerAtTheCentreWithoutRepeats",
+        InputCase{"SpaceIsTheFingerKeyWithoutRepeats",
                   {Key(SDL_KEYDOWN, SDLK_SPACE), Key(SDL_KEYDOWN, SDLK_SPACE, 1), Key(SDL_KEYUP, SDLK_SPACE)},
-                  {{K::TOUCH_DOWN, 270, 480}, {K::TOUCH_UP, 270, 480}}},
+                  {{K::FINGER_KEY_DOWN}, {K::FINGER_KEY_UP}}},
+        InputCase{"ArrowsAndTabStepOnPressOnly",
+                  {Key(SDL_KEYDOWN, SDLK_UP), Key(SDL_KEYUP, SDLK_UP), Key(SDL_KEYDOWN, SDLK_DOWN),
+                   Key(SDL_KEYDOWN, SDLK_LEFT), Key(SDL_KEYDOWN, SDLK_RIGHT), Key(SDL_KEYDOWN, SDLK_TAB)},
+                  {{K::PREVIOUS}, {K::NEXT}, {K::PREVIOUS}, {K::NEXT}, {K::NEXT}}},
+        InputCase{"MMutesOncePerPress",
+                  {Key(SDL_KEYDOWN, SDLK_m), Key(SDL_KEYDOWN, SDLK_m, 1), Key(SDL_KEYUP, SDLK_m)},
+                  {{K::MUTE}}},
         InputCase{
             "EscapeAndBackspaceAreTheBackButton",
             {Key(SDL_KEYDOWN, SDLK_ESCAPE), Key(SDL_KEYUP, SDLK_ESCAPE), Key(SDL_KEYDOWN, SDLK_BACKSPACE),
@@ -184,9 +199,9 @@ INSTANTIATE_TEST_SUITE_P(
                                 {Finger(SDL_FINGERDOWN, 0.1f, 0.5f), Finger(SDL_FINGERUP, 0.1f, 0.5f),
                                  Finger(SDL_FINGERDOWN, 0.5f, 0.5f), Finger(SDL_FINGERUP, 0.5f, 0.5f)},
                                 {{K::TOUCH_DOWN, 152, 270}, {K::TOUCH_UP, 152, 270}}},
-                      InputCase{"SpaceIsTheFingerAtTheAreasCentre",
-                                {Key(SDL_KEYDOWN, SDLK_SPACE), Key(SDL_KEYUP, SDLK_SPACE)},
-                                {{K::TOUCH_DOWN, 152, 270}, {K::TOUCH_UP, 152, 270}}}),
+                      InputCase{"AMouseMovedOffTheButtonsIsThePointerInUse",
+                                {MouseMotion(400, 140)},
+                                {{K::POINTER_MOVED}}}),
     [](const ::testing::TestParamInfo<InputCase>& param) { return std::string(param.param.name); });
 
 }  // namespace
