@@ -77,6 +77,7 @@ class RecordingAudioBackend::Voice : public AudioVoice {
   // Adds the clip from `from` seconds on, as the voice plays it, to mix.
   void MixFrom(double from, std::span<float> mix, int rate) const {
     const std::vector<float>& samples = clip->samples;
+    if (samples.empty() || clip->sampleRate <= 0) return;
     const double length = clip->Duration();
     const double step = pitch / rate;
     double at = from;
@@ -86,7 +87,8 @@ class RecordingAudioBackend::Voice : public AudioVoice {
         at = std::fmod(at, length);
       }
       const double index = at * clip->sampleRate;
-      const auto i = static_cast<std::size_t>(index);
+      // Just under the clip's length can still round onto its end.
+      const std::size_t i = std::min(static_cast<std::size_t>(index), samples.size() - 1);
       const float next = i + 1 < samples.size() ? samples[i + 1] : (loop ? samples[0] : 0.0f);
       const auto t = static_cast<float>(index - static_cast<double>(i));
       out += gain * (samples[i] + (next - samples[i]) * t);
