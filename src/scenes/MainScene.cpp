@@ -47,6 +47,8 @@ constexpr std::size_t FLYING_GROUP_ROOM = 64;
 constexpr Color SKY{0.56f, 0.82f, 0.95f, 1};
 // From the canvas's top middle, where the ball on the main menu stands.
 constexpr glm::vec2 MENU_BALL_SPOT{250, -560};
+// Between a label spanning its button and the button's edges.
+constexpr float BUTTON_TEXT_MARGIN = 14.0f;
 
 struct MainSceneRefs {
   Manager* manager = nullptr;
@@ -228,6 +230,9 @@ void BuildMainCanvas(MainSceneRefs& refs) {
   BuildMessageOverlay(ui, canvas);
   BuildStartupCover(ui, canvas);
   BuildShareCard(ui, *refs.screenshotCamera);
+  KeepLabelsInsideButtons(canvas, BUTTON_TEXT_MARGIN);
+  ShareButtonCaptionSizes(canvas);
+  OutlineTextOverTheWorld(canvas, ui_look::RIM);
 }
 
 }  // namespace

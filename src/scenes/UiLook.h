@@ -20,6 +20,8 @@ namespace ui_look {
 inline constexpr Color WHITE{1, 1, 1, 1};
 inline constexpr Color INK{0.13f, 0.17f, 0.27f, 1};
 inline constexpr Color SHADOW{0.05f, 0.1f, 0.2f, 0.45f};
+// Round the letters of a label drawn straight over the street.
+inline constexpr Color RIM{0.05f, 0.1f, 0.2f, 0.8f};
 inline constexpr Color WINDOW{0.98f, 0.97f, 0.93f, 1};
 inline constexpr Color PRIMARY{1.0f, 0.62f, 0.16f, 1};
 inline constexpr Color SECONDARY{0.16f, 0.63f, 0.75f, 1};

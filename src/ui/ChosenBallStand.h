@@ -28,6 +28,8 @@ class ChosenBallStand : public Component {
   float groundHeight = 0.0f;
 
  protected:
+  // At once as well: the share card's camera draws for one frame only.
+  void OnEnable() override { LateUpdate(); }
   void LateUpdate() override;
 
  private:

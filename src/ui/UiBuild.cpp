@@ -1,5 +1,8 @@
 #include "ui/UiBuild.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/ui/Button.h"
 #include "ui/CanvasConfig.h"
 #include "ui/UIManager.h"
@@ -63,6 +66,60 @@ void Bind(Button& button, UIManager& ui, void (UIManager::*handler)()) {
 void SetLayerOfTree(SceneObject& object, int layer) {
   object.layer = layer;
   for (Transform* child : object.transform.Children()) SetLayerOfTree(child->Object(), layer);
+}
+
+void ShareButtonCaptionSizes(SceneObject& root) {
+  std::vector<Text*> captions;
+  for (Transform* child : root.transform.Children()) {
+    if (!child->Object().GetComponent<Button>()) continue;
+    SceneObject* caption = child->Object().FindChild("Caption");
+    if (Text* text = caption ? caption->GetComponent<Text>() : nullptr) captions.push_back(text);
+  }
+  for (std::size_t i = 0; i < captions.size(); ++i) {
+    if (captions[i]->sizeGroup) continue;
+    TextSizeGroup* group = nullptr;
+    for (std::size_t j = i + 1; j < captions.size(); ++j) {
+      if (captions[j]->sizeGroup || captions[j]->fontSize != captions[i]->fontSize) continue;
+      if (!group) {
+        group = &root.AddComponent<TextSizeGroup>();
+        group->members.push_back(captions[i]);
+        captions[i]->sizeGroup = group;
+      }
+      group->members.push_back(captions[j]);
+      captions[j]->sizeGroup = group;
+    }
+  }
+  for (Transform* child : root.transform.Children()) ShareButtonCaptionSizes(child->Object());
+}
+
+namespace {
+
+void OutlineUnder(SceneObject& object, Color rim, bool onPicture) {
+  const Image* image = object.GetComponent<Image>();
+  onPicture = onPicture || (image && image->color.a > 0.5f);
+  if (Text* text = object.GetComponent<Text>(); text && !onPicture && text->outlineColor.a <= 0) {
+    text->outlineColor = rim;
+  }
+  for (Transform* child : object.transform.Children()) OutlineUnder(child->Object(), rim, onPicture);
+}
+
+}  // namespace
+
+void OutlineTextOverTheWorld(SceneObject& root, Color rim) { OutlineUnder(root, rim, false); }
+
+void KeepLabelsInsideButtons(SceneObject& root, float margin) {
+  if (root.GetComponent<Button>()) {
+    for (Transform* child : root.transform.Children()) {
+      const auto* rect = child->Object().GetComponent<RectTransform>();
+      Text* text = child->Object().GetComponent<Text>();
+      const bool spansButton =
+          rect && rect->anchorMin.x == 0 && rect->anchorMax.x == 1 && rect->sizeDelta.x >= 0;
+      if (!text || !spansButton) continue;
+      text->padding = std::max(text->padding, margin);
+      text->shrinkToFit = true;
+    }
+  }
+  for (Transform* child : root.transform.Children()) KeepLabelsInsideButtons(child->Object(), margin);
 }
 
 }  // namespace vel::ui_build

@@ -28,6 +28,15 @@ Text& AddText(RectTransform& rect, const std::string& text, float fontSize, Colo
 // The object and everything under it on the layer, so the camera that draws
 // the layer sees all of a model.
 void SetLayerOfTree(SceneObject& object, int layer);
+// Under every object of the tree, the captions of its buttons that share a
+// size share their drawn size too, the smallest that fits them all.
+void ShareButtonCaptionSizes(SceneObject& root);
+// A label that spans its whole button keeps a margin inside the button's
+// edges and shrinks when its text would not fit there.
+void KeepLabelsInsideButtons(SceneObject& root, float margin);
+// Every label of the tree with no picture behind it, drawn straight over
+// the street, gets a rim of that colour, so it reads on any ground.
+void OutlineTextOverTheWorld(SceneObject& root, Color rim);
 // A click runs the handler on the UI controller.
 void Bind(Button& button, UIManager& ui, void (UIManager::*handler)());
 

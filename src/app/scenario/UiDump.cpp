@@ -8,6 +8,8 @@
 #include "platform/SceneObject.h"
 #include "platform/text/TextMarkup.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/FontMetrics.h"
+#include "platform/ui/TextFit.h"
 #include "pools/PoolObject.h"
 #include "services/LeaderboardsManager.h"
 #include "ui/Popup.h"
@@ -57,6 +59,36 @@ void AddInventoryState(const UIManager& ui, nlohmann::json& state) {
   inventory["unlocked"] = object && object->unlocked;
   inventory["locked"] = ui.inventory.lockIcon && ui.inventory.lockIcon->ActiveInHierarchy();
   state["inventory"] = inventory;
+}
+
+// The object's name and its parents' up to its canvas: "Window/Play/Caption".
+std::string PathOf(const SceneObject& object) {
+  std::string path = object.name;
+  for (const Transform* t = object.transform.Parent(); t && !t->Object().GetComponent<Canvas>();
+       t = t->Parent())
+    path = t->Object().name + "/" + path;
+  return path;
+}
+
+void CollectOverflow(const SceneObject& object, TextFitter& fitter, nlohmann::json& out) {
+  if (!object.ActiveSelf()) return;
+  const auto* text = object.GetComponent<Text>();
+  const auto* rect = object.GetComponent<RectTransform>();
+  if (text && rect && text->IsActiveAndEnabled() && !text->text.empty() &&
+      fitter.Fit(*text, TextFitter::LayoutBox(*rect), FontMetrics::System()).overflows)
+    out.push_back(PathOf(object));
+  for (const Transform* child : object.transform.Children()) CollectOverflow(child->Object(), fitter, out);
+}
+
+// Every shown label whose text does not fit its rectangle even at the
+// readable minimum, measured with the fonts the window draws with.
+nlohmann::json Overflowing() {
+  nlohmann::json names = nlohmann::json::array();
+  TextFitter fitter;
+  for (const Canvas* canvas : Canvas::Live()) {
+    if (canvas->IsActiveAndEnabled()) CollectOverflow(canvas->Object(), fitter, names);
+  }
+  return names;
 }
 
 }  // namespace
@@ -121,6 +153,7 @@ void AddUiState(nlohmann::json& state) {
     if (label) texts[name] = Shown(*label);
   }
   state["labels"] = texts;
+  state["overflow"] = Overflowing();
   // The page the settings window shows, and shows again when it next opens.
   const std::pair<const char*, const SceneObject*> pages[] = {{"main", ui.settings.mainPage},
                                                               {"languages", ui.settings.languagesPage},

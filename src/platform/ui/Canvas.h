@@ -12,6 +12,7 @@
 namespace vel {
 
 class Camera;
+class TextSizeGroup;
 
 struct CanvasRect {
   float x = 0, y = 0, width = 0, height = 0;  // canvas units, origin bottom-left
@@ -150,6 +151,33 @@ class Text : public Graphic {
   // none while the colour is fully transparent.
   Color shadowColor{0, 0, 0, 0};
   glm::vec2 shadowOffset{3.0f, -4.0f};
+  // A rim round every letter, so text over the street reads on any ground;
+  // none while the colour is fully transparent.
+  Color outlineColor{0, 0, 0, 0};
+  float outlineWidth = 3.0f;  // canvas units
+  // Kept clear at the left and at the right of the rectangle, canvas units.
+  float padding = 0;
+  // Shrinking stops here (0: the readable minimum); a text that does not fit
+  // at it overflows its rectangle. A text whose own size is smaller keeps it.
+  float minFontSize = 0;
+  // Labels drawn at one size, the smallest that fits them all.
+  TextSizeGroup* sizeGroup = nullptr;
+
+  // What the last fit found, and for which text, rectangle and sizes.
+  struct Fit {
+    std::uint64_t key = 0;
+    float fontSize = 0;
+    bool overflows = false;
+    bool wraps = false;
+  };
+  mutable Fit fit;
+};
+
+// Sibling labels, the captions of one row or column of buttons, drawn at one
+// size: a longer translation of one does not leave it smaller than the rest.
+class TextSizeGroup : public Component {
+ public:
+  std::vector<const Text*> members;
 };
 
 // Dispatches taps to the buttons of one canvas; switching it off makes the

@@ -1,14 +1,11 @@
 #include "platform/sdl/gl/FontAtlas.h"
 
-#include <stb/stb_truetype.h>
-
 #include <algorithm>
 #include <cstring>
 #include <ostream>
 #include <utility>
 
-#include "platform/files/Files.h"
-#include "platform/text/Utf8.h"
+#include "platform/ui/FontFace.h"
 
 namespace vel {
 
@@ -19,65 +16,16 @@ constexpr int LARGEST_PAGE = 4096;
 
 }  // namespace
 
-FontFiles FontFiles::System() {
-  return {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
-          "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
-          "/usr/share/fonts/truetype/font-awesome/fontawesome-webfont.ttf"};
-}
-
-struct FontAtlas::Face {
-  FaceId id;
-  std::vector<unsigned char> data;
-  stbtt_fontinfo info{};
-  float emScale = 0;  // font units to em
-
-  // Null with a line in log when the file cannot be used.
-  static std::unique_ptr<Face> Load(FaceId id, const std::string& path, std::ostream& log) {
-    files::ReadResult read = files::ReadWholeFile(path);
-    if (read.status != files::ReadResult::Status::OK) {
-      log << "vellorin: font file " << path << " not found; its characters are not drawn\n";
-      return nullptr;
-    }
-    auto face = std::make_unique<Face>();
-    face->id = id;
-    face->data = std::move(read.bytes);
-    const int offset = face->data.empty() ? -1 : stbtt_GetFontOffsetForIndex(face->data.data(), 0);
-    if (offset < 0 || !stbtt_InitFont(&face->info, face->data.data(), offset)) {
-      log << "vellorin: font file " << path
-          << " is not a usable TrueType font; its characters are not drawn\n";
-      return nullptr;
-    }
-    face->emScale = stbtt_ScaleForMappingEmToPixels(&face->info, 1.0f);
-    return face;
-  }
-};
-
 FontAtlas::FontAtlas(const FontFiles& files, std::ostream& log)
-    : packer(FIRST_PAGE, FIRST_PAGE, LARGEST_PAGE),
+    : metrics(files, log),
+      packer(FIRST_PAGE, FIRST_PAGE, LARGEST_PAGE),
       pageWidth(FIRST_PAGE),
       pageHeight(FIRST_PAGE),
-      pixels(static_cast<std::size_t>(FIRST_PAGE) * FIRST_PAGE, 0) {
-  faces[REGULAR] = Face::Load(REGULAR, files.regular, log);
-  faces[BOLD] = Face::Load(BOLD, files.bold, log);
-  faces[ICONS] = Face::Load(ICONS, files.icons, log);
-  if (const Face* text = faces[REGULAR] ? faces[REGULAR].get() : faces[BOLD].get()) {
-    int asc = 0, desc = 0, gap = 0;
-    stbtt_GetFontVMetrics(&text->info, &asc, &desc, &gap);
-    ascent = static_cast<float>(asc) * text->emScale;
-    descent = static_cast<float>(-desc) * text->emScale;
-    lineGap = static_cast<float>(gap) * text->emScale;
-  }
-}
+      pixels(static_cast<std::size_t>(FIRST_PAGE) * FIRST_PAGE, 0) {}
 
 FontAtlas::~FontAtlas() = default;
 
-bool FontAtlas::Available() const { return faces[REGULAR] || faces[BOLD]; }
-
-const FontAtlas::Face* FontAtlas::FaceFor(char32_t codepoint, bool bold) const {
-  if (codepoint >= FIRST_ICON && codepoint <= LAST_ICON) return faces[ICONS].get();
-  if (bold && faces[BOLD]) return faces[BOLD].get();
-  return faces[REGULAR] ? faces[REGULAR].get() : faces[BOLD].get();
-}
+bool FontAtlas::Available() const { return metrics.Available(); }
 
 void FontAtlas::FollowPageSize() {
   if (packer.Width() == pageWidth && packer.Height() == pageHeight) return;
@@ -93,10 +41,9 @@ void FontAtlas::FollowPageSize() {
   pageHeight = packer.Height();
 }
 
-AtlasGlyph FontAtlas::Bake(const Face& face, char32_t codepoint) {
+AtlasGlyph FontAtlas::Bake(const FontMetrics::Face& face, char32_t codepoint) {
   AtlasGlyph glyph;
-  int index = stbtt_FindGlyphIndex(&face.info, static_cast<int>(codepoint));
-  if (index == 0) index = stbtt_FindGlyphIndex(&face.info, static_cast<int>(REPLACEMENT_CHARACTER));
+  const int index = FontMetrics::GlyphIndex(face, codepoint);
   if (index == 0) return glyph;
   int advance = 0, bearing = 0;
   stbtt_GetGlyphHMetrics(&face.info, index, &advance, &bearing);
@@ -127,7 +74,7 @@ AtlasGlyph FontAtlas::Bake(const Face& face, char32_t codepoint) {
 }
 
 const AtlasGlyph* FontAtlas::Find(char32_t codepoint, bool bold) {
-  const Face* face = FaceFor(codepoint, bold);
+  const FontMetrics::Face* face = metrics.FaceFor(codepoint, bold);
   if (!face) return nullptr;
   const std::uint64_t key =
       static_cast<std::uint64_t>(codepoint) | (static_cast<std::uint64_t>(face->id) << 32);

@@ -7,19 +7,10 @@
 #include <vector>
 
 #include "platform/sdl/gl/AtlasPacker.h"
-#include "platform/sdl/gl/TextLayout.h"
+#include "platform/ui/FontMetrics.h"
+#include "platform/ui/TextLayout.h"
 
 namespace vel {
-
-struct FontFiles {
-  std::string regular, bold, icons;
-  // DejaVu Sans and Font Awesome 4.7 where Debian installs them.
-  static FontFiles System();
-};
-
-// Icon glyphs live in the private-use block of the icon font.
-inline constexpr char32_t FIRST_ICON = 0xF000;
-inline constexpr char32_t LAST_ICON = 0xF2FF;
 
 struct AtlasGlyph {
   float advance = 0;                               // em
@@ -29,8 +20,8 @@ struct AtlasGlyph {
 
 // Glyphs of the label fonts as signed distance fields in one single-channel
 // page, baked the first time each character is asked for, so only the
-// characters in use take room. A font file that is missing or unreadable is
-// reported once and its characters are skipped (bold falls back to regular).
+// characters in use take room. The fonts are read and measured by
+// FontMetrics, so text is laid out as a headless run measures it.
 class FontAtlas : public GlyphMetrics {
  public:
   FontAtlas(const FontFiles& files, std::ostream& log);
@@ -44,9 +35,9 @@ class FontAtlas : public GlyphMetrics {
   const AtlasGlyph* Find(char32_t codepoint, bool bold);
 
   float Advance(char32_t codepoint, bool bold) override;
-  float Ascent() const override { return ascent; }
-  float Descent() const override { return descent; }
-  float LineGap() const override { return lineGap; }
+  float Ascent() const override { return metrics.Ascent(); }
+  float Descent() const override { return metrics.Descent(); }
+  float LineGap() const override { return metrics.LineGap(); }
 
   int Width() const { return pageWidth; }
   int Height() const { return pageHeight; }
@@ -61,19 +52,15 @@ class FontAtlas : public GlyphMetrics {
   static constexpr unsigned char FIELD_EDGE = 128;
 
  private:
-  struct Face;
-  enum FaceId : std::uint8_t { REGULAR, BOLD, ICONS, FACE_COUNT };
-  const Face* FaceFor(char32_t codepoint, bool bold) const;
-  AtlasGlyph Bake(const Face& face, char32_t codepoint);
+  AtlasGlyph Bake(const FontMetrics::Face& face, char32_t codepoint);
   void FollowPageSize();
 
-  std::unique_ptr<Face> faces[FACE_COUNT];
+  FontMetrics metrics;
   std::unordered_map<std::uint64_t, AtlasGlyph> glyphs;
   AtlasPacker packer;
   int pageWidth, pageHeight;
   std::vector<std::uint8_t> pixels;  // pageWidth × pageHeight, rows from the top
   std::uint64_t version = 0;
-  float ascent = 0.8f, descent = 0.2f, lineGap = 0;
 };
 
 }  // namespace vel

@@ -11,6 +11,10 @@ namespace vel {
 
 namespace {
 
+// Eight copies round a letter make its rim.
+constexpr glm::vec2 OUTLINE_DIRECTIONS[] = {{1, 0},  {0.7071f, 0.7071f},   {0, 1},  {-0.7071f, 0.7071f},
+                                            {-1, 0}, {-0.7071f, -0.7071f}, {0, -1}, {0.7071f, -0.7071f}};
+
 Color32 ToColor32(const Color& c) {
   const auto channel = [](float v) {
     return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
@@ -55,17 +59,11 @@ void UiBatch::AddImage(const Image& image, const CanvasRect& rect, const glm::ma
 void UiBatch::AddText(const Text& text, const CanvasRect& rect, const glm::mat3& toScreen) {
   if (!atlas || !atlas->Available() || text.text.empty() || text.color.a <= 0.0f || text.fontSize <= 0)
     return;
+  const TextFitResult fit = fitter.Drawn(text, rect, *atlas);
+  const float size = fit.fontSize;
   ParseMarkup(text.text, text.color, text.bold, text.richText, chars);
-  float size = text.fontSize;
-  layout.Build(chars, {size, text.align, text.verticalAlign, text.wrap}, rect, *atlas);
-  if (text.shrinkToFit) {
-    float widest = 0;
-    for (const TextLine& line : layout.Lines()) widest = std::max(widest, line.width);
-    if (widest > rect.width && widest > 0) {
-      size *= rect.width / widest;
-      layout.Build(chars, {size, text.align, text.verticalAlign, text.wrap}, rect, *atlas);
-    }
-  }
+  layout.Build(chars, {size, text.align, text.verticalAlign, fit.wraps}, TextFitter::Inside(text, rect),
+               *atlas);
   const glm::vec4 shape(0, 0, 0, static_cast<float>(UiShape::GLYPH));
   const glm::vec4 noFill(0);
   const auto emit = [&](glm::vec2 offset, const Color* shadow) {
@@ -89,8 +87,12 @@ void UiBatch::AddText(const Text& text, const CanvasRect& rect, const glm::mat3&
       AddQuad(toScreen, min, max, uvMin, uvMax, min, ToColor32(color), shape, noFill, nullptr);
     }
   };
-  // Every shadow first, so no shadow falls on a letter before it.
+  // Every shadow and rim first, so none falls on a letter before it.
   if (text.shadowColor.a > 0.0f) emit(text.shadowOffset, &text.shadowColor);
+  if (text.outlineColor.a > 0.0f) {
+    for (const glm::vec2 direction : OUTLINE_DIRECTIONS)
+      emit(direction * text.outlineWidth, &text.outlineColor);
+  }
   emit(glm::vec2(0.0f), nullptr);
 }
 

@@ -10,8 +10,9 @@
 #include <glm/vec4.hpp>
 
 #include "platform/Color.h"
-#include "platform/sdl/gl/TextLayout.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/TextFit.h"
+#include "platform/ui/TextLayout.h"
 
 namespace vel {
 
@@ -62,6 +63,7 @@ class UiBatch {
   std::vector<Canvas*> sorted;
   std::vector<StyledChar> chars;
   TextLayout layout;
+  TextFitter fitter;
   std::vector<UiVertex> vertices;
   std::vector<UiDrawCommand> commands;
   // Names of the sprites met in text, kept so draw commands can point at them.

@@ -28,6 +28,7 @@ struct TextLayoutOptions {
 struct TextLine {
   std::size_t begin = 0, end = 0;  // characters [begin, end), trailing spaces included
   float width = 0;                 // without trailing spaces
+  bool brokeWord = false;          // ends inside a word too wide for the box
 };
 
 struct PlacedGlyph {
@@ -51,7 +52,7 @@ class TextLayout {
  private:
   void BreakLines(std::span<const StyledChar> chars, float fontSize, float maxWidth, GlyphMetrics& metrics);
   void EndLine(std::span<const StyledChar> chars, std::size_t begin, std::size_t end, float fontSize,
-               GlyphMetrics& metrics);
+               GlyphMetrics& metrics, bool brokeWord = false);
   std::vector<TextLine> lines;
   std::vector<PlacedGlyph> glyphs;
 };

@@ -1,4 +1,4 @@
-#include "platform/sdl/gl/TextLayout.h"
+#include "platform/ui/TextLayout.h"
 
 #include <limits>
 
@@ -16,12 +16,12 @@ float Advance(GlyphMetrics& metrics, const StyledChar& c) {
 }  // namespace
 
 void TextLayout::EndLine(std::span<const StyledChar> chars, std::size_t begin, std::size_t end,
-                         float fontSize, GlyphMetrics& metrics) {
+                         float fontSize, GlyphMetrics& metrics, bool brokeWord) {
   std::size_t visibleEnd = end;
   while (visibleEnd > begin && chars[visibleEnd - 1].codepoint == U' ') --visibleEnd;
   float width = 0;
   for (std::size_t i = begin; i < visibleEnd; ++i) width += Advance(metrics, chars[i]) * fontSize;
-  lines.push_back({begin, end, width});
+  lines.push_back({begin, end, width, brokeWord});
 }
 
 void TextLayout::BreakLines(std::span<const StyledChar> chars, float fontSize, float maxWidth,
@@ -52,7 +52,7 @@ void TextLayout::BreakLines(std::span<const StyledChar> chars, float fontSize, f
       const bool atSpace = lastSpace != count && lastSpace > begin;
       const bool atSlash = lastSlash != count && lastSlash > begin && (!atSpace || lastSlash > lastSpace);
       const std::size_t end = atSlash ? lastSlash + 1 : atSpace ? lastSpace : i;
-      EndLine(chars, begin, end, fontSize, metrics);
+      EndLine(chars, begin, end, fontSize, metrics, !atSlash && !atSpace);
       begin = i = atSlash ? end : atSpace ? lastSpace + 1 : i;
       width = 0, lastSpace = lastSlash = count, wrapped = true;
       continue;

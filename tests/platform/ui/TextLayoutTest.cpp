@@ -1,4 +1,4 @@
-#include "platform/sdl/gl/TextLayout.h"
+#include "platform/ui/TextLayout.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
