@@ -113,6 +113,11 @@ inline constexpr std::string_view FONTS = "FONTS";
 inline constexpr std::string_view SOUND_AND_COMFORT = "SOUND_AND_COMFORT";
 inline constexpr std::string_view REDUCE_MOTION = "REDUCE_MOTION";
 inline constexpr std::string_view COLOUR_SAFE = "COLOUR_SAFE";
+inline constexpr std::string_view WATCH = "WATCH";
+inline constexpr std::string_view REPLAY_NOT_OPENED = "REPLAY_NOT_OPENED";
+inline constexpr std::string_view RECORD_HELP = "RECORD_HELP";
+inline constexpr std::string_view CLIP_SAVED = "CLIP_SAVED";
+inline constexpr std::string_view CLIP_NOT_SAVED = "CLIP_NOT_SAVED";
 
 inline constexpr std::array ALL{
     SETTINGS,
@@ -222,6 +227,11 @@ inline constexpr std::array ALL{
     SOUND_AND_COMFORT,
     REDUCE_MOTION,
     COLOUR_SAFE,
+    WATCH,
+    REPLAY_NOT_OPENED,
+    RECORD_HELP,
+    CLIP_SAVED,
+    CLIP_NOT_SAVED,
 };
 
 }  // namespace vel::text_keys
