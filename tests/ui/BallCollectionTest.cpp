@@ -50,7 +50,9 @@ class BallCollectionTest : public MenuFixture {
   // Steps the carousel's focus onto the ball with that id.
   bool FocusOn(int id) {
     for (int step = 0; step < 5 && FocusedId() != id; ++step) {
-      device.Push({FocusedId() < id ? InputEvent::Kind::NEXT : InputEvent::Kind::PREVIOUS});
+      InputEvent arrow{FocusedId() < id ? InputEvent::Kind::NEXT : InputEvent::Kind::PREVIOUS};
+      arrow.sideways = true;
+      device.Push(arrow);
       Seconds(0.6);
     }
     return FocusedId() == id;

@@ -279,7 +279,9 @@ TEST_F(InventoryTest, TheArrowKeysStepOneBallAndStopAtTheEnds) {
   const int steps[] = {+1, +1, -1, -1, -1};
   const int expected[] = {2, 3, 2, 1, 1};
   for (std::size_t i = 0; i < std::size(steps); ++i) {
-    device.Push({steps[i] > 0 ? InputEvent::Kind::NEXT : InputEvent::Kind::PREVIOUS});
+    InputEvent step{steps[i] > 0 ? InputEvent::Kind::NEXT : InputEvent::Kind::PREVIOUS};
+    step.sideways = true;
+    device.Push(step);
     Frames(2);
     EXPECT_EQ(expected[i], FocusedId()) << "step " << i;
   }

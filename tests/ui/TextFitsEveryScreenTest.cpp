@@ -67,7 +67,9 @@ TEST_P(TextFitsEveryScreenTest, NoLabelOverflowsOnAnyScreen) {
   ASSERT_TRUE(Press("CurrencyAmountClicked"));
   Seconds(0.8);
   Expect("inventory");
-  device.Push({InputEvent::Kind::NEXT});
+  InputEvent right{InputEvent::Kind::NEXT};
+  right.sideways = true;
+  device.Push(right);
   Seconds(0.6);
   ASSERT_TRUE(Press("InventoryMenuSelectButtonClicked"));
   Seconds(0.2);
