@@ -1,6 +1,7 @@
 #include "config/GameConfig.h"
 #include "scenes/CanvasLayouts.h"
 #include "scenes/UiLook.h"
+#include "scenes/WatchButtonLayout.h"
 #include "text/TextKeys.h"
 #include "ui/Confetti.h"
 #include "ui/IconGlyphs.h"
@@ -130,6 +131,8 @@ void BuildGameEndMenu(UIManager& ui, SceneObject& safeArea) {
   Bind(MakeButton(window.Object(), "GameEndMenuShareScoreClicked", BOTTOM, {135, 100}, {250, 130}, SECONDARY,
                   icons::ICON_SHARE, text_keys::SHARE, 48),
        ui, &UIManager::GameEndMenuShareScoreClicked);
+  BuildWatchButton(ui, menu.Object(), "GameEndMenuWatchClicked", &UIManager::GameEndMenuWatchClicked,
+                   WatchButton::Run::LAST, CENTRE, {0, -590}, {300, 100}, text_keys::WATCH);
 
   // The round buttons under the window: leaderboards, achievements, rate, gift.
   struct Round {

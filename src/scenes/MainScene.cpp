@@ -24,6 +24,7 @@
 #include "scenes/Palette.h"
 #include "scenes/PoolTemplates.h"
 #include "scenes/Scenes.h"
+#include "scenes/ScreenRecordLayout.h"
 #include "scenes/UiLook.h"
 #include "services/ScreenshotCamera.h"
 #include "services/ScreenshotManager.h"
@@ -222,6 +223,7 @@ void BuildMainCanvas(MainSceneRefs& refs) {
   BuildCoinCounter(ui, safeArea.Object());
   BuildContinueMenu(ui, canvas);
   BuildPauseMenu(ui, canvas);
+  BuildScreenRecordMenu(ui, canvas);
   BuildExitQuestion(ui, canvas);
   BuildSettingsMenu(ui, canvas);
   BuildNotificationQuestion(ui, canvas);

@@ -1,6 +1,7 @@
 #include "marketing/CrosspromoPanel.h"
 #include "scenes/CanvasLayouts.h"
 #include "scenes/UiLook.h"
+#include "scenes/WatchButtonLayout.h"
 #include "services/AdConsentManager.h"
 #include "text/TextKeys.h"
 #include "ui/IconGlyphs.h"
@@ -135,6 +136,10 @@ Button& BuildLeaderboardsScreen(UIManager& ui, SceneObject& canvas) {
   ui.leaderboards.placeLabel = &ui_build::AddText(place, "", 36, SECONDARY);
   ui.leaderboards.placeLabel->bold = true;
   ui.leaderboards.placeLabel->raycastTarget = false;
+  // Beside the best score, the run that made it.
+  BuildWatchButton(ui, window.Object(), "LeaderboardsWatchBestClicked",
+                   &UIManager::LeaderboardsWatchBestClicked, WatchButton::Run::BEST, TOP_RIGHT, {-90, -256},
+                   {110, 100}, {});
   ui.leaderboards.root = &root.Object();
   root.Object().SetActive(false);
   return MakeCloseButton(ui, window.Object());

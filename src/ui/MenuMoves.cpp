@@ -102,6 +102,13 @@ const std::vector<MenuMove>& MenuMoves::All() {
        &UIManager::AdConsentOkClicked,
        {G::MAIN_MENU, G::INITIALIZING, G::AD_CONSENT},
        {}},
+      // The record button waits on the pause menu.
+      {P::SCREENRECORD_OPEN, "ScreenrecordClicked", &UIManager::ScreenrecordClicked, {G::PAUSED}, {}},
+      {P::SCREENRECORD_CLOSE,
+       "ScreenrecordMenuCloseClicked",
+       &UIManager::ScreenrecordMenuCloseClicked,
+       {G::SCREENRECORD_MENU},
+       {G::SCREENRECORD_MENU}},
   };
   return moves;
 }

@@ -32,6 +32,8 @@ enum class MenuPress {
   SETTINGS_CLOSE,
   INVENTORY_BACK,
   AD_CONSENT_OK,
+  SCREENRECORD_OPEN,
+  SCREENRECORD_CLOSE,
 };
 
 // One row of the menus' moves: the states a press acts in, and those in which

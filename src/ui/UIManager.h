@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,6 +33,7 @@
 #include "ui/screens/MessageOverlay.h"
 #include "ui/screens/NotificationQuestion.h"
 #include "ui/screens/PauseScreen.h"
+#include "ui/screens/ScreenRecordMenu.h"
 #include "ui/screens/SettingsScreen.h"
 #include "ui/screens/SignInButton.h"
 #include "ui/screens/TransitionScreen.h"
@@ -78,6 +80,7 @@ class UIManager : public GenericSingleton<UIManager>, public GameplayView {
   CoinCounter coinCounter{*this, worldLabels};
   ContinueScreen continueMenu{*this, currencyStringBuilder};
   PauseScreen pause;
+  ScreenRecordMenu screenRecord;
   ExitQuestion exitQuestion;
   SettingsScreen settings{message};
   NotificationQuestion notification;
@@ -133,6 +136,25 @@ class UIManager : public GenericSingleton<UIManager>, public GameplayView {
   void GameEndMenuAchievementsClicked();
   void GameEndMenuLeaderboardsClicked();
   void GameEndMenuRateGameClicked();
+
+  // Watching a kept run again, in a window of its own (UIManagerReplays.cpp).
+  void GameEndMenuWatchClicked();
+  void LeaderboardsWatchBestClicked();
+
+  // The screen-record button and menu (UIManagerRecording.cpp).
+  // No games service offers a capture overlay here, so the button opens the game's own menu.
+  void ScreenrecordClicked();
+  void ShowScreenrecordMenu();
+  void ScreenrecordMenuCloseClicked();
+  void ScreenrecordMenuRecordClicked();
+  void ScreenrecordMenuLivestreamClicked();
+  void ScreenrecordMenuStopClicked();
+  void ScreenrecordMenuFacecamClicked();
+  void ScreenrecordMenuMicrophoneClicked();
+  // Record or Stop, as the recorder stands.
+  void UpdateScreenrecordMenuButtons();
+  // The button shows where clips can be made; the argument asks nothing of it.
+  void SetScreenRecordButtonVisibility(bool visible);
 
   // Settings window (UIManagerSettings.cpp).
   void ShowSettingsMenu(bool animate);
@@ -250,6 +272,12 @@ class UIManager : public GenericSingleton<UIManager>, public GameplayView {
   void OnAchievementsScreenRequested() { achievements.Show(); }
   void AddServiceListeners();
   void RemoveServiceListeners();
+  void AddRecordingListeners();
+  void RemoveRecordingListeners();
+  // A word on the clip made, or on why none was; both go to the error output as well.
+  void OnScreenRecordingSaved(const std::string& path);
+  void OnScreenRecordingFailed(const std::string& why);
+  void WatchRun(const std::optional<std::string>& file);
   // A window of the services, or a page of the settings, takes the back button first; true when one did.
   bool WindowTookBackButton();
   void GiftShrunk();

@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "MenuFixture.h"
+#include "services/LocalGamesService.h"
+#include "services/RunReplays.h"
+
+namespace vel::test {
+namespace {
+
+// The kept runs as the test sets them, and every file asked to be watched.
+class RecordingReplays : public RunReplays {
+ public:
+  std::optional<std::string> last, best;
+  std::string refusal;  // Watch fails with it when set
+  std::vector<std::string> watched;
+
+  std::optional<std::string> LastRun() const override { return last; }
+  std::optional<std::string> BestRun() const override { return best; }
+  bool Watch(const std::string& file, std::string& error) override {
+    watched.push_back(file);
+    error = refusal;
+    return refusal.empty();
+  }
+};
+
+class WatchRunTest : public MenuFixture {
+ protected:
+  void SetUp() override {
+    RunReplays::UseKept(&replays);
+    MenuFixture::SetUp();
+  }
+  void TearDown() override {
+    MenuFixture::TearDown();
+    RunReplays::UseKept(nullptr);
+  }
+  void EndRun() {
+    StartRun();
+    Crash();
+    ASSERT_TRUE(WaitForEndOfRun());
+    ASSERT_TRUE(RunUntil([] { return State() == GAMESTATE::GAMEEND_MENU; }, 15));
+    Seconds(1);
+  }
+  static bool Offered(const char* handler) { return CanvasPointer::FindPressable(handler) != nullptr; }
+  static std::string Said() { return Ui().message.Showing() ? Ui().message.label->text : ""; }
+
+  RecordingReplays replays;
+};
+
+TEST_F(WatchRunTest, TheGameEndMenuPlaysTheRunJustEndedAndStaysAsItWas) {
+  replays.last = "/data/replays/run-7.vrun";
+  EndRun();
+  ASSERT_TRUE(Press("GameEndMenuWatchClicked"));
+  EXPECT_EQ(std::vector<std::string>{"/data/replays/run-7.vrun"}, replays.watched);
+  EXPECT_EQ(GAMESTATE::GAMEEND_MENU, State());
+  EXPECT_TRUE(Shows(Ui().gameEnd.root));
+  EXPECT_EQ("", Said());
+  EXPECT_TRUE(Press("GameEndMenuPlayAgainClicked")) << "the menu's other buttons still answer";
+}
+
+TEST_F(WatchRunTest, WithoutAKeptRunTheButtonIsHidden) {
+  struct Case {
+    const char* name;
+    bool kept;
+  };
+  for (const Case& c : {Case{"no run kept", true}, Case{"nothing keeps runs", false}}) {
+    RunReplays::UseKept(c.kept ? &replays : nullptr);
+    EndRun();
+    EXPECT_FALSE(Offered("GameEndMenuWatchClicked")) << c.name;
+    ASSERT_TRUE(Press("GameEndMenuHomeClicked"));
+    ASSERT_TRUE(RunUntil([] { return State() == GAMESTATE::MAIN_MENU; }, 10));
+  }
+  EXPECT_TRUE(replays.watched.empty());
+}
+
+// The run is written while the menu comes up: until its file is there, the
+// button neither shows nor offers the run before.
+TEST_F(WatchRunTest, TheButtonWaitsForTheRunJustEndedToBeKept) {
+  replays.last = "/data/replays/run-1.vrun";
+  EndRun();
+  ASSERT_TRUE(Offered("GameEndMenuWatchClicked"));
+  ASSERT_TRUE(Press("GameEndMenuPlayAgainClicked"));
+  ASSERT_TRUE(RunUntil([] { return State() == GAMESTATE::PLAYING; }, 10));
+  Crash();
+  ASSERT_TRUE(WaitForEndOfRun());
+  ASSERT_TRUE(RunUntil([] { return State() == GAMESTATE::GAMEEND_MENU; }, 15));
+  Frames(2);
+  EXPECT_FALSE(Offered("GameEndMenuWatchClicked")) << "the file is still the run before";
+  replays.last = "/data/replays/run-2.vrun";
+  Frames(2);
+  ASSERT_TRUE(Press("GameEndMenuWatchClicked"));
+  EXPECT_EQ(std::vector<std::string>{"/data/replays/run-2.vrun"}, replays.watched);
+}
+
+TEST_F(WatchRunTest, AReplayThatCannotBePlayedSaysWhyOnScreen) {
+  replays.last = "/data/replays/run-1.vrun";
+  replays.refusal = "cannot start the viewer";
+  EndRun();
+  ASSERT_TRUE(Press("GameEndMenuWatchClicked"));
+  EXPECT_NE(std::string::npos, Said().find("cannot start the viewer")) << Said();
+  EXPECT_EQ(GAMESTATE::GAMEEND_MENU, State());
+}
+
+TEST_F(WatchRunTest, TheLeaderboardsWatchTheBestRunOnlyWhenOneWasKept) {
+  for (const std::optional<std::string>& best :
+       {std::optional<std::string>{}, std::optional<std::string>{"/b"}}) {
+    replays.best = best;
+    Ui().leaderboards.Show(LeaderboardsScreen{});
+    EXPECT_EQ(best.has_value(), Offered("LeaderboardsWatchBestClicked")) << best.value_or("none");
+    if (best) {
+      ASSERT_TRUE(Press("LeaderboardsWatchBestClicked"));
+      EXPECT_EQ(std::vector<std::string>{"/b"}, replays.watched);
+    }
+    Ui().leaderboards.Hide();
+  }
+}
+
+}  // namespace
+}  // namespace vel::test
