@@ -85,16 +85,20 @@ void MakeBackButton(SceneObject& page, UIManager& ui, const char* handler, void 
 void BuildMainPage(UIManager& ui, SceneObject& window) {
   SceneObject& page = MakePage("SettingsSubmenuMain", window);
   ui.settings.mainPage = &page;
-  MakeToggle(page, ui, "SettingsMenuMusicClicked", &UIManager::SettingsMenuMusicClicked, -TOGGLE_SPACING,
-             ui.settings.musicButtonLabel);
-  MakeToggle(page, ui, "SettingsMenuSoundClicked", &UIManager::SettingsMenuSoundClicked, 0,
-             ui.settings.soundButtonLabel);
+  MakeToggle(page, ui, "SettingsMenuMusicClicked", &UIManager::SettingsMenuMusicClicked,
+             -1.5f * TOGGLE_SPACING, ui.settings.musicButtonLabel);
+  MakeToggle(page, ui, "SettingsMenuSoundClicked", &UIManager::SettingsMenuSoundClicked,
+             -0.5f * TOGGLE_SPACING, ui.settings.soundButtonLabel);
   MakeToggle(page, ui, "SettingsMenuNotificationsClicked", &UIManager::SettingsMenuNotificationsClicked,
-             TOGGLE_SPACING, ui.settings.notificationButtonLabel);
-  // Last in the row, so the three others stay centred once it is hidden.
+             0.5f * TOGGLE_SPACING, ui.settings.notificationButtonLabel);
+  // The volumes and the comfort switches have a page of their own.
+  MakeButton(page, "SettingsMenuComfortClicked", TOP, {1.5f * TOGGLE_SPACING, -230},
+             {TOGGLE_SIZE, TOGGLE_SIZE}, PRIMARY, icons::ICON_COMFORT, {}, 50)
+      .onClick = [&ui] { ui.settings.ComfortClicked(); };
+  // Last in the row, so the others stay centred once it is hidden.
   Button& vibration =
       MakeToggle(page, ui, "SettingsMenuVibrationClicked", &UIManager::SettingsMenuVibrationClicked,
-                 2 * TOGGLE_SPACING, ui.settings.vibrationButtonLabel);
+                 2.5f * TOGGLE_SPACING, ui.settings.vibrationButtonLabel);
   ui.settings.vibrationButton = &vibration.Object();
 
   Bind(MakeNamedButton(page, "SettingsMenuLanguageClicked", {0, -400}, icons::ICON_LANGUAGE,
@@ -229,6 +233,7 @@ void BuildSettingsMenu(UIManager& ui, SceneObject& canvas) {
   BuildMainPage(ui, window.Object());
   BuildLanguagePage(ui, window.Object());
   BuildCreditsPage(ui, window.Object());
+  BuildComfortPage(ui, window.Object());
   Button& close = MakeButton(window.Object(), "SettingsMenuCloseClicked", TOP_RIGHT, {-20, -20}, {90, 90},
                              MUTED, icons::ICON_CLOSE, {}, 44);
   Bind(close, ui, &UIManager::SettingsMenuCloseClicked);

@@ -57,5 +57,6 @@ inline constexpr std::string_view ICON_CREDITS = "\uf05a";
 inline constexpr std::string_view ICON_WEBSITE = "\uf0ac";
 inline constexpr std::string_view ICON_MORE_GAMES = "\uf290";
 inline constexpr std::string_view ICON_PRIVACY_POLICY = "\uf132";
+inline constexpr std::string_view ICON_COMFORT = "\uf1de";  // sliders
 
 }  // namespace vel::icons

@@ -107,7 +107,7 @@ void SettingsScreen::NotificationsAnswered(bool enabled) const {
 }
 
 void SettingsScreen::ShowPage(const SceneObject* page) const {
-  for (SceneObject* each : {mainPage, languagesPage, creditsPage}) {
+  for (SceneObject* each : {mainPage, languagesPage, creditsPage, comfort.page}) {
     if (each) each->SetActive(each == page);
   }
 }
@@ -117,6 +117,8 @@ bool SettingsScreen::BackOnePage() const {
     LanguageBackClicked();
   } else if (Showing(creditsPage)) {
     CreditsBackClicked();
+  } else if (Showing(comfort.page)) {
+    ComfortBackClicked();
   } else {
     return false;
   }
@@ -142,6 +144,18 @@ void SettingsScreen::CreditsClicked() const {
 }
 
 void SettingsScreen::CreditsBackClicked() const {
+  Click(SOUND::BACK_BUTTON_CLICK);
+  Log(ANALYTICS_EVENT::Settings_Menu);
+  ShowPage(mainPage);
+}
+
+void SettingsScreen::ComfortClicked() const {
+  Click(SOUND::BUTTON_CLICK);
+  comfort.Refresh();
+  ShowPage(comfort.page);
+}
+
+void SettingsScreen::ComfortBackClicked() const {
   Click(SOUND::BACK_BUTTON_CLICK);
   Log(ANALYTICS_EVENT::Settings_Menu);
   ShowPage(mainPage);

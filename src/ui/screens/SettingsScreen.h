@@ -4,6 +4,7 @@
 
 #include "config/AnalyticsEvent.h"
 #include "platform/Color.h"
+#include "ui/screens/ComfortPage.h"
 
 namespace vel {
 
@@ -38,6 +39,7 @@ class SettingsScreen {
   // The credits page: its header, and the list of libraries and fonts that scrolls.
   Text* creditsHeaderLabel = nullptr;
   Text* creditsListLabel = nullptr;
+  ComfortPage comfort;
 
   // Every toggle's icon is read from the settings, so the window never opens on a stale one.
   void Open() const;
@@ -52,8 +54,10 @@ class SettingsScreen {
   void LanguageBackClicked() const;
   void CreditsClicked() const;
   void CreditsBackClicked() const;
+  void ComfortClicked() const;
+  void ComfortBackClicked() const;
   void ShowPage(const SceneObject* page) const;
-  // The back button on the language or credits page goes back to the main
+  // The back button on the language, credits or comfort page goes back to the main
   // page; true when it did.
   bool BackOnePage() const;
   // The window's own words in the language just chosen, and the mark on it in the list.

@@ -1,0 +1,191 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "MenuFixture.h"
+#include "data/DataManager.h"
+#include "data/SaveKeys.h"
+#include "data/StorageManager.h"
+#include "platform/audio/Audio.h"
+#include "platform/audio/AudioMixer.h"
+#include "services/AudioManager.h"
+#include "services/MotionPreference.h"
+#include "ui/Slider.h"
+#include "ui/focus/MenuFocus.h"
+
+namespace vel::test {
+namespace {
+
+// The settings window open on its page of the volumes and the comfort switches.
+class ComfortPageTest : public MenuFixture {
+ protected:
+  void OpenPage() {
+    ASSERT_TRUE(Press("MainMenuSettingsClicked"));
+    Seconds(0.5);
+    ASSERT_TRUE(Press("SettingsMenuComfortClicked"));
+    ASSERT_TRUE(Shows(Ui().settings.comfort.page));
+  }
+  // A screen point on a slider's bar, at a share of its length (below 0 or above 1 is off its ends).
+  static glm::vec2 PointOn(const Slider& slider, float share) {
+    const float scale = slider.track->GetCanvas()->scaleFactor;
+    const float width = slider.track->Rect().width * scale;
+    const glm::vec2 centre = CanvasPointer::ScreenCentreOf(*slider.track);
+    return {centre.x + (share - 0.5f) * width, centre.y};
+  }
+  void Drag(const Slider& slider, float fromShare, float toShare) {
+    const glm::vec2 from = PointOn(slider, fromShare);
+    const glm::vec2 to = PointOn(slider, toShare);
+    device.TouchDown(from.x, from.y);
+    Frames(1);
+    for (int i = 1; i <= 5; ++i) {
+      const glm::vec2 at = from + (to - from) * (static_cast<float>(i) / 5.0f);
+      device.Push({InputEvent::Kind::TOUCH_MOVE, at});
+      Frames(1);
+    }
+    device.TouchUp(to.x, to.y);
+    Frames(1);
+  }
+  void Key(InputEvent::Kind kind, bool sideways = false) {
+    InputEvent event{kind};
+    event.sideways = sideways;
+    device.Push(event);
+    Frames(1);
+  }
+  static ComfortPage& Page() { return Ui().settings.comfort; }
+};
+
+TEST_F(ComfortPageTest, TheMouseOpensThePageAndItsBackButtonOrTheBackKeyLeavesIt) {
+  OpenPage();
+  EXPECT_FALSE(Shows(Ui().settings.mainPage));
+  ASSERT_TRUE(Press("SettingsMenuComfortBackClicked"));
+  EXPECT_TRUE(Shows(Ui().settings.mainPage));
+  EXPECT_FALSE(Shows(Page().page));
+  ASSERT_TRUE(Press("SettingsMenuComfortClicked"));
+  Back();
+  EXPECT_TRUE(Shows(Ui().settings.mainPage)) << "the back key goes back one page";
+  EXPECT_EQ(GAMESTATE::SETTINGS_MENU, State());
+  Back();
+  Seconds(0.5);
+  EXPECT_EQ(GAMESTATE::MAIN_MENU, State());
+}
+
+// Tab walks the window's buttons to the page's button and Enter opens it;
+// Escape comes back.
+TEST_F(ComfortPageTest, TheKeysReachThePageAndLeaveIt) {
+  ASSERT_TRUE(Press("MainMenuSettingsClicked"));
+  Seconds(0.5);
+  bool reached = false;
+  for (int i = 0; i < 20 && !reached; ++i) {
+    Key(InputEvent::Kind::NEXT);
+    const Button* focused = Ui().focus.Focused();
+    reached = focused && focused->handler == "SettingsMenuComfortClicked";
+  }
+  ASSERT_TRUE(reached);
+  Key(InputEvent::Kind::SUBMIT);
+  EXPECT_TRUE(Shows(Page().page));
+  Back();
+  EXPECT_TRUE(Shows(Ui().settings.mainPage));
+}
+
+struct DragCase {
+  const char* name;
+  float from, to;  // shares of the bar's length
+  int expected;
+};
+
+class SliderDragTest : public ComfortPageTest, public ::testing::WithParamInterface<DragCase> {};
+
+// Moved by the finger or the mouse, the music is heard at the new level at
+// once and the setting holds it; the file has it once the game saves.
+TEST_P(SliderDragTest, TheValueFollowsTheFingerAndIsAppliedAndSaved) {
+  const DragCase& c = GetParam();
+  DataManager::Instance().SetSettingsMusicVolume(50);
+  OpenPage();
+  Slider& slider = *Page().musicSlider;
+  ASSERT_EQ(50, slider.Value());
+  Drag(slider, c.from, c.to);
+  EXPECT_FALSE(slider.Dragging());
+  EXPECT_EQ(c.expected, slider.Value());
+  EXPECT_EQ(c.expected, DataManager::Instance().GetSettingsMusicVolume());
+  EXPECT_EQ(c.expected, AudioManager::Instance().musicVolume);
+  EXPECT_FLOAT_EQ(AudioManager::VolumeGain(c.expected), Audio::Mixer().PlayerVolume(MixerGroup::MUSIC));
+  EXPECT_FLOAT_EQ(static_cast<float>(c.expected) / 100.0f, slider.fill->fillAmount);
+  Background(true);
+  EXPECT_EQ(c.expected, StorageManager::Instance().LoadInt(save_keys::MUSIC_VOLUME));
+}
+
+INSTANTIATE_TEST_SUITE_P(Drags, SliderDragTest,
+                         ::testing::Values(DragCase{"FromTheKnobDown", 0.5f, 0.2f, 20},
+                                           DragCase{"PastTheLeftEnd", 0.5f, -0.5f, 0},
+                                           DragCase{"PastTheRightEnd", 0.5f, 1.6f, 100},
+                                           DragCase{"ClickOnTheTrack", 0.75f, 0.75f, 75}),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+// A finger that starts off the track moves nothing, even when it passes over it.
+TEST_F(ComfortPageTest, ADragThatStartsOffTheTrackLeavesTheSliderAlone) {
+  OpenPage();
+  Slider& slider = *Page().soundSlider;
+  const int before = slider.Value();
+  glm::vec2 above = PointOn(slider, 0.3f);
+  above.y += 200;
+  device.TouchDown(above.x, above.y);
+  Frames(1);
+  const glm::vec2 on = PointOn(slider, 0.3f);
+  device.Push({InputEvent::Kind::TOUCH_MOVE, on});
+  Frames(1);
+  device.TouchUp(on.x, on.y);
+  Frames(1);
+  EXPECT_EQ(before, slider.Value());
+}
+
+struct StepCase {
+  int start, steps, expected;
+};
+
+// The keys' steps land on tens and stop at the ends; each step is saved and heard.
+TEST_F(ComfortPageTest, StepsLandOnTensAndStopAtTheEnds) {
+  OpenPage();
+  Slider& slider = *Page().soundSlider;
+  for (const StepCase& c :
+       {StepCase{100, 1, 100}, StepCase{0, -1, 0}, StepCase{35, 1, 40}, StepCase{35, -1, 30},
+        StepCase{50, -2, 30}, StepCase{90, 3, 100}, StepCase{10, -4, 0}}) {
+    SCOPED_TRACE(std::to_string(c.start) + " by " + std::to_string(c.steps));
+    slider.SetValue(c.start);
+    slider.StepBy(c.steps);
+    EXPECT_EQ(c.expected, slider.Value());
+    EXPECT_EQ(c.expected, DataManager::Instance().GetSettingsSoundVolume());
+    EXPECT_EQ(c.expected, AudioManager::Instance().soundVolume);
+  }
+}
+
+struct SwitchCase {
+  const char* handler;
+  bool (*read)();
+};
+
+// Each switch flips its setting and its look, and the page shows the saved
+// setting when it opens again.
+TEST_F(ComfortPageTest, TheSwitchesFlipTheirSettingsAndShowThem) {
+  const SwitchCase cases[] = {
+      {"SettingsMenuReduceMotionClicked", [] { return MotionPreference::Reduced(); }},
+      {"SettingsMenuColourSafeClicked", [] { return DataManager::Instance().GetSettingsColourSafe(); }}};
+  OpenPage();
+  for (const SwitchCase& c : cases) {
+    SCOPED_TRACE(c.handler);
+    const Image* face = std::string(c.handler) == "SettingsMenuReduceMotionClicked" ? Page().reduceMotion.face
+                                                                                    : Page().colourSafe.face;
+    const bool before = c.read();
+    ASSERT_TRUE(Press(c.handler));
+    EXPECT_EQ(!before, c.read());
+    EXPECT_EQ(!before ? Page().switchOnColor : Page().switchOffColor, face->color);
+    ASSERT_TRUE(Press("SettingsMenuComfortBackClicked"));
+    ASSERT_TRUE(Press("SettingsMenuComfortClicked"));
+    EXPECT_EQ(!before ? Page().switchOnColor : Page().switchOffColor, face->color) << "shown again as set";
+    ASSERT_TRUE(Press(c.handler));
+    EXPECT_EQ(before, c.read());
+  }
+}
+
+}  // namespace
+}  // namespace vel::test
