@@ -16,6 +16,7 @@
 #include "services/NotificationManager.h"
 #include "services/ScreenshotManager.h"
 #include "ui/CanvasConfig.h"
+#include "ui/Slider.h"
 #include "ui/UIScrollView.h"
 
 namespace vel {
@@ -57,6 +58,7 @@ void UIManager::OnEnable() {
   UIScrollView::OnScrollViewFocused.Add(
       this, [this](UIScrollView&, UIScrollViewItem& item) { inventory.Focus(item); });
   AddServiceListeners();
+  AddRecordingListeners();
 }
 
 void UIManager::OnDisable() {
@@ -76,6 +78,7 @@ void UIManager::OnDisable() {
   ScreenshotManager::OnScreenshotAvailable.Remove(this);
   UIScrollView::OnScrollViewFocused.Remove(this);
   RemoveServiceListeners();
+  RemoveRecordingListeners();
 }
 
 void UIManager::OnNotificationsEnabled(bool enabled) {
@@ -104,7 +107,10 @@ void UIManager::TakeKeys() {
   if (!focus.RingBuilt() && canvasMainConfig && canvasMainConfig->canvas)
     focus.BuildRing(*canvasMainConfig->canvas);
   const bool inventoryOpen = Showing(inventory.root);
-  focus.Update(MenuFocus::TakesKeysIn(state), inventoryOpen);
+  // A focused slider takes left and right as steps of its value.
+  Slider* slider = focus.Focused() ? focus.Focused()->Object().GetComponent<Slider>() : nullptr;
+  focus.Update(MenuFocus::TakesKeysIn(state), inventoryOpen || slider);
+  if (slider && Input::SideStepPressed() != 0) slider->StepBy(Input::SideStepPressed());
 }
 
 void UIManager::PressMuteKey() {

@@ -84,6 +84,22 @@ TEST_F(ComfortPageTest, TheKeysReachThePageAndLeaveIt) {
   ASSERT_TRUE(reached);
   Key(InputEvent::Kind::SUBMIT);
   EXPECT_TRUE(Shows(Page().page));
+  // On a slider, left and right step its value and leave the focus where it is.
+  reached = false;
+  for (int i = 0; i < 10 && !reached; ++i) {
+    Key(InputEvent::Kind::NEXT);
+    const Button* focused = Ui().focus.Focused();
+    reached = focused && focused->handler == "SettingsMenuSoundVolume";
+  }
+  ASSERT_TRUE(reached);
+  const int before = Page().soundSlider->Value();
+  Key(InputEvent::Kind::PREVIOUS, true);
+  Key(InputEvent::Kind::PREVIOUS, true);
+  EXPECT_EQ(before - 2 * Slider::STEP, Page().soundSlider->Value());
+  EXPECT_EQ(before - 2 * Slider::STEP, DataManager::Instance().GetSettingsSoundVolume());
+  Key(InputEvent::Kind::NEXT, true);
+  EXPECT_EQ(before - Slider::STEP, Page().soundSlider->Value());
+  EXPECT_EQ("SettingsMenuSoundVolume", Ui().focus.Focused()->handler);
   Back();
   EXPECT_TRUE(Shows(Ui().settings.mainPage));
 }

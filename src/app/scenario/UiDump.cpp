@@ -124,6 +124,7 @@ void AddUiState(nlohmann::json& state) {
       {"inventoryMenu", ui.inventory.root},
       {"giftMenu", ui.gift.root},
       {"notificationMenu", ui.notification.window ? &ui.notification.window->Object() : nullptr},
+      {"screenRecordMenu", ui.screenRecord.menu ? &ui.screenRecord.menu->Object() : nullptr},
       {"transitionOverlay", ui.transition.coverRect ? &ui.transition.coverRect->Object() : nullptr}};
   nlohmann::json shown = nlohmann::json::array();
   for (const auto& [name, object] : menus) {
@@ -157,7 +158,8 @@ void AddUiState(nlohmann::json& state) {
   // The page the settings window shows, and shows again when it next opens.
   const std::pair<const char*, const SceneObject*> pages[] = {{"main", ui.settings.mainPage},
                                                               {"languages", ui.settings.languagesPage},
-                                                              {"credits", ui.settings.creditsPage}};
+                                                              {"credits", ui.settings.creditsPage},
+                                                              {"comfort", ui.settings.comfort.page}};
   state["settingsPage"] = "";
   for (const auto& [name, page] : pages) {
     if (page && page->ActiveSelf()) state["settingsPage"] = name;
