@@ -23,6 +23,7 @@
 #include "data/DataManager.h"
 #include "framework/GameState.h"
 #include "gameplay/GameManager.h"
+#include "platform/DeviceWrapper.h"
 #include "platform/headless/HeadlessDevice.h"
 #include "platform/sdl/SdlDevice.h"
 
@@ -47,21 +48,15 @@ double SecondsSince(BenchClock::time_point start) {
 
 // Passes everything through to the device and times the drawing, so the
 // update can be told apart from the render in a window.
-class RenderTimer : public Device {
+class RenderTimer : public DeviceWrapper {
  public:
-  explicit RenderTimer(Device& device) : device(device) {}
-  void WaitForNextFrame() override { device.WaitForNextFrame(); }
-  void PollEvents(std::vector<InputEvent>& events) override { device.PollEvents(events); }
-  double FrameSeconds() override { return device.FrameSeconds(); }
-  void SetScreenStill(bool still) override { device.SetScreenStill(still); }
+  explicit RenderTimer(Device& device) : DeviceWrapper(device) {}
   void Render() override {
     Timed([this] { device.Render(); });
   }
   void EndFrame() override {
     Timed([this] { device.EndFrame(); });
   }
-  bool IsHeadless() const override { return device.IsHeadless(); }
-  AudioBackend* Audio() override { return device.Audio(); }
 
   double TakeSeconds() { return std::exchange(seconds, 0.0); }
 
@@ -72,7 +67,6 @@ class RenderTimer : public Device {
     work();
     seconds += SecondsSince(start);
   }
-  Device& device;
   double seconds = 0;
 };
 

@@ -13,7 +13,7 @@
 namespace vel {
 
 ReplayPlayback::ReplayPlayback(Device& device, const Replay& replay)
-    : device(device), replay(replay), total(replay.FrameCount()) {
+    : DeviceWrapper(device), replay(replay), total(replay.FrameCount()) {
   GameManager::OnRunStarting.Add(this, [this] { OnRunStarting(); });
   Engine::OnEndOfFrame.Add(this, [this] { OnEndOfFrame(); });
 }

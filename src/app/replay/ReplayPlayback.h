@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "app/replay/Replay.h"
-#include "platform/Device.h"
+#include "platform/DeviceWrapper.h"
 
 namespace vel {
 
@@ -14,7 +14,7 @@ namespace vel {
 // and input, the engine's clocks start where the run's did, the random source
 // is set back to the run's when its street is built, and every state check is
 // compared. The device's own input is dropped, but for quitting.
-class ReplayPlayback : public Device {
+class ReplayPlayback : public DeviceWrapper {
  public:
   static constexpr double BOOT_FRAME_SECONDS = 1.0 / 60.0;
 
@@ -39,13 +39,8 @@ class ReplayPlayback : public Device {
   const std::string& Failure() const { return failure; }
   bool QuitAsked() const { return quitAsked; }
 
-  void WaitForNextFrame() override { device.WaitForNextFrame(); }
   void PollEvents(std::vector<InputEvent>& events) override;
   double FrameSeconds() override;
-  void SetScreenStill(bool still) override { device.SetScreenStill(still); }
-  void Render() override { device.Render(); }
-  void EndFrame() override { device.EndFrame(); }
-  bool IsHeadless() const override { return device.IsHeadless(); }
   AudioBackend* Audio() override { return audio ? audio : device.Audio(); }
   // Where the game's sounds go instead of the device's (a clip's mixer).
   void UseAudio(AudioBackend* backend) { audio = backend; }
@@ -58,7 +53,6 @@ class ReplayPlayback : public Device {
   void OnEndOfFrame();
   void Fail(std::string why);
 
-  Device& device;
   const Replay& replay;
   std::vector<InputEvent> pending;
   std::vector<InputEvent> deviceEvents;

@@ -19,7 +19,7 @@
 namespace vel {
 
 RunRecorder::RunRecorder(Device& device, std::string replaysFolder)
-    : device(device), shelf(std::move(replaysFolder)) {
+    : DeviceWrapper(device), shelf(std::move(replaysFolder)) {
   GameState::OnChanged.Add(this, [this] { OnStateChanged(); });
   GameManager::OnRunStarting.Add(this, [this] { OnRunStarting(); });
   GameManager::OnRunFinished.Add(this, [this](const RunResult& result) { OnRunFinished(result); });

@@ -8,7 +8,7 @@
 #include "app/replay/Replay.h"
 #include "app/replay/ReplayShelf.h"
 #include "gameplay/RunSession.h"
-#include "platform/Device.h"
+#include "platform/DeviceWrapper.h"
 
 namespace vel {
 
@@ -16,7 +16,7 @@ namespace vel {
 // from the Play press, each frame's real seconds and input, the random
 // source when the run's street is built, and every few seconds a checksum of
 // the game state. A run that reaches its game-end menu goes to the shelf.
-class RunRecorder : public Device {
+class RunRecorder : public DeviceWrapper {
  public:
   // Frames between two state checks: three seconds at 60 a second.
   static constexpr std::uint32_t CHECK_EVERY_FRAMES = 180;
@@ -49,14 +49,8 @@ class RunRecorder : public Device {
   // Until the runs kept so far are on the disk: they are written off the frame loop.
   void WaitForWrites();
 
-  void WaitForNextFrame() override { device.WaitForNextFrame(); }
   void PollEvents(std::vector<InputEvent>& events) override;
   double FrameSeconds() override;
-  void SetScreenStill(bool still) override { device.SetScreenStill(still); }
-  void Render() override { device.Render(); }
-  void EndFrame() override { device.EndFrame(); }
-  bool IsHeadless() const override { return device.IsHeadless(); }
-  AudioBackend* Audio() override { return device.Audio(); }
 
  private:
   void OnStateChanged();
@@ -66,7 +60,6 @@ class RunRecorder : public Device {
   void Append(double seconds, const std::vector<InputEvent>& events);
   void Keep();
 
-  Device& device;
   ReplayShelf shelf;
   // This frame as the device gave it, before it is known whether a run starts in it.
   std::vector<InputEvent> frameEvents;
