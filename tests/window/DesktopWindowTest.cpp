@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -61,6 +62,18 @@ class DesktopWindowTest : public ::testing::Test {
     int count = 0;
     for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
     return count;
+  }
+
+  // Whether two "x y width height" lines show the same size at about the same
+  // place: a window manager may place a new window before or after it has
+  // framed it, a title bar apart.
+  static bool SamePlaceAsAFirstStart(const std::string& first, const std::string& seen) {
+    constexpr int TITLE_BAR_SLACK = 64;
+    int x1 = 0, y1 = 0, w1 = 0, h1 = 0, x2 = 0, y2 = 0, w2 = 0, h2 = 0;
+    if (std::sscanf(first.c_str(), "%d %d %d %d", &x1, &y1, &w1, &h1) != 4) return false;
+    if (std::sscanf(seen.c_str(), "%d %d %d %d", &x2, &y2, &w2, &h2) != 4) return false;
+    return w1 == w2 && h1 == h2 && std::abs(x1 - x2) <= TITLE_BAR_SLACK &&
+           std::abs(y1 - y2) <= TITLE_BAR_SLACK;
   }
 
   // The lines a script printed.
@@ -185,7 +198,7 @@ TEST_F(DesktopWindowTest, AWindowFileThatCannotBeUsedIsIgnored) {
     std::ofstream(WindowFile(), std::ios::trunc) << (c.text ? std::string(c.text) : std::string(100000, 'x'));
     const std::vector<std::string> seen = Lines(Session("start\nplace\nstop\n"));
     ASSERT_EQ(1u, seen.size());
-    EXPECT_EQ(first[0], seen[0]) << "placed as on a first start";
+    EXPECT_TRUE(SamePlaceAsAFirstStart(first[0], seen[0])) << seen[0] << " against " << first[0];
     const auto lines = std::count(gameErrors.begin(), gameErrors.end(), '\n');
     EXPECT_EQ(c.said ? 1 : 0, lines) << gameErrors;
     if (c.said) {
