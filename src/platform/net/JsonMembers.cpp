@@ -1,5 +1,7 @@
 #include "platform/net/JsonMembers.h"
 
+#include "platform/net/JsonScanner.h"
+
 namespace vel {
 
 namespace {
@@ -12,41 +14,10 @@ std::string_view Trim(std::string_view text) {
   return text.substr(first, text.find_last_not_of(BLANKS) - first + 1);
 }
 
-// Walks the text a character at a time, knowing whether it is inside a string
-// and how deep in brackets.
-class Scanner {
- public:
-  // Takes c; true when it stands outside every string.
-  bool Take(char c) {
-    if (inString) {
-      if (escaped) {
-        escaped = false;
-      } else if (c == '\\') {
-        escaped = true;
-      } else if (c == '"') {
-        inString = false;
-      }
-      return false;
-    }
-    if (c == '"') {
-      inString = true;
-      return false;
-    }
-    if (c == '[' || c == '{') ++depth;
-    if (c == ']' || c == '}') --depth;
-    return true;
-  }
-  int depth = 0;
-
- private:
-  bool inString = false;
-  bool escaped = false;
-};
-
 JsonMember MemberOf(std::string_view slice, bool object) {
   slice = Trim(slice);
   if (!object) return {{}, slice};
-  Scanner scanner;
+  JsonScanner scanner;
   for (std::size_t i = 0; i < slice.size(); ++i) {
     if (scanner.Take(slice[i]) && scanner.depth == 0 && slice[i] == ':')
       return {Trim(slice.substr(0, i)), Trim(slice.substr(i + 1))};
@@ -61,7 +32,7 @@ std::optional<std::vector<JsonMember>> SplitJsonMembers(std::string_view text) {
   if (text.empty() || (text[0] != '{' && text[0] != '[')) return std::nullopt;
   const bool object = text[0] == '{';
   std::vector<JsonMember> members;
-  Scanner scanner;
+  JsonScanner scanner;
   std::size_t start = 1;
   const auto add = [&](std::size_t end) {
     const JsonMember member = MemberOf(text.substr(start, end - start), object);

@@ -1,29 +1,16 @@
 #include "platform/net/JsonText.h"
 
+#include "platform/net/JsonScanner.h"
+
 namespace vel {
 
 namespace {
 
 // Counted before parsing, so a hostile text never builds a deep tree.
 bool NestsWithin(std::string_view text, int maxDepth) {
-  int depth = 0;
-  bool inString = false, escaped = false;
+  JsonScanner scanner;
   for (const char c : text) {
-    if (inString) {
-      if (escaped) {
-        escaped = false;
-      } else if (c == '\\') {
-        escaped = true;
-      } else if (c == '"') {
-        inString = false;
-      }
-    } else if (c == '"') {
-      inString = true;
-    } else if (c == '[' || c == '{') {
-      if (++depth > maxDepth) return false;
-    } else if (c == ']' || c == '}') {
-      --depth;
-    }
+    if (scanner.Take(c) && scanner.depth > maxDepth) return false;
   }
   return true;
 }
