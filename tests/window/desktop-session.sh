@@ -7,10 +7,21 @@ until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' || 
   sleep 0.1; tries=$((tries + 1))
 done
 
-# start [GAME OPTIONS...]: the game on its own data, its window found.
+# start [GAME OPTIONS...]: the game on its own data, its window found once
+# the main menu is up. A loaded machine may take seconds to get there, and a
+# window read before then may not yet have the place or the full screen the
+# game restores.
+starts=0
 start() {
-  XDG_CONFIG_HOME="$CONFIG" ALSOFT_DRIVERS=null "$GAME" --mute --data-dir "$DATA" "$@" >>"$LOG.out" 2>>"$LOG.err" &
+  starts=$((starts + 1))
+  menu_log=$LOG.$starts.analytics
+  case " $* " in
+    *" --analytics-log "*) menu_log= ;;
+  esac
+  XDG_CONFIG_HOME="$CONFIG" ALSOFT_DRIVERS=null "$GAME" --mute --data-dir "$DATA" \
+    ${menu_log:+--analytics-log "$menu_log"} "$@" >>"$LOG.out" 2>>"$LOG.err" &
   game=$!
+  [ -n "$menu_log" ] && wait_for Main_Menu "$menu_log" 60
   # A software GL driver makes the game open its window twice (the first one
   # asked for multisampling): the window is the one still there a while later.
   window=
@@ -44,7 +55,7 @@ settle() {
 press() {
   before=$(place); tries=0
   xdotool key --window "$window" "$1"
-  while [ "$(place)" = "$before" ] && [ $tries -lt 100 ]; do sleep 0.1; tries=$((tries + 1)); done
+  while [ "$(place)" = "$before" ] && [ $tries -lt 300 ]; do sleep 0.1; tries=$((tries + 1)); done
   settle
 }
 
