@@ -98,7 +98,8 @@ Autoplay::~Autoplay() {
 void Autoplay::OnGameEnding() {
   runLive = false;
   const GameManager& game = GameManager::Instance();
-  BotRunEnd ending{game.level, game.score, BotRunEnd::Cause::CAR};
+  BotRunEnd ending{game.level, game.score, BotRunEnd::Cause::CAR, runs,
+                   !endings.empty() && endings.back().run == runs};
   PlayerObject* player = game.playerObject;
   const BoxCollider* body = player ? player->playerGroupCollider : nullptr;
   FindRows(rows);

@@ -12,12 +12,16 @@ namespace vel {
 class BotFinger;
 class StreetObject;
 
-// How one of the bot's runs ended.
+// How the bot lost the courier: a run ends this way once, or more than once
+// when the bot bought a continue.
 struct BotRunEnd {
   enum class Cause { CAR, RIVER };
   int level = 1;
   std::int64_t score = 0;
   Cause cause = Cause::CAR;
+  // The run it happened in, counting from 1, and whether a continue came before it in that run.
+  int run = 1;
+  bool afterContinue = false;
 };
 
 // Plays the game with one finger, from what is on the screen: it presses the

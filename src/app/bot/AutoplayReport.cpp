@@ -13,10 +13,11 @@ std::string Count(long long n, const char* one, const char* many) {
 
 }  // namespace
 
-std::string DescribeRunEnd(int number, const BotRunEnd& ending) {
+std::string DescribeRunEnd(const BotRunEnd& ending) {
   std::ostringstream text;
-  text << "Run " << number << ": level " << ending.level << ", " << Count(ending.score, "point", "points")
-       << ", " << (ending.cause == BotRunEnd::Cause::RIVER ? "fell into the river" : "hit by a car");
+  text << "Run " << ending.run << (ending.afterContinue ? ", after a continue" : "") << ": level "
+       << ending.level << ", " << Count(ending.score, "point", "points") << ", "
+       << (ending.cause == BotRunEnd::Cause::RIVER ? "fell into the river" : "hit by a car");
   return text.str();
 }
 
@@ -35,7 +36,7 @@ std::string DescribeSummary(const Autoplay& bot) {
 
 void RunEndTeller::TellNew(const Autoplay& bot, std::ostream& out) {
   for (; told < bot.endings.size(); ++told) {
-    out << DescribeRunEnd(static_cast<int>(told) + 1, bot.endings[told]) << '\n';
+    out << DescribeRunEnd(bot.endings[told]) << '\n';
   }
 }
 

@@ -9,7 +9,7 @@ namespace vel {
 
 // The bot's runs told in words, for a person watching a terminal; pipes get
 // the JSON lines instead.
-std::string DescribeRunEnd(int number, const BotRunEnd& ending);
+std::string DescribeRunEnd(const BotRunEnd& ending);
 std::string DescribeSummary(const Autoplay& bot);
 
 // Tells each of the bot's run endings once, as they come.
