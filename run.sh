@@ -57,6 +57,10 @@ if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
 fi
 
 echo "No display found: the autoplay bot plays one run headless instead." >&2
+# The bot plays on a data folder of its own: its run must not count among the
+# player's games, boards or coins.
+bot_data=$(mktemp -d)
+trap 'rm -rf "$bot_data"' EXIT
 # Ten hours of game time, far more than the bot needs to lose its first run (under
 # an hour), and a few seconds of the machine's.
-exec "$build/vellorin" --headless --autoplay --runs 1 --frames 2160000 "$@"
+"$build/vellorin" --headless --autoplay --runs 1 --frames 2160000 --data-dir "$bot_data" "$@"
