@@ -63,7 +63,7 @@ void BM_PlaySoundRequests(benchmark::State& state) {
   SceneObject& object = SceneObject::Create("AudioManager");
   object.SetActive(false);
   AudioManager& audio = object.AddComponent<AudioManager>();
-  audio.PrepareSources(SoundSet::Shared());
+  audio.PrepareSources(SoundSet::SharedWhenMade());
   audio.soundEnabled = true;
   for (auto _ : state) {
     audio.PlaySound(SOUND::SCORE, 0, true);

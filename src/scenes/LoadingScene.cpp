@@ -65,7 +65,7 @@ void BuildLoadingScene(SceneBuild& build) {
     BuildGlobalManagers(*built);
     BuildLoadingCanvas(*built->loading);
   });
-  build.AddStep([built] { built->audio->PrepareSources(SoundSet::Shared()); });
+  build.AddStep([built] { built->audio->PrepareSources(SoundSet::SharedWhenMade()); });
 }
 
 }  // namespace vel

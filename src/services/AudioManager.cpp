@@ -26,6 +26,55 @@ AudioSource* PickOne(const std::vector<AudioSource*>& variants) {
   return variants[static_cast<std::size_t>(Random::Range(0, static_cast<int>(variants.size())))];
 }
 
+// Which source plays which asset of the set.
+struct OneSound {
+  const char* name;
+  AudioSource* AudioManager::*source;
+  SoundAsset SoundSet::*asset;
+};
+struct SeveralSounds {
+  const char* name;
+  std::vector<AudioSource*> AudioManager::*sources;
+  std::vector<SoundAsset> SoundSet::*assets;
+  int count;
+};
+
+using M = AudioManager;
+using S = SoundSet;
+constexpr OneSound ONE_SOUNDS[] = {
+    {"soundfxButtonClick", &M::soundfxButtonClick, &S::buttonClick},
+    {"soundfxBackButtonClick", &M::soundfxBackButtonClick, &S::backButtonClick},
+    {"soundfxScrollViewTick", &M::soundfxScrollViewTick, &S::scrollViewTick},
+    {"soundfxCountdown", &M::soundfxCountdown, &S::countdown},
+    {"soundfxCoin", &M::soundfxCoin, &S::coin},
+    {"soundfxExplosion", &M::soundfxExplosion, &S::explosion},
+    {"soundfxPopupAppear", &M::soundfxPopupAppear, &S::popupAppear},
+    {"soundfxPopupDisappear", &M::soundfxPopupDisappear, &S::popupDisappear},
+    {"soundfxHighscore", &M::soundfxHighscore, &S::highscore},
+    {"soundfxScore", &M::soundfxScore, &S::score},
+    {"soundfxTraffic", &M::soundfxTraffic, &S::traffic},
+    {"soundfxPlayerHitGround", &M::soundfxPlayerHitGround, &S::playerHitGround},
+    {"soundfxDrone", &M::soundfxDrone, &S::drone},
+    {"soundfxPickupItem", &M::soundfxPickupItem, &S::pickupItem},
+    {"soundfxPlayerHitWater", &M::soundfxPlayerHitWater, &S::playerHitWater},
+    {"soundfxFire", &M::soundfxFire, &S::fire},
+    {"soundfxPickupPowerup", &M::soundfxPickupPowerup, &S::pickupPowerup},
+};
+constexpr SeveralSounds SEVERAL_SOUNDS[] = {
+    {"soundfxWoosh", &M::soundfxWoosh, &S::woosh, SoundSet::VARIANTS},
+    {"soundfxPlayerHitCar", &M::soundfxPlayerHitCar, &S::playerHitCar, SoundSet::VARIANTS},
+    {"soundfxBridgeCreak", &M::soundfxBridgeCreak, &S::bridgeCreak, SoundSet::VARIANTS},
+    {"soundfxYells", &M::soundfxYells, &S::yells, SoundSet::VARIANTS},
+    {"soundfxCombo", &M::soundfxCombo, &S::combo, SoundSet::COMBO_NOTES},
+};
+
+void Give(AudioSource* source, const SoundAsset& asset) {
+  if (!source) return;
+  source->SetClip(asset.clip);
+  source->SetLoop(asset.loop);
+  source->SetGroup(asset.group);
+}
+
 }  // namespace
 
 void AudioManager::Init() {
@@ -126,6 +175,7 @@ void AudioManager::PlaySound(SOUND sound, float delay, bool checkIfPlaying) {
   const std::vector<AudioSource*>* variants = VariantsOf(sound);
   AudioSource* source = variants ? PickOne(*variants) : SingleSourceOf(sound);
   if (!source) return;
+  TakeSounds();
   if (checkIfPlaying && source->IsPlaying()) source->Stop();
   if (sound == SOUND::EXPLOSION || sound == SOUND::SCORE) source->SetPitch(VariedPitch());
   if (delay > 0) {
@@ -148,6 +198,7 @@ void AudioManager::StopSound(SOUND sound) {
 
 void AudioManager::PlayPowerupCombo(int level, bool crashIntoCar) {
   if (!soundEnabled) return;
+  TakeSounds();
   const int index = std::min(level, 5);
   if (index >= 0 && index < static_cast<int>(soundfxCombo.size()) && soundfxCombo[index])
     soundfxCombo[index]->Play();
@@ -194,7 +245,21 @@ void AudioManager::StopMusic() {
   activeMusic = nullptr;
 }
 
+void AudioManager::TakeSounds() {
+  if (!pendingSounds.valid()) return;
+  const SoundSet& set = *pendingSounds.get();
+  pendingSounds = {};
+  for (const OneSound& one : ONE_SOUNDS) Give(this->*one.source, set.*one.asset);
+  for (const SeveralSounds& several : SEVERAL_SOUNDS) {
+    const auto& sources = this->*several.sources;
+    const auto& assets = set.*several.assets;
+    for (std::size_t i = 0; i < sources.size() && i < assets.size(); ++i) Give(sources[i], assets[i]);
+  }
+  pendingMusic = set.musicTrack1;
+}
+
 void AudioManager::TakeMusicClip() {
+  TakeSounds();
   if (!pendingMusic.valid()) return;
   const SoundAsset& asset = pendingMusic.get();
   musicTrack1->SetClip(asset.clip);
@@ -203,48 +268,21 @@ void AudioManager::TakeMusicClip() {
   pendingMusic = {};
 }
 
-AudioSource* AudioManager::AddSource(const std::string& name, const SoundAsset& asset) {
-  auto& source = SceneObject::Create(name, &GetTransform()).AddComponent<AudioSource>();
-  source.SetClip(asset.clip);
-  source.SetLoop(asset.loop);
-  source.SetGroup(asset.group);
-  return &source;
+AudioSource* AudioManager::AddSource(const std::string& name) {
+  return &SceneObject::Create(name, &GetTransform()).AddComponent<AudioSource>();
 }
 
-std::vector<AudioSource*> AudioManager::AddSources(const std::string& name,
-                                                   const std::vector<SoundAsset>& assets) {
-  std::vector<AudioSource*> sources;
-  for (std::size_t i = 0; i < assets.size(); ++i)
-    sources.push_back(AddSource(name + "_" + std::to_string(i + 1), assets[i]));
-  return sources;
-}
-
-void AudioManager::PrepareSources(const SoundSet& sounds) {
-  audioMixerSnapshotNormal = sounds.normal;
-  musicTrack1 = &SceneObject::Create("musicTrack1", &GetTransform()).AddComponent<AudioSource>();
-  pendingMusic = sounds.musicTrack1;
-  soundfxButtonClick = AddSource("soundfxButtonClick", sounds.buttonClick);
-  soundfxBackButtonClick = AddSource("soundfxBackButtonClick", sounds.backButtonClick);
-  soundfxScrollViewTick = AddSource("soundfxScrollViewTick", sounds.scrollViewTick);
-  soundfxCountdown = AddSource("soundfxCountdown", sounds.countdown);
-  soundfxCoin = AddSource("soundfxCoin", sounds.coin);
-  soundfxExplosion = AddSource("soundfxExplosion", sounds.explosion);
-  soundfxPopupAppear = AddSource("soundfxPopupAppear", sounds.popupAppear);
-  soundfxPopupDisappear = AddSource("soundfxPopupDisappear", sounds.popupDisappear);
-  soundfxHighscore = AddSource("soundfxHighscore", sounds.highscore);
-  soundfxScore = AddSource("soundfxScore", sounds.score);
-  soundfxWoosh = AddSources("soundfxWoosh", sounds.woosh);
-  soundfxTraffic = AddSource("soundfxTraffic", sounds.traffic);
-  soundfxPlayerHitGround = AddSource("soundfxPlayerHitGround", sounds.playerHitGround);
-  soundfxDrone = AddSource("soundfxDrone", sounds.drone);
-  soundfxPickupItem = AddSource("soundfxPickupItem", sounds.pickupItem);
-  soundfxPlayerHitWater = AddSource("soundfxPlayerHitWater", sounds.playerHitWater);
-  soundfxPlayerHitCar = AddSources("soundfxPlayerHitCar", sounds.playerHitCar);
-  soundfxBridgeCreak = AddSources("soundfxBridgeCreak", sounds.bridgeCreak);
-  soundfxFire = AddSource("soundfxFire", sounds.fire);
-  soundfxPickupPowerup = AddSource("soundfxPickupPowerup", sounds.pickupPowerup);
-  soundfxYells = AddSources("soundfxYells", sounds.yells);
-  soundfxCombo = AddSources("soundfxCombo", sounds.combo);
+void AudioManager::PrepareSources(std::shared_future<const SoundSet*> sounds) {
+  audioMixerSnapshotNormal = SoundSet::NormalMix();
+  musicTrack1 = AddSource("musicTrack1");
+  pendingSounds = std::move(sounds);
+  for (const OneSound& one : ONE_SOUNDS) this->*one.source = AddSource(one.name);
+  for (const SeveralSounds& several : SEVERAL_SOUNDS) {
+    auto& sources = this->*several.sources;
+    sources.clear();
+    for (int i = 1; i <= several.count; ++i)
+      sources.push_back(AddSource(std::string(several.name) + "_" + std::to_string(i)));
+  }
 }
 
 }  // namespace vel

@@ -107,9 +107,10 @@ class AudioManager : public GenericSingleton<AudioManager> {
   void PlayMusic(MUSIC music, std::uint64_t delay = 0);
   void StopMusic();
 
-  // Sets the scene up: one child source per sound, named after its field and
-  // prepared as the set says, and the set's normal mixer state.
-  void PrepareSources(const SoundSet& sounds);
+  // Sets the scene up: one child source per sound, named after its field, and
+  // the normal mixer state. The sources take their clips from the set when the
+  // first sound or music plays, which waits for whatever of it is still being made.
+  void PrepareSources(std::shared_future<const SoundSet*> sounds);
 
  protected:
   void Init() override;
@@ -118,15 +119,17 @@ class AudioManager : public GenericSingleton<AudioManager> {
 
  private:
   void OnDataManagerInitialized();
-  // The track's clip, waited for on its first play if it is still being made.
+  // The set's clips, waited for on the first play if they are still being made.
+  void TakeSounds();
+  // The track's clip, likewise; it is made apart from the rest of the set.
   void TakeMusicClip();
   // The variants of a sound that has several, else null.
   const std::vector<AudioSource*>* VariantsOf(SOUND sound) const;
   // The one source of a sound without variants; null for silent ids.
   AudioSource* SingleSourceOf(SOUND sound) const;
-  AudioSource* AddSource(const std::string& name, const SoundAsset& asset);
-  std::vector<AudioSource*> AddSources(const std::string& name, const std::vector<SoundAsset>& assets);
+  AudioSource* AddSource(const std::string& name);
 
+  std::shared_future<const SoundSet*> pendingSounds;
   std::shared_future<SoundAsset> pendingMusic;
 };
 

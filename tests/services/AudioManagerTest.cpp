@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <future>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "../platform/audio/AudioTestSupport.h"
@@ -22,12 +25,16 @@ class AudioManagerTest : public test::AudioFrameFixture {
  protected:
   void SetUp() override {
     AudioFrameFixture::SetUp();
+    MakeManager(SoundSet::SharedWhenMade());
+  }
+
+  void MakeManager(std::shared_future<const SoundSet*> sounds) {
     Random::Seed(7);
     // As the loading scene does: sources first, then the manager wakes.
     SceneObject& object = SceneObject::Create("AudioManager");
     object.SetActive(false);
     audio = &object.AddComponent<AudioManager>();
-    audio->PrepareSources(SoundSet::Shared());
+    audio->PrepareSources(std::move(sounds));
     object.SetActive(true);
     data = &SceneObject::Create("DataManager").AddComponent<DataManager>();
   }
@@ -326,6 +333,48 @@ TEST_F(AudioManagerTest, ThePlayerDataBringsItsVolumes) {
   EXPECT_EQ(70, audio->soundVolume);
   EXPECT_FLOAT_EQ(AudioManager::VolumeGain(30), Audio::Mixer().PlayerVolume(MixerGroup::MUSIC));
   EXPECT_FLOAT_EQ(AudioManager::VolumeGain(70), Audio::Mixer().PlayerVolume(MixerGroup::EFFECTS));
+}
+
+// The set is still being made on its worker when the game starts.
+class AudioManagerLateSetTest : public AudioManagerTest {
+ protected:
+  void SetUp() override {
+    AudioFrameFixture::SetUp();
+    MakeManager(making.get_future().share());
+  }
+  void TearDown() override {
+    if (maker.joinable()) maker.join();
+    AudioManagerTest::TearDown();
+  }
+  void FinishMakingSoon() {
+    maker = std::thread([this] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      making.set_value(&SoundSet::Shared());
+    });
+  }
+
+  std::promise<const SoundSet*> making;
+  std::thread maker;
+};
+
+// Asked for before the set is made, a sound waits for it and plays as it would
+// have: its own clip, looping as its kind does; a variant is drawn as always,
+// and the music's clip comes with the set.
+TEST_F(AudioManagerLateSetTest, ASoundAskedForBeforeTheSetIsMadeWaitsAndPlaysItsOwnClip) {
+  LoadPlayerData(true, true);
+  EXPECT_TRUE(Plays().empty()) << "the switches alone play nothing";
+  FinishMakingSoon();
+  audio->PlaySound(SOUND::TRAFFIC);
+  const SoundSet& set = SoundSet::Shared();
+  ASSERT_EQ(1u, Plays("soundfxTraffic").size());
+  EXPECT_EQ(set.traffic.clip, audio->soundfxTraffic->Clip());
+  EXPECT_TRUE(audio->soundfxTraffic->Loop());
+  for (std::size_t i = 0; i < set.playerHitCar.size(); ++i)
+    EXPECT_EQ(set.playerHitCar[i].clip, audio->soundfxPlayerHitCar[i]->Clip());
+  audio->PlayMusic(MUSIC::TRACK_1);
+  EXPECT_EQ(set.musicTrack1.get().clip, audio->musicTrack1->Clip());
+  Step(60 * 20);
+  EXPECT_EQ((std::vector<std::string>{"soundfxTraffic", "musicTrack1"}), Recorder().Sounding());
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ class BusiestMixTest : public test::AudioFrameFixture {
     SceneObject& object = SceneObject::Create("AudioManager");
     object.SetActive(false);
     audio = &object.AddComponent<AudioManager>();
-    audio->PrepareSources(SoundSet::Shared());
+    audio->PrepareSources(SoundSet::SharedWhenMade());
     object.SetActive(true);
     SoundSet::Shared().normal.TransitionTo(0);
     audio->musicEnabled = true;

@@ -287,6 +287,8 @@ int main(int argc, char** argv) {
     }
     vel::AnalyticsManager::UseSink(std::move(log));
   }
+  // The sounds are made on a worker while the window opens and the loading screen shows.
+  vel::SoundSet::SharedWhenMade();
   vel::GameManager::startLevel = options.level;
   if (options.bench) return vel::RunBench(options, std::cout, std::cerr);
   return options.headless ? RunHeadless(options, script) : RunWindow(options, script);

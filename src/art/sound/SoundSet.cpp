@@ -7,9 +7,6 @@ namespace vel {
 
 namespace {
 
-constexpr int VARIANTS = 3;
-constexpr int COMBO_NOTES = 6;
-
 SoundAsset Make(std::string name, synth::Buffer samples, SoundCategory category) {
   const bool loop = category == SoundCategory::LOOP || category == SoundCategory::MUSIC;
   sound::LevelTo(samples, category, loop ? sound::ClipShape::LOOP : sound::ClipShape::ONE_SHOT);
@@ -59,14 +56,20 @@ SoundSet SoundSet::Synthesize() {
   set.pickupPowerup = Make("pickup_powerup", PowerupPickup(), C::PICKUP);
   set.yells = Variants("yell", VARIANTS, C::PICKUP, Yell);
   set.combo = Variants("combo", COMBO_NOTES, C::PICKUP, ComboNote);
-  set.normal = MixerSnapshot{
-      .name = "Normal", .masterVolume = SoundLevels::MASTER_VOLUME, .musicVolume = 1, .effectsVolume = 1};
+  set.normal = NormalMix();
   return set;
 }
 
-const SoundSet& SoundSet::Shared() {
-  static const SoundSet shared = Synthesize();
-  return shared;
+MixerSnapshot SoundSet::NormalMix() {
+  return {.name = "Normal", .masterVolume = SoundLevels::MASTER_VOLUME, .musicVolume = 1, .effectsVolume = 1};
+}
+
+std::shared_future<const SoundSet*> SoundSet::SharedWhenMade() {
+  static const std::shared_future<const SoundSet*> making = std::async(std::launch::async, [] {
+                                                              static const SoundSet shared = Synthesize();
+                                                              return &shared;
+                                                            }).share();
+  return making;
 }
 
 std::vector<const SoundAsset*> SoundSet::All() const {

@@ -22,6 +22,9 @@ struct SoundAsset {
 // The game's whole sound set, made in code, and the mixer state it is
 // balanced for.
 struct SoundSet {
+  static constexpr int VARIANTS = 3;  // woosh, car hits, creaks, yells
+  static constexpr int COMBO_NOTES = 6;
+
   SoundAsset buttonClick;
   SoundAsset backButtonClick;
   SoundAsset scrollViewTick;
@@ -54,8 +57,15 @@ struct SoundSet {
 
   // Synthesizes the set; the same samples every time.
   static SoundSet Synthesize();
-  // One set for the whole program, made on first use.
-  static const SoundSet& Shared();
+  // The mixer state every set is balanced for.
+  static MixerSnapshot NormalMix();
+  // One set for the whole program, made on a worker that the first of these
+  // starts: nothing on screen waits for it, and whoever first plays a sound
+  // waits for what is left, so every run hears the same samples at the same
+  // frames whatever the timing.
+  static std::shared_future<const SoundSet*> SharedWhenMade();
+  // The shared set, waited for.
+  static const SoundSet& Shared() { return *SharedWhenMade().get(); }
 };
 
 }  // namespace vel
