@@ -11,7 +11,6 @@
 #include "platform/Tween.h"
 #include "platform/World.h"
 #include "platform/audio/Audio.h"
-#include "platform/os/DesktopMotionHint.h"
 #include "platform/render/QualitySettings.h"
 #include "scenes/Layers.h"
 #include "scenes/Scenes.h"
@@ -30,8 +29,9 @@ Game::Game(const GameSettings& settings, Device& device) : engine(device) {
   QualityManager::levelForThisRun = settings.qualityLevel;
   StreetPalette::colourSafeForThisRun = settings.colourSafe;
   MotionPreference::reducedForThisRun = settings.reducedMotion;
-  MotionPreference::desktopAnimations =
-      settings.askDesktopForMotion ? ReadDesktopAnimationsEnabled() : std::optional<bool>();
+  MotionPreference::desktopAnimations.reset();
+  if (settings.askDesktopForMotion)
+    desktopMotion = std::make_unique<DesktopMotionWatch>(DesktopMotionWatch::SessionBusAddress());
   Audio::Use(settings.mute ? nullptr : device.Audio());
   Application::quitRequested = false;
   Application::persistentDataPath = settings.dataDir;
@@ -58,6 +58,8 @@ Game::~Game() {
 }
 
 void Game::Frame() {
+  // The desktop's switch as last heard, the same for the whole frame.
+  if (desktopMotion) MotionPreference::desktopAnimations = desktopMotion->AnimationsEnabled();
   engine.Frame();
   // Audio runs on real time: pausing the game does not hold back delayed sounds.
   Audio::Advance(Time::unscaledDeltaTime);

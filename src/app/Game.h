@@ -1,10 +1,12 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "platform/Device.h"
 #include "platform/Engine.h"
+#include "platform/os/DesktopMotionWatch.h"
 
 namespace vel {
 
@@ -39,6 +41,7 @@ class Game {
 
  private:
   Engine engine;
+  std::unique_ptr<DesktopMotionWatch> desktopMotion;
 };
 
 }  // namespace vel

@@ -14,7 +14,7 @@ class MotionPreference {
 
   // Held on for this run by the command line: neither saved nor shown as the player's answer.
   static inline bool reducedForThisRun = false;
-  // The desktop's animations switch as read at start-up; nothing when there was none to read.
+  // The desktop's animations switch as last heard; nothing when there is none to hear.
   static inline std::optional<bool> desktopAnimations;
 };
 

@@ -1,4 +1,4 @@
-#include "platform/os/DesktopMotionHint.h"
+#include "platform/os/DesktopMotionWatch.h"
 
 #include <gio/gio.h>
 #include <gtest/gtest.h>
@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <future>
@@ -15,7 +16,9 @@
 namespace vel {
 namespace {
 
-constexpr int WAIT_MILLISECONDS = 300;
+// Long enough for a private bus to carry anything; only waits that expect nothing wait it out.
+constexpr auto QUIET = std::chrono::milliseconds(300);
+constexpr auto PATIENCE = std::chrono::seconds(10);
 
 // A bus of the test's own: a dbus-daemon started for it, gone with it.
 class PrivateBus {
@@ -84,7 +87,16 @@ class StandInPortal {
   StandInPortal(const StandInPortal&) = delete;
   StandInPortal& operator=(const StandInPortal&) = delete;
   bool up = false;
+  std::atomic<int> reads{0};
   std::string askedNamespace, askedKey;
+
+  // Tells the bus a setting changed, as the portal does; value is taken.
+  void Emit(const char* space, const char* key, GVariant* value) const {
+    g_dbus_connection_emit_signal(bus, nullptr, "/org/freedesktop/portal/desktop",
+                                  "org.freedesktop.portal.Settings", "SettingChanged",
+                                  g_variant_new("(ssv)", space, key, value), nullptr);
+    g_dbus_connection_flush_sync(bus, nullptr, nullptr);
+  }
 
  private:
   void Serve(const std::string& address, std::promise<bool>& ready) {
@@ -92,8 +104,7 @@ class StandInPortal {
     g_main_context_push_thread_default(context);
     const auto flags = static_cast<GDBusConnectionFlags>(G_DBUS_CONNECTION_FLAGS_AUTHENTICATION_CLIENT |
                                                          G_DBUS_CONNECTION_FLAGS_MESSAGE_BUS_CONNECTION);
-    GDBusConnection* bus =
-        g_dbus_connection_new_for_address_sync(address.c_str(), flags, nullptr, nullptr, nullptr);
+    bus = g_dbus_connection_new_for_address_sync(address.c_str(), flags, nullptr, nullptr, nullptr);
     GDBusNodeInfo* node = g_dbus_node_info_new_for_xml(SETTINGS_XML, nullptr);
     static const GDBusInterfaceVTable vtable{&StandInPortal::OnCall, nullptr, nullptr, {}};
     bool owned = false;
@@ -132,6 +143,7 @@ class StandInPortal {
     g_variant_get(parameters, "(&s&s)", &space, &key);
     portal.askedNamespace = space;
     portal.askedKey = key;
+    ++portal.reads;
     switch (portal.answer) {
       case Answer::ON:
       case Answer::OFF:
@@ -157,27 +169,52 @@ class StandInPortal {
   }
 
   Answer answer;
+  GDBusConnection* bus = nullptr;
   std::thread thread;
   GMainContext* context = nullptr;
   GMainLoop* loop = nullptr;
   GObject* held = nullptr;
 };
 
+// Asks the watch until it says what is expected or patience runs out; what it said last.
+std::optional<bool> AwaitHint(const DesktopMotionWatch& watch, std::optional<bool> expected,
+                              std::chrono::milliseconds patience = PATIENCE) {
+  const auto until = std::chrono::steady_clock::now() + patience;
+  while (watch.AnimationsEnabled() != expected && std::chrono::steady_clock::now() < until)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  return watch.AnimationsEnabled();
+}
+
+// Another program on the bus, saying the same thing as the portal.
+void EmitAsSomeoneElse(const std::string& address, GVariant* value) {
+  const auto flags = static_cast<GDBusConnectionFlags>(G_DBUS_CONNECTION_FLAGS_AUTHENTICATION_CLIENT |
+                                                       G_DBUS_CONNECTION_FLAGS_MESSAGE_BUS_CONNECTION);
+  GDBusConnection* other =
+      g_dbus_connection_new_for_address_sync(address.c_str(), flags, nullptr, nullptr, nullptr);
+  ASSERT_NE(nullptr, other);
+  g_dbus_connection_emit_signal(
+      other, nullptr, "/org/freedesktop/portal/desktop", "org.freedesktop.portal.Settings", "SettingChanged",
+      g_variant_new("(ssv)", "org.gnome.desktop.interface", "enable-animations", value), nullptr);
+  g_dbus_connection_flush_sync(other, nullptr, nullptr);
+  g_dbus_connection_close_sync(other, nullptr, nullptr);
+  g_object_unref(other);
+}
+
 // No bus, an address that leads nowhere and a bus without the portal all give
 // no hint, quietly.
-TEST(DesktopMotionHintTest, WithoutABusOrAPortalThereIsNoHint) {
-  EXPECT_EQ(std::nullopt, ReadDesktopAnimationsEnabled("", WAIT_MILLISECONDS));
-  EXPECT_EQ(std::nullopt,
-            ReadDesktopAnimationsEnabled("unix:path=/nonexistent/vellorin-bus", WAIT_MILLISECONDS));
+TEST(DesktopMotionWatchTest, WithoutABusOrAPortalThereIsNoHint) {
+  EXPECT_EQ(std::nullopt, DesktopMotionWatch("").AnimationsEnabled());
+  EXPECT_EQ(std::nullopt, AwaitHint(DesktopMotionWatch("unix:path=/nonexistent/vellorin-bus"), true, QUIET));
   PrivateBus bus;
   if (bus.address.empty()) GTEST_SKIP() << "dbus-daemon is not installed here";
-  EXPECT_EQ(std::nullopt, ReadDesktopAnimationsEnabled(bus.address, WAIT_MILLISECONDS));
+  EXPECT_EQ(std::nullopt, AwaitHint(DesktopMotionWatch(bus.address), true, QUIET));
 }
 
 // The portal's answers, as a desktop gives them: a boolean (older portals wrap
 // it in a second variant), an error for a setting it does not know, something
-// else than a boolean, or nothing at all, which the wait ends.
-TEST(DesktopMotionHintTest, ThePortalsAnswerIsTheHint) {
+// else than a boolean, or nothing at all, which leaves the game as it is and
+// does not hold up its end.
+TEST(DesktopMotionWatchTest, ThePortalsAnswerIsTheHint) {
   struct Case {
     const char* name;
     Answer answer;
@@ -193,12 +230,49 @@ TEST(DesktopMotionHintTest, ThePortalsAnswerIsTheHint) {
     SCOPED_TRACE(c.name);
     StandInPortal portal(bus.address, c.answer);
     ASSERT_TRUE(portal.up);
-    const auto start = std::chrono::steady_clock::now();
-    EXPECT_EQ(c.hint, ReadDesktopAnimationsEnabled(bus.address, WAIT_MILLISECONDS));
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(3 * WAIT_MILLISECONDS));
-    EXPECT_EQ("org.gnome.desktop.interface", portal.askedNamespace);
-    EXPECT_EQ("enable-animations", portal.askedKey);
+    std::chrono::steady_clock::time_point ending;
+    {
+      DesktopMotionWatch watch(bus.address);
+      while (portal.reads == 0) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      EXPECT_EQ(c.hint, AwaitHint(watch, c.hint ? c.hint : true, c.hint ? PATIENCE : QUIET));
+      EXPECT_EQ("org.gnome.desktop.interface", portal.askedNamespace);
+      EXPECT_EQ("enable-animations", portal.askedKey);
+      ending = std::chrono::steady_clock::now();
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - ending, PATIENCE) << "the watch hung at its end";
   }
+}
+
+// While the game runs, the portal's word that the switch moved is taken at
+// once, whatever the first read said or whether it was answered at all; other
+// settings, other namespaces and other senders on the bus are not the portal's
+// word on it.
+TEST(DesktopMotionWatchTest, AChangeOnTheDesktopIsFollowed) {
+  PrivateBus bus;
+  if (bus.address.empty()) GTEST_SKIP() << "dbus-daemon is not installed here";
+  {
+    StandInPortal portal(bus.address, Answer::ON);
+    ASSERT_TRUE(portal.up);
+    DesktopMotionWatch watch(bus.address);
+    ASSERT_EQ(true, AwaitHint(watch, true));
+    portal.Emit("org.gnome.desktop.interface", "enable-animations", g_variant_new_boolean(FALSE));
+    EXPECT_EQ(false, AwaitHint(watch, false));
+    portal.Emit("org.gnome.desktop.interface", "enable-animations",
+                g_variant_new_variant(g_variant_new_boolean(TRUE)));
+    EXPECT_EQ(true, AwaitHint(watch, true));
+
+    portal.Emit("org.gnome.desktop.interface", "gtk-theme", g_variant_new_boolean(FALSE));
+    portal.Emit("org.gnome.desktop.a11y", "enable-animations", g_variant_new_boolean(FALSE));
+    portal.Emit("org.gnome.desktop.interface", "enable-animations", g_variant_new_string("off"));
+    EmitAsSomeoneElse(bus.address, g_variant_new_boolean(FALSE));
+    EXPECT_EQ(true, AwaitHint(watch, false, QUIET));
+  }
+  StandInPortal silent(bus.address, Answer::NEVER);
+  ASSERT_TRUE(silent.up);
+  DesktopMotionWatch watch(bus.address);
+  while (silent.reads == 0) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  silent.Emit("org.gnome.desktop.interface", "enable-animations", g_variant_new_boolean(FALSE));
+  EXPECT_EQ(false, AwaitHint(watch, false));
 }
 
 }  // namespace
