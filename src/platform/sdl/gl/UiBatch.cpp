@@ -11,9 +11,17 @@ namespace vel {
 
 namespace {
 
-// Eight copies round a letter make its rim.
-constexpr glm::vec2 OUTLINE_DIRECTIONS[] = {{1, 0},  {0.7071f, 0.7071f},   {0, 1},  {-0.7071f, 0.7071f},
-                                            {-1, 0}, {-0.7071f, -0.7071f}, {0, -1}, {0.7071f, -0.7071f}};
+// A letter's rim is its own distance field cut further out: one more quad a
+// letter rather than copies of it round about, whose pixels a software driver
+// pays for one by one. The field reaches FIELD_PADDING pixels past the letter,
+// so a rim wider than that at a small size stops short of it.
+float RimInField(float rimWidth, float fontSize) {
+  const float bakePixels = std::min(rimWidth / fontSize * static_cast<float>(FontAtlas::BAKE_EM),
+                                    static_cast<float>(FontAtlas::FIELD_PADDING) - 1.0f);
+  const float fieldPerPixel =
+      static_cast<float>(FontAtlas::FIELD_EDGE) / static_cast<float>(FontAtlas::FIELD_PADDING) / 255.0f;
+  return std::max(bakePixels, 0.0f) * fieldPerPixel;
+}
 
 Color32 ToColor32(const Color& c) {
   const auto channel = [](float v) {
@@ -64,9 +72,10 @@ void UiBatch::AddText(const Text& text, const CanvasRect& rect, const glm::mat3&
   ParseMarkup(text.text, text.color, text.bold, text.richText, chars);
   layout.Build(chars, {size, text.align, text.verticalAlign, fit.wraps}, TextFitter::Inside(text, rect),
                *atlas);
-  const glm::vec4 shape(0, 0, 0, static_cast<float>(UiShape::GLYPH));
   const glm::vec4 noFill(0);
-  const auto emit = [&](glm::vec2 offset, const Color* shadow) {
+  // rim: how far out of the letter's edge the field is cut, in field units.
+  const auto emit = [&](glm::vec2 offset, const Color* shadow, float rim) {
+    const glm::vec4 shape(rim, 0, 0, static_cast<float>(UiShape::GLYPH));
     for (const PlacedGlyph& placed : layout.Glyphs()) {
       const StyledChar& c = chars[placed.index];
       if (c.codepoint == INLINE_SPRITE) {
@@ -88,12 +97,10 @@ void UiBatch::AddText(const Text& text, const CanvasRect& rect, const glm::mat3&
     }
   };
   // Every shadow and rim first, so none falls on a letter before it.
-  if (text.shadowColor.a > 0.0f) emit(text.shadowOffset, &text.shadowColor);
-  if (text.outlineColor.a > 0.0f) {
-    for (const glm::vec2 direction : OUTLINE_DIRECTIONS)
-      emit(direction * text.outlineWidth, &text.outlineColor);
-  }
-  emit(glm::vec2(0.0f), nullptr);
+  if (text.shadowColor.a > 0.0f) emit(text.shadowOffset, &text.shadowColor, 0.0f);
+  if (text.outlineColor.a > 0.0f)
+    emit(glm::vec2(0.0f), &text.outlineColor, RimInField(text.outlineWidth, size));
+  emit(glm::vec2(0.0f), nullptr, 0.0f);
 }
 
 // A picture standing in a line of text: a square a little smaller than the

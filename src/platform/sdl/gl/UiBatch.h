@@ -27,7 +27,7 @@ struct UiVertex {
   glm::vec2 texCoord;  // glyph page pixels, or 0..1 across the sprite
   glm::vec2 local;     // canvas units from the rectangle's centre, before rotation and scale
   Color32 color;
-  glm::vec4 shape;  // half width, half height, corner radius (canvas units), UiShape
+  glm::vec4 shape;  // half width, half height, corner radius (canvas units), UiShape; a glyph: its rim, x
   glm::vec4 fill;   // Image::Fill, amount, origin, clockwise
 };
 

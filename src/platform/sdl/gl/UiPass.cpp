@@ -78,9 +78,10 @@ float FillCoverage(vec2 p, vec2 halfSize, float unitsPerPixel) {
 void main() {
   int shape = int(vShape.w + 0.5);
   if (shape == 0) {
+    // A rim cuts the field vShape.x further out than the letter's edge.
     float field = texture(uTexture, vTexCoord / vec2(textureSize(uTexture, 0))).r;
     float perPixel = max(length(vec2(dFdx(field), dFdy(field))), 1e-4);
-    float coverage = clamp((field - GLYPH_EDGE) / perPixel + 0.5, 0.0, 1.0);
+    float coverage = clamp((field - (GLYPH_EDGE - vShape.x)) / perPixel + 0.5, 0.0, 1.0);
     outColor = vec4(vColor.rgb, vColor.a * coverage);
     return;
   }
