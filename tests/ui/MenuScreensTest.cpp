@@ -17,17 +17,59 @@ class MenuScreensTest : public MenuFixture {
     device.Push({kind});
     Frames(1);
   }
-  // From a run's end back to the main menu, as a player comes back.
-  void RunAndGoHome() {
+
+ public:
+  // The ways a player comes back to the main menu.
+  void PressAfter(const char* handler, float seconds) {
+    Seconds(seconds);
+    ASSERT_TRUE(Press(handler)) << handler;
+  }
+  // To a run's end, where the game-end menu can be pressed.
+  void EndRun() {
     SetCoins(0);
     StartRun();
     Crash();
     ASSERT_TRUE(WaitForEndOfRun());
     ASSERT_TRUE(
         RunUntil([] { return CanvasPointer::FindPressable("GameEndMenuHomeClicked") != nullptr; }, 5));
-    ASSERT_TRUE(Press("GameEndMenuHomeClicked"));
-    ASSERT_EQ(GAMESTATE::MAIN_MENU, State());
   }
+  void InventoryBack() {
+    PressAfter("CurrencyAmountClicked", 0);
+    PressAfter("InventoryBackClicked", 1);
+  }
+  // The Classic ball is owned from the first start, so Select chooses it.
+  void InventoryChoose() {
+    PressAfter("CurrencyAmountClicked", 0);
+    PressAfter("InventoryMenuSelectButtonClicked", 1);
+  }
+  void InventoryAfterRun() {
+    EndRun();
+    PressAfter("CurrencyAmountClicked", 0.5);
+    PressAfter("InventoryBackClicked", 1);
+  }
+  void SettingsAndClose() {
+    PressAfter("MainMenuSettingsClicked", 0);
+    PressAfter("SettingsMenuCloseClicked", 0.5);
+    Seconds(0.5);
+  }
+  // Leaving the gift menu asks about reminders first; No goes on to the main menu.
+  void GiftAndBack() {
+    PressAfter("MainMenuGiftClicked", 0);
+    PressAfter("GiftMenuBackClicked", 1);
+    PressAfter("NotificationMenuCloseClicked", 0.6);
+  }
+  void LeaderboardsAfterRun() {
+    EndRun();
+    PressAfter("GameEndMenuLeaderboardsClicked", 0.5);
+    PressAfter("GamesServiceScreenCloseClicked", 0.5);
+    PressAfter("GameEndMenuHomeClicked", 0.5);
+  }
+  void RunAndGoHome() {
+    EndRun();
+    ASSERT_TRUE(Press("GameEndMenuHomeClicked"));
+  }
+
+ protected:
   static std::vector<float> ShownRow() {
     std::vector<float> xs;
     for (const Transform* child : Ui().mainMenu.buttonRow->transform.Children()) {
@@ -56,12 +98,30 @@ TEST_F(MenuScreensTest, TheExitQuestionTakesEnterOnItsFocusedChoiceNoFirst) {
   EXPECT_EQ(1, analytics->Count("Quit_Game"));
 }
 
-TEST_F(MenuScreensTest, TheGamesServiceButtonComesBackWithTheMainMenuAfterARun) {
-  ASSERT_TRUE(Shows(Ui().signIn.button));
-  RunAndGoHome();
-  EXPECT_TRUE(Shows(Ui().signIn.button));
-  EXPECT_TRUE(Press("MainMenuSocialClicked"));
-  EXPECT_EQ((std::vector<float>{-MainMenuScreen::ROW_SPACING, 0, MainMenuScreen::ROW_SPACING}), ShownRow());
+// Every way back to the main menu brings the games-service button back,
+// pressable and centred in its row with the others.
+TEST_F(MenuScreensTest, TheGamesServiceButtonComesBackWithTheMainMenuFromEveryScreen) {
+  using Way = void (MenuScreensTest::*)();
+  const struct {
+    const char* from;
+    Way way;
+  } returns[] = {{"a run", &MenuScreensTest::RunAndGoHome},
+                 {"the inventory, by its back button", &MenuScreensTest::InventoryBack},
+                 {"the inventory, choosing a ball", &MenuScreensTest::InventoryChoose},
+                 {"the inventory opened from the game-end menu", &MenuScreensTest::InventoryAfterRun},
+                 {"the settings", &MenuScreensTest::SettingsAndClose},
+                 {"the gift menu", &MenuScreensTest::GiftAndBack},
+                 {"the leaderboards", &MenuScreensTest::LeaderboardsAfterRun}};
+  const float s = MainMenuScreen::ROW_SPACING;
+  for (const auto& back : returns) {
+    SCOPED_TRACE(back.from);
+    (this->*back.way)();
+    ASSERT_EQ(GAMESTATE::MAIN_MENU, State());
+    Seconds(0.5);
+    EXPECT_TRUE(Shows(Ui().signIn.button));
+    EXPECT_NE(nullptr, CanvasPointer::FindPressable("MainMenuSocialClicked"));
+    EXPECT_EQ((std::vector<float>{-s, 0, s}), ShownRow());
+  }
 }
 
 // Whatever the row holds, it stands in the middle under Play.
