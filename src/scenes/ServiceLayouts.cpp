@@ -74,8 +74,8 @@ Button& BuildConsentPopup(UIManager& ui, SceneObject& canvas) {
   consent.targetedAdsYesCheckmark = &MakeCheckmark(yes.Object());
   consent.targetedAdsNoCheckmark = &MakeCheckmark(no.Object());
   consent.targetedAdsNoCheckmark->SetActive(false);
-  BindConsent(MakeLink(window.Object(), "AdConsentPrivacyPolicyClicked", {0, 220}, text_keys::PRIVACY_POLICY),
-              &AdConsentManager::AdConsentPrivacyPolicyClicked);
+  Bind(MakeLink(window.Object(), "AdConsentPrivacyPolicyClicked", {0, 220}, text_keys::PRIVACY_POLICY), ui,
+       &UIManager::AdConsentPrivacyPolicyClicked);
   Button& ok = MakeButton(window.Object(), "AdConsentOkClicked", BOTTOM, {0, 110}, {360, 130}, PRIMARY,
                           icons::ICON_OK, text_keys::OK, 60);
   Bind(ok, ui, &UIManager::AdConsentOkClicked);

@@ -39,10 +39,10 @@ void AdConsentManager::AdConsentNoClicked() {
   ShowChoice();
 }
 
-void AdConsentManager::AdConsentPrivacyPolicyClicked() {
+bool AdConsentManager::AdConsentPrivacyPolicyClicked() {
   clickedPrivacyPolicy = true;
   AudioManager::Instance().PlaySound(SOUND::BUTTON_CLICK);
-  Links::OpenUrl(std::string(GameConfig::DEVELOPER_PRIVACY_POLICY_URL));
+  return Links::OpenUrl(std::string(GameConfig::DEVELOPER_PRIVACY_POLICY_URL));
 }
 
 void AdConsentManager::AdConsentOkClicked() {

@@ -23,7 +23,8 @@ class AdConsentManager : public GenericSingleton<AdConsentManager> {
 
   void AdConsentYesClicked();
   void AdConsentNoClicked();
-  void AdConsentPrivacyPolicyClicked();
+  // False when the desktop would not open the page, for the popup to say so.
+  [[nodiscard]] bool AdConsentPrivacyPolicyClicked();
   void AdConsentOkClicked();
   ANALYTICS_EVENT GetAnalyticsEvent() const;
   // The popup is due over the main menu until the player has confirmed it once.

@@ -19,7 +19,11 @@ void SayNotOpened(MessageOverlay& message, std::string_view what, std::string_vi
 }  // namespace
 
 void OpenWebPage(MessageOverlay& message, const std::string& url) {
-  if (!Links::OpenUrl(url)) SayNotOpened(message, url, text_keys::LINK_NOT_OPENED);
+  if (!Links::OpenUrl(url)) SayWebPageNotOpened(message, url);
+}
+
+void SayWebPageNotOpened(MessageOverlay& message, std::string_view url) {
+  SayNotOpened(message, url, text_keys::LINK_NOT_OPENED);
 }
 
 void OpenStorePage(MessageOverlay& message, std::string_view packageIdentifier) {

@@ -12,6 +12,8 @@ class MessageOverlay;
 namespace vel::desktop_links {
 
 void OpenWebPage(MessageOverlay& message, const std::string& url);
+// For a page another part of the game tried to open.
+void SayWebPageNotOpened(MessageOverlay& message, std::string_view url);
 void OpenStorePage(MessageOverlay& message, std::string_view packageIdentifier);
 void OpenFolder(MessageOverlay& message, const std::string& path);
 

@@ -198,6 +198,7 @@ class UIManager : public GenericSingleton<UIManager>, public GameplayView {
 
   // Consent popup, cross-promotion panel, the games service's screens (UIManagerServices.cpp).
   void ShowAdConsentPopup() { adConsent.ShowIfDue(); }
+  void AdConsentPrivacyPolicyClicked();
   void AdConsentOkClicked();
   void CrosspromoMenuCloseClicked();
   void CrosspromoMenuAdClicked();

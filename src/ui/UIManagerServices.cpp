@@ -1,3 +1,4 @@
+#include "config/GameConfig.h"
 #include "framework/GameState.h"
 #include "marketing/AdManager.h"
 #include "marketing/CrosspromoAdScript.h"
@@ -8,6 +9,7 @@
 #include "services/LocalGamesService.h"
 #include "services/QualityManager.h"
 #include "services/SocialManager.h"
+#include "ui/DesktopLinks.h"
 #include "ui/MenuActions.h"
 #include "ui/UIManager.h"
 
@@ -38,6 +40,11 @@ void UIManager::RemoveServiceListeners() {
   SocialManager::OnGooglePlayGamesLogInSuccess.Remove(this);
   SocialManager::OnGooglePlayGamesLogInFailed.Remove(this);
   QualityManager::OnQualityIndicatorShown.Remove(this);
+}
+
+void UIManager::AdConsentPrivacyPolicyClicked() {
+  if (!AdConsentManager::Instance().AdConsentPrivacyPolicyClicked())
+    desktop_links::SayWebPageNotOpened(message, GameConfig::DEVELOPER_PRIVACY_POLICY_URL);
 }
 
 // Confirming settles consent again, which puts the game state back to

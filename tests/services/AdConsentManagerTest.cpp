@@ -37,7 +37,7 @@ TEST_F(AdConsentTest, FirstStartSettlesWithoutInputAndLogsOneConsentEvent) {
 
 struct ConsentCase {
   const char* name;
-  std::vector<void (AdConsentManager::*)()> clicks;
+  std::vector<std::function<void(AdConsentManager&)>> clicks;
   const char* event;
   bool targetedAds;
 };
@@ -48,7 +48,7 @@ class AdConsentChoiceTest : public test::BootedGame, public ::testing::WithParam
 TEST_P(AdConsentChoiceTest, OkStoresTheChoiceAndLogsItsEvent) {
   Boot();
   AdConsentManager& consent = AdConsentManager::Instance();
-  for (auto click : GetParam().clicks) (consent.*click)();
+  for (const auto& click : GetParam().clicks) click(consent);
   analytics->sent.clear();
   consent.AdConsentOkClicked();
 
@@ -64,25 +64,19 @@ TEST_P(AdConsentChoiceTest, OkStoresTheChoiceAndLogsItsEvent) {
             opened);
 }
 
-using C = AdConsentManager;
+void Yes(AdConsentManager& consent) { consent.AdConsentYesClicked(); }
+void No(AdConsentManager& consent) { consent.AdConsentNoClicked(); }
+// The fixture's desktop opens every page.
+void Policy(AdConsentManager& consent) { EXPECT_TRUE(consent.AdConsentPrivacyPolicyClicked()); }
+
 INSTANTIATE_TEST_SUITE_P(
     Choices, AdConsentChoiceTest,
     ::testing::Values(
         ConsentCase{"OkUnchanged", {}, "Consent_PrivacyPolicy_Not_Opened_Targeted_Ads_On", true},
-        ConsentCase{
-            "No", {&C::AdConsentNoClicked}, "Consent_PrivacyPolicy_Not_Opened_Targeted_Ads_Off", false},
-        ConsentCase{"NoThenYes",
-                    {&C::AdConsentNoClicked, &C::AdConsentYesClicked},
-                    "Consent_PrivacyPolicy_Not_Opened_Targeted_Ads_On",
-                    true},
-        ConsentCase{"NoThenPolicy",
-                    {&C::AdConsentNoClicked, &C::AdConsentPrivacyPolicyClicked},
-                    "Consent_PrivacyPolicy_Opened_Targeted_Ads_Off",
-                    false},
-        ConsentCase{"Policy",
-                    {&C::AdConsentPrivacyPolicyClicked},
-                    "Consent_PrivacyPolicy_Opened_Targeted_Ads_On",
-                    true}),
+        ConsentCase{"No", {No}, "Consent_PrivacyPolicy_Not_Opened_Targeted_Ads_Off", false},
+        ConsentCase{"NoThenYes", {No, Yes}, "Consent_PrivacyPolicy_Not_Opened_Targeted_Ads_On", true},
+        ConsentCase{"NoThenPolicy", {No, Policy}, "Consent_PrivacyPolicy_Opened_Targeted_Ads_Off", false},
+        ConsentCase{"Policy", {Policy}, "Consent_PrivacyPolicy_Opened_Targeted_Ads_On", true}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(AdConsentTest, ChoicesMoveTheCheckMarksWhenThePopupHasThem) {

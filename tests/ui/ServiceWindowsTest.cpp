@@ -6,9 +6,11 @@
 
 #include "../marketing/CrosspromoFixture.h"
 #include "../support/BootedGame.h"
+#include "config/GameConfig.h"
 #include "data/DataManager.h"
 #include "data/SaveKeys.h"
 #include "data/StorageManager.h"
+#include "platform/os/Links.h"
 #include "services/AdConsentManager.h"
 #include "services/LeaderboardsManager.h"
 #include "services/SocialManager.h"
@@ -55,6 +57,31 @@ INSTANTIATE_TEST_SUITE_P(
                                   "Consent_PrivacyPolicy_Opened_Targeted_Ads_Off",
                                   false}),
     [](const auto& p) { return std::string(p.param.name); });
+
+// The popup's privacy link on a desktop that opens the page, or refuses it.
+class ConsentPolicyLinkTest : public test::BootedGame, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ConsentPolicyLinkTest, OpensThePageOrSaysItCouldNotAndThePopupStays) {
+  const bool opens = GetParam();
+  Links::UseOpener([this, opens](const std::string& url) {
+    opened.push_back(url);
+    return opens;
+  });
+  Boot();
+  ::testing::internal::CaptureStderr();
+  ASSERT_TRUE(Press("AdConsentPrivacyPolicyClicked"));
+  const std::string errors = ::testing::internal::GetCapturedStderr();
+  const std::string url(GameConfig::DEVELOPER_PRIVACY_POLICY_URL);
+  EXPECT_EQ(std::vector<std::string>{url}, opened);
+  const std::string said = Ui().message.Showing() ? Ui().message.label->text : "";
+  EXPECT_EQ(opens ? "" : "Could not open the web page", said);
+  EXPECT_EQ(!opens, errors.find(url) != std::string::npos) << errors;
+  EXPECT_TRUE(Shows(Ui().adConsent.root)) << "the choice is still to be confirmed";
+  EXPECT_TRUE(AdConsentManager::Instance().clickedPrivacyPolicy);
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktop, ConsentPolicyLinkTest, ::testing::Bool(),
+                         [](const auto& p) { return p.param ? "Opens" : "Refuses"; });
 
 class ConsentPopupRoadTest : public test::BootedGame {};
 
