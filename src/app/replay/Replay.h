@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/RunChanges.h"
 #include "data/SaveValue.h"
 #include "platform/Input.h"
 #include "platform/Random.h"
@@ -43,6 +44,13 @@ struct ReplayClockMark {
   bool operator==(const ReplayClockMark&) const = default;
 };
 
+// A script's change of the run, made between the frame before and this one.
+struct ReplayChange {
+  std::uint32_t frame = 0;
+  RunChange change;
+  bool operator==(const ReplayChange&) const = default;
+};
+
 // The engine's clocks before the first frame, so a replay counts frames and time as the run did.
 struct ReplayClocks {
   long frameCount = 0;
@@ -72,6 +80,7 @@ struct Replay {
   std::vector<ReplayCheck> checks;
   // What the run read of the date, which moves with the machine's clock and not the frames alone.
   std::vector<ReplayClockMark> clockMarks;
+  std::vector<ReplayChange> changes;
   // Reached the game-end menu; otherwise the program stopped during the run.
   bool finished = false;
   std::int64_t score = 0;

@@ -18,7 +18,9 @@ namespace {
 using replay_bytes::Reader;
 using replay_bytes::Writer;
 
-constexpr std::string_view MAGIC = "VELRPLY1";
+constexpr std::string_view MAGIC = "VELRPLY2";
+// The same but for the script's changes of the run, which it cannot hold.
+constexpr std::string_view MAGIC_WITHOUT_CHANGES = "VELRPLY1";
 constexpr std::size_t DIGEST_BYTES = 32;
 constexpr std::size_t MAX_VERSION_BYTES = 64;
 constexpr std::size_t MAX_VALUES = 1024;
@@ -316,6 +318,12 @@ std::vector<std::uint8_t> Encode(const Replay& replay) {
     w.Varint(mark.frame);
     w.F64(mark.utcSeconds);
   }
+  w.Varint(replay.changes.size());
+  for (const ReplayChange& made : replay.changes) {
+    w.Varint(made.frame);
+    w.U8(static_cast<std::uint8_t>(made.change.kind));
+    w.Varint(static_cast<std::uint64_t>(made.change.amount));
+  }
   WriteFrames(w, replay);
   const crypto::Sha256Digest digest = crypto::Sha256(w.bytes);
   w.bytes.insert(w.bytes.end(), digest.begin(), digest.end());
@@ -329,9 +337,9 @@ Decoded Decode(std::span<const std::uint8_t> bytes, const std::string& gameVersi
     return result;
   };
   if (bytes.size() > MAX_FILE_BYTES) return fail("too large to be a replay");
-  if (bytes.size() < MAGIC.size() ||
-      std::string_view(reinterpret_cast<const char*>(bytes.data()), MAGIC.size()) != MAGIC)
-    return fail("not a replay file");
+  const std::string_view magic(reinterpret_cast<const char*>(bytes.data()),
+                               std::min(bytes.size(), MAGIC.size()));
+  if (magic != MAGIC && magic != MAGIC_WITHOUT_CHANGES) return fail("not a replay file");
   if (bytes.size() < MAGIC.size() + DIGEST_BYTES) return fail("damaged (cut short)");
   const auto body = bytes.first(bytes.size() - DIGEST_BYTES);
   const crypto::Sha256Digest digest = crypto::Sha256(body);
@@ -376,6 +384,19 @@ Decoded Decode(std::span<const std::uint8_t> bytes, const std::string& gameVersi
     mark.frame = static_cast<std::uint32_t>(r.Count(MAX_FRAMES));
     mark.utcSeconds = r.F64();
     if (r.Failed() || !std::isfinite(mark.utcSeconds)) return fail("damaged (its clock)");
+  }
+  // Each change takes at least three bytes.
+  if (magic == MAGIC) replay.changes.resize(r.Count(std::min<std::uint64_t>(MAX_FRAMES, r.Remaining() / 3)));
+  std::uint32_t changedBefore = 0;
+  for (ReplayChange& made : replay.changes) {
+    made.frame = static_cast<std::uint32_t>(r.Count(MAX_FRAMES));
+    if (made.frame < changedBefore) return fail("damaged (its scripted changes)");
+    changedBefore = made.frame;
+    const std::uint8_t kind = r.U8();
+    made.change.kind = static_cast<RunChange::Kind>(kind);
+    made.change.amount = static_cast<std::int64_t>(r.Count(INT32_MAX));
+    if (r.Failed() || kind > static_cast<std::uint8_t>(RunChange::LAST_KIND))
+      return fail("damaged (its scripted changes)");
   }
   if (!ReadFrames(r, replay) || !r.AtEnd()) return fail("damaged (its frames)");
   result.replay = std::move(replay);

@@ -43,6 +43,7 @@ void ReplayPlayback::PollEvents(std::vector<InputEvent>& events) {
     // The window's own size stays the screen's; the replay's taps are scaled to it.
     if (e.kind == InputEvent::Kind::RESIZE || e.kind == InputEvent::Kind::QUIT) events.push_back(e);
   }
+  if (begun) MakeRecordedChanges();
   if (!begun || frame == 0) {
     // Frame 0's press stands for the run's own: from a menu of this start-up, not the one it was made on.
     if (begun) StartClocks();
@@ -51,6 +52,17 @@ void ReplayPlayback::PollEvents(std::vector<InputEvent>& events) {
     return;
   }
   if (!Done()) AddRecordedEvents(replay.frames[run], events);
+}
+
+// Before the frame's input, where the script made them between frames.
+void ReplayPlayback::MakeRecordedChanges() {
+  for (; nextChange < replay.changes.size() && replay.changes[nextChange].frame <= frame; ++nextChange) {
+    if (replay.changes[nextChange].frame < frame || !failure.empty()) continue;
+    const Status made = run_changes::Make(replay.changes[nextChange].change);
+    if (!made.Ok())
+      Fail("the script's change before frame " + std::to_string(frame) +
+           " cannot be made again: " + made.Reason());
+  }
 }
 
 void ReplayPlayback::StartClocks() {

@@ -12,8 +12,9 @@ namespace vel {
 // It first lets the game start up at fixed 1/60 s steps, with the presses the
 // driver asks for; from Begin on, each frame takes the replay's real seconds
 // and input, the engine's clocks start where the run's did, the random source
-// is set back to the run's when its street is built, and every state check is
-// compared. The device's own input is dropped, but for quitting.
+// is set back to the run's when its street is built, a script's changes are
+// made again before their frames, and every state check is compared. The device's own input is dropped, but
+// for quitting.
 class ReplayPlayback : public DeviceWrapper {
  public:
   static constexpr double BOOT_FRAME_SECONDS = 1.0 / 60.0;
@@ -46,6 +47,7 @@ class ReplayPlayback : public DeviceWrapper {
   void UseAudio(AudioBackend* backend) { audio = backend; }
 
  private:
+  void MakeRecordedChanges();
   void StartClocks();
   void MoveClock(double seconds);
   void AddRecordedEvents(const ReplayFrames& run, std::vector<InputEvent>& events) const;
@@ -63,6 +65,7 @@ class ReplayPlayback : public DeviceWrapper {
   std::uint32_t intoRun = 0;
   std::size_t nextCheck = 0;
   std::size_t nextMark = 0;
+  std::size_t nextChange = 0;
   double utcSeconds = 0;
   std::string failure;
   bool quitAsked = false;

@@ -19,6 +19,19 @@ std::string Seconds(double seconds) {
   return std::string(text, end);
 }
 
+// The renderer's last words on standard error, without the program's name.
+std::string LastLineOf(const std::string& file) {
+  constexpr std::size_t MAX_ERROR_BYTES = 64 * 1024;
+  const files::ReadResult read = files::ReadWholeFile(file, MAX_ERROR_BYTES);
+  if (read.status != files::ReadResult::Status::OK) return "";
+  std::string text(read.bytes.begin(), read.bytes.end());
+  while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+  std::string line = text.substr(text.find_last_of("\r\n") + 1);
+  constexpr std::string_view PROGRAM = "vellorin: ";
+  if (line.starts_with(PROGRAM)) line.erase(0, PROGRAM.size());
+  return line;
+}
+
 }  // namespace
 
 RecordedRunClips::RecordedRunClips(const RunRecorder& recorder, std::string program,
@@ -33,6 +46,7 @@ RecordedRunClips::~RecordedRunClips() {
   renderer.reset();
   std::string ignored;
   if (!scratchFile.empty()) files::RemoveFile(scratchFile, ignored);
+  if (!errorFile.empty()) files::RemoveFile(errorFile, ignored);
 }
 
 bool RecordedRunClips::CanMakeClips() const { return !program.empty() && ClipWriter::EncodersAvailable(); }
@@ -63,6 +77,7 @@ bool RecordedRunClips::StartClip(RunMark from, RunMark to, const std::string& pa
     return false;
   }
   scratchFile = scratchFolder + "/clip-" + std::to_string(from.run) + ".vreplay";
+  errorFile = scratchFolder + "/clip-" + std::to_string(from.run) + ".log";
   const std::vector<std::string> args{"--replay", scratchFile,           "--export", path,
                                       "--from",   Seconds(from.seconds), "--to",     Seconds(to.seconds)};
   // The run's file is flushed to the disk before the renderer reads it: longer than a frame, so not on the
@@ -72,7 +87,7 @@ bool RecordedRunClips::StartClip(RunMark from, RunMark to, const std::string& pa
     if (!files::PrepareFolder(scratchFolder, started.error) ||
         !replay_file::Write(scratchFile, copy, started.error))
       return started;
-    started.renderer = ChildProcess::Start(program, args);
+    started.renderer = ChildProcess::Start(program, args, errorFile);
     if (!started.renderer) started.error = "cannot start " + program + " to render the clip";
     return started;
   });
@@ -90,10 +105,14 @@ std::optional<ClipOutcome> RecordedRunClips::PollClip() {
   const std::optional<int> code = renderer->Poll();
   if (!code) return std::nullopt;
   renderer.reset();
+  const std::string said = LastLineOf(errorFile);
   std::string ignored;
   files::RemoveFile(scratchFile, ignored);
+  files::RemoveFile(errorFile, ignored);
   if (*code == 0) return ClipOutcome{true, ""};
-  return ClipOutcome{false, "the clip could not be rendered (exit code " + std::to_string(*code) + ")"};
+  std::string why = "the clip could not be rendered (exit code " + std::to_string(*code) + ")";
+  if (!said.empty()) why += ": " + said;
+  return ClipOutcome{false, why};
 }
 
 }  // namespace vel

@@ -32,6 +32,7 @@ class RecordedRunClips : public RunClipMaker {
   std::string program;
   std::string scratchFolder;
   std::string scratchFile;
+  std::string errorFile;  // what the renderer says on standard error
   struct Started {
     std::unique_ptr<ChildProcess> renderer;
     std::string error;

@@ -24,6 +24,7 @@ RunRecorder::RunRecorder(Device& device, std::string replaysFolder)
   GameManager::OnRunStarting.Add(this, [this] { OnRunStarting(); });
   GameManager::OnRunFinished.Add(this, [this](const RunResult& result) { OnRunFinished(result); });
   Engine::OnEndOfFrame.Add(this, [this] { OnEndOfFrame(); });
+  run_changes::OnMade.Add(this, [this](const RunChange& change) { OnRunChanged(change); });
 }
 
 RunRecorder::~RunRecorder() {
@@ -32,6 +33,7 @@ RunRecorder::~RunRecorder() {
   GameManager::OnRunStarting.Remove(this);
   GameManager::OnRunFinished.Remove(this);
   Engine::OnEndOfFrame.Remove(this);
+  run_changes::OnMade.Remove(this);
 }
 
 void RunRecorder::PollEvents(std::vector<InputEvent>& events) {
@@ -78,6 +80,7 @@ void RunRecorder::OnStateChanged() {
   replay->events.reserve(RESERVED_EVENTS);
   replay->checks.reserve(RESERVED_CHECKS);
   replay->clockMarks.reserve(RESERVED_CHECKS);
+  replay->changes.reserve(RESERVED_CHANGES);
   replay->gameVersion = VELLORIN_VERSION;
   replay->clocks = frameClocks;
   replay->screenWidth = frameScreenWidth;
@@ -106,6 +109,11 @@ void RunRecorder::OnRunFinished(const RunResult& result) {
   replay->finished = true;
   replay->score = result.score;
   endsThisFrame = true;
+}
+
+// Made between frames: it goes before the next one.
+void RunRecorder::OnRunChanged(const RunChange& change) {
+  if (replay) replay->changes.push_back({static_cast<std::uint32_t>(frames), change});
 }
 
 void RunRecorder::OnEndOfFrame() {

@@ -15,7 +15,7 @@ namespace vel {
 // Stands between the engine and the device and keeps every run as a replay:
 // from the Play press, each frame's real seconds and input, the random
 // source when the run's street is built, and every few seconds a checksum of
-// the game state. A run that reaches its game-end menu goes to the shelf.
+// the game state, and a script's changes of the run. A run that reaches its game-end menu goes to the shelf.
 class RunRecorder : public DeviceWrapper {
  public:
   // Frames between two state checks: three seconds at 60 a second.
@@ -24,6 +24,7 @@ class RunRecorder : public DeviceWrapper {
   static constexpr std::size_t RESERVED_FRAME_ENTRIES = 72'000;
   static constexpr std::size_t RESERVED_EVENTS = 16'384;
   static constexpr std::size_t RESERVED_CHECKS = 4'096;
+  static constexpr std::size_t RESERVED_CHANGES = 64;
 
   RunRecorder(Device& device, std::string replaysFolder);
   ~RunRecorder() override;
@@ -56,6 +57,7 @@ class RunRecorder : public DeviceWrapper {
   void OnStateChanged();
   void OnRunStarting();
   void OnRunFinished(const RunResult& result);
+  void OnRunChanged(const RunChange& change);
   void OnEndOfFrame();
   void Append(double seconds, const std::vector<InputEvent>& events);
   void Keep();

@@ -9,14 +9,11 @@
 #include <vector>
 
 #include "app/Game.h"
+#include "app/RunChanges.h"
 #include "app/scenario/ScenarioScript.h"
 #include "app/scenario/StateCompare.h"
 #include "app/scenario/StateDump.h"
-#include "data/DataManager.h"
 #include "framework/GameState.h"
-#include "gameplay/GameManager.h"
-#include "gameplay/street/CarObject.h"
-#include "gameplay/street/StreetObject.h"
 #include "platform/Input.h"
 #include "platform/SceneObject.h"
 #include "platform/Time.h"
@@ -182,8 +179,8 @@ const std::vector<ScenarioRunner::Command>& ScenarioRunner::Commands() {
        [](ScenarioRunner&, const Words& w, std::string&) {
          long amount = 0;
          if (!ParseCount(w[1], amount)) return Step::BAD_LINE;
-         SetCoins(static_cast<int>(amount));
-         return Step::OK;
+         const Status set = run_changes::Make({RunChange::Kind::SET_COINS, amount});
+         return set.Ok() ? Step::OK : Step::FAILED;
        }},
       {"unlock", 1, 1, "unlock needs the id of a ball",
        [](ScenarioRunner&, const Words& w, std::string& message) {
@@ -362,12 +359,6 @@ bool ScenarioRunner::SetLanguage(int index, std::string& message) {
   return true;
 }
 
-void ScenarioRunner::SetCoins(int amount) {
-  DataManager& data = DataManager::Instance();
-  data.RemoveCurrency(data.GetCurrencyAmount(CURRENCY_TYPE::COINS), CURRENCY_TYPE::COINS, false);
-  data.AddCurrency(amount, CURRENCY_TYPE::COINS, false);
-}
-
 // For this session only, as the wallet: no part of the game unlocks a ball.
 bool ScenarioRunner::Unlock(int id, std::string& message) {
   InventoryObject* ball = PoolManager::Exists() ? PoolManager::Instance().GetInventoryObjectById(
@@ -381,27 +372,15 @@ bool ScenarioRunner::Unlock(int id, std::string& message) {
   return true;
 }
 
-// The first car of the street runs into the courier.
+// A change of the run, which its replay keeps and makes again.
 bool ScenarioRunner::Crash(std::string& message) {
-  GameManager& session = GameManager::Instance();
-  const GAMESTATE state = GameState::Current();
-  if (state != GAMESTATE::PLAYING && state != GAMESTATE::PLAYING_CONTINUE) {
-    message = "crash: no run is being played";
+  const Status crashed = run_changes::Make({RunChange::Kind::CRASH});
+  if (!crashed.Ok()) {
+    message = crashed.Reason();
     return false;
   }
-  for (Transform* child : session.streetGroup->Children()) {
-    auto* row = child->Object().GetComponent<StreetObject>();
-    if (!row || !row->initialized) continue;
-    row->Look();
-    for (CarObject* car : row->cars) {
-      if (!car->active) continue;
-      session.PlayerHitDanger(car->Object());
-      RunFrames(1);
-      return true;
-    }
-  }
-  message = "crash: there is no car on the street";
-  return false;
+  RunFrames(1);
+  return true;
 }
 
 bool ScenarioRunner::Screenshot(const std::string& path, std::string& message) {

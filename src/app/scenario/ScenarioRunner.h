@@ -49,7 +49,6 @@ class ScenarioRunner {
   bool Press(const std::string& handler, std::string& message);
   bool Screenshot(const std::string& path, std::string& message);
   bool SetLanguage(int index, std::string& message);
-  static void SetCoins(int amount);
   static bool Unlock(int id, std::string& message);
   bool Crash(std::string& message);
   void Touch(InputEvent::Kind kind, glm::vec2 position);

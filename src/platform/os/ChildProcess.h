@@ -8,14 +8,15 @@
 
 namespace vel {
 
-// A program started without a shell, its output dropped, that the
-// caller polls for its end. One still running when this goes is stopped,
-// unless it was released.
+// A program started without a shell, its output dropped (what it says on
+// standard error may go to a file), that the caller polls for its end. One still running when this goes is
+// stopped, unless it was released.
 class ChildProcess {
  public:
-  // Null when the program cannot be started.
-  static std::unique_ptr<ChildProcess> Start(const std::string& program,
-                                             const std::vector<std::string>& args);
+  // Null when the program cannot be started. errorFile, when given, is
+  // replaced by what the program says on standard error.
+  static std::unique_ptr<ChildProcess> Start(const std::string& program, const std::vector<std::string>& args,
+                                             const std::string& errorFile = "");
   ~ChildProcess();
   ChildProcess(const ChildProcess&) = delete;
   ChildProcess& operator=(const ChildProcess&) = delete;

@@ -35,6 +35,7 @@ Replay SampleReplay() {
   replay.AddFrames(0.2, 1000);
   replay.checks = {{2, 0x1234}, {5, 0xFFFFFFFFFFFFFFFFull}, {1006, 42}};
   replay.clockMarks = {{0, 1767225613.25}, {40, 1767225614.0}};
+  replay.changes = {{3, {RunChange::Kind::SET_COINS, 250}}, {1006, {RunChange::Kind::CRASH}}};
   replay.finished = true;
   replay.score = 77;
   return replay;

@@ -79,6 +79,27 @@ TEST(ReplayRunTest, TheBotsSeedsReplayToTheSameDump) {
   }
 }
 
+// A script's changes of a run that no input could make: each kept in the
+// run's replay, which then plays to the same score and wallet, not refused as
+// another way.
+TEST(ReplayRunTest, ARunChangedByTheScriptReplaysAsItWent) {
+  for (const char* change : {"coins 50", "crash", "unlock 2", "clock +3600"}) {
+    test::TemporaryFolder dir;
+    const std::string script = dir.File("change.txt");
+    std::ofstream(script) << "run\ntap\nframes 30\n" << change << "\nframes 240\ndump\n";
+    const test::ProcessResult live =
+        test::RunGame({"--headless", "--script", script, "--data-dir", dir.File("data"), "--clock", CLOCK});
+    ASSERT_EQ(0, live.exitCode) << change << ": " << live.err;
+    const test::ProcessResult replayed =
+        test::RunGame({"--headless", "--replay", dir.File("data/replays/run-000001.vreplay")});
+    ASSERT_EQ(0, replayed.exitCode) << change << ": " << replayed.err;
+    const nlohmann::json liveEnd = nlohmann::json::parse(Lines(live.out).back());
+    const nlohmann::json replayEnd = nlohmann::json::parse(Lines(replayed.out).back());
+    EXPECT_EQ(liveEnd["score"], replayEnd["score"]) << change;
+    EXPECT_EQ(liveEnd["coins"], replayEnd["coins"]) << change;
+  }
+}
+
 // One kept run and its bytes, for the damaged copies below.
 class DamagedReplayTest : public testing::Test {
  protected:
