@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Photographs the street in the ordinary and the colour-safe palette, in the default 387 x 688 window, and
+# Photographs two streets in the ordinary and the colour-safe palette, in the default 387 x 688 window, and
 # shows each picture as it looks with protanopia, deuteranopia and tritanopia: the simulation matrices of
 # Machado, Oliveira and Fernandes (2009) at full severity, applied to linear RGB by ImageMagick.
 # Usage: tools/colour-vision.sh [BUILD_DIR] [OUT_DIR]   (defaults: build, colour-vision)
-# Writes OUT_DIR/{ordinary,colour-safe}-{typical,protanopia,deuteranopia,tritanopia}.png and a sheet of all eight.
+# Writes OUT_DIR/{ordinary,colour-safe}-{river,park}-{typical,protanopia,deuteranopia,tritanopia}.png and a
+# sheet of all sixteen.
 set -euo pipefail
 
 build=${1:-build}
@@ -22,21 +23,31 @@ declare -A vision=(
   [tritanopia]="1.255528 -0.076749 -0.178779 -0.078411 0.930809 0.147602 0.004733 0.691367 0.303900"
 )
 
-# Level 7 of seed 5 has rivers and a park besides its roads, cars and a pickup in view at frame 420.
+# Level 7 of seed 5 at frame 420: roads with cars and a pickup, rivers, and the courier on a bridge.
+# Level 7 of seed 1 at frame 1500: roads with cars, and the courier on a park's grass.
+declare -A scene=([river]="--seed 5 --frames 420" [park]="--seed 1 --frames 1500")
 for palette in ordinary colour-safe; do
   flag=()
   [ "$palette" = colour-safe ] && flag=(--colour-safe)
-  rm -rf "${data:?}"/*
-  xvfb-run -a -s "-screen 0 1366x768x24" env -u SDL_VIDEODRIVER ALSOFT_DRIVERS=null \
-    "$game" --size 387x688 --seed 5 --mute --autoplay --level 7 --frames 420 --clock 1767225600 \
-    --data-dir "$data" --screenshot "$out/$palette-typical.png" "${flag[@]}" >/dev/null
-  for name in protanopia deuteranopia tritanopia; do
-    convert "$out/$palette-typical.png" -colorspace RGB -color-matrix "${vision[$name]}" -colorspace sRGB \
-      "$out/$palette-$name.png"
+  for place in river park; do
+    rm -rf "${data:?}"/*
+    # shellcheck disable=SC2086
+    xvfb-run -a -s "-screen 0 1366x768x24" env -u SDL_VIDEODRIVER ALSOFT_DRIVERS=null \
+      "$game" --size 387x688 ${scene[$place]} --mute --autoplay --level 7 --clock 1767225600 \
+      --data-dir "$data" --screenshot "$out/$palette-$place-typical.png" "${flag[@]}" >/dev/null
+    for name in protanopia deuteranopia tritanopia; do
+      convert "$out/$palette-$place-typical.png" -colorspace RGB -color-matrix "${vision[$name]}" -colorspace sRGB \
+        "$out/$palette-$place-$name.png"
+    done
   done
 done
 
-convert \( "$out"/ordinary-{typical,protanopia,deuteranopia,tritanopia}.png +append \) \
-  \( "$out"/colour-safe-{typical,protanopia,deuteranopia,tritanopia}.png +append \) -append "$out/sheet.png"
-echo "wrote $out/sheet.png: the ordinary palette above, the colour-safe one below;" \
+rows=()
+for palette in ordinary colour-safe; do
+  for place in river park; do
+    rows+=(\( "$out/$palette-$place"-{typical,protanopia,deuteranopia,tritanopia}.png +append \))
+  done
+done
+convert "${rows[@]}" -append "$out/sheet.png"
+echo "wrote $out/sheet.png: the ordinary palette in the top two rows, the colour-safe one below;" \
   "typical vision, protanopia, deuteranopia, tritanopia from the left"

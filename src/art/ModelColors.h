@@ -27,6 +27,7 @@ inline constexpr C BANK_STONE_DARK{0.52f, 0.51f, 0.52f};
 
 // Wood, plants, stone
 inline constexpr C WOOD{0.78f, 0.55f, 0.33f};
+inline constexpr C WOOD_SHADED{0.7254f, 0.5115f, 0.3069f};  // every other plank of a bridge
 inline constexpr C WOOD_DARK{0.58f, 0.38f, 0.23f};
 inline constexpr C TRUNK{0.55f, 0.38f, 0.26f};
 inline constexpr C LEAVES{0.32f, 0.72f, 0.33f};

@@ -25,7 +25,8 @@ const StreetColours& StreetPalette::Ordinary() {
 }
 
 // Lightness bands (CIE L*, also under protanopia, deuteranopia and
-// tritanopia): water about 20, grass 45, cars 70 to 73, pickups 95 and more.
+// tritanopia): water 10 to 17 with its ripples, asphalt 39, grass 38 to 46,
+// bridges 43 to 65, cars 70 to 73, pavement 78 to 88, pickups 95 and more.
 const StreetColours& StreetPalette::ColourSafe() {
   static const StreetColours colours{
       {glm::vec3{0.70f, 0.69f, 0.74f}, glm::vec3{0.82f, 0.66f, 0.52f}, glm::vec3{0.50f, 0.69f, 0.88f},
@@ -35,8 +36,8 @@ const StreetColours& StreetPalette::ColourSafe() {
       {1.00f, 0.99f, 0.86f},
       {1.00f, 0.94f, 0.91f},
       {1.00f, 0.97f, 0.70f},
-      {0.06f, 0.16f, 0.38f},
-      {0.16f, 0.29f, 0.52f},
+      {0.03f, 0.09f, 0.27f},
+      {0.07f, 0.14f, 0.34f},
       {0.27f, 0.46f, 0.24f},
       {0.22f, 0.39f, 0.20f},
   };
@@ -48,8 +49,12 @@ std::vector<StreetKind> StreetPalette::Kinds(const StreetColours& c) {
       {"cars", {c.cars.begin(), c.cars.end()}},
       // The drone pickup is the drone's own white frame.
       {"pickups", {c.coin, c.power, mc::DRONE_BODY}},
-      {"water", {c.water}},
-      {"grass", {c.grass}},
+      {"courier", {mc::COURIER_OUTLINE, mc::COURIER_HALO}, true},
+      {"water", {c.water, c.waterLight}},
+      {"grass", {c.grass, c.grassDark}},
+      {"asphalt", {mc::ASPHALT}},
+      {"pavement", {mc::PAVING, mc::PAVING_TILE}},
+      {"bridges", {mc::WOOD, mc::WOOD_SHADED, mc::WOOD_DARK}},
   };
 }
 

@@ -10,7 +10,8 @@ namespace vel {
 // The colours the street's kinds of things are told apart by: cars, pickups,
 // water and grass. Besides the ordinary palette there is a colour-blind-safe
 // one, in which each kind keeps a lightness band of its own (water darkest,
-// then grass, cars, and pickups lightest), so the kinds stay apart whichever
+// then the asphalt and grass, the cars, and the pickups lightest), so the
+// kinds stay apart from each other and from the ground they cross whichever
 // colours an eye cannot tell; their shapes (bodies, coin, bolt, drone,
 // ripples, mown stripes) stay as they are.
 struct StreetColours {
@@ -21,10 +22,13 @@ struct StreetColours {
   glm::vec3 grass, grassDark;
 };
 
-// One kind of thing on the street and the colours that carry it.
+// One kind of thing on the street and the colours that carry it. A rimmed
+// kind is told by the bands drawn around it: it stands apart from a ground
+// where one of its bands does.
 struct StreetKind {
   std::string name;
   std::vector<glm::vec3> colours;
+  bool rimmed = false;
 };
 
 class StreetPalette {
@@ -33,7 +37,8 @@ class StreetPalette {
   static const StreetColours& ColourSafe();
   // What the street's models are built from now.
   static const StreetColours& Current() { return colourSafeInUse ? ColourSafe() : Ordinary(); }
-  // The colours each kind is recognised by, as the player sees it from above.
+  // The colours each kind is recognised by, as the player sees it from above:
+  // the things on the street and the grounds they cross.
   static std::vector<StreetKind> Kinds(const StreetColours& colours);
 
   // --colour-safe holds it on for a run; otherwise the player's saved switch.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include <glm/mat3x3.hpp>
 
@@ -42,38 +43,62 @@ float Lightness(glm::vec3 srgb, const Vision& vision) {
   return 116.0f * f - 16.0f;
 }
 
-// The smallest lightness step between two kinds of things on the street, any colour of one against any of the
-// other.
-float ClosestLightness(const StreetKind& a, const StreetKind& b, const Vision& vision) {
-  float closest = 100.0f;
-  for (glm::vec3 ca : a.colours)
-    for (glm::vec3 cb : b.colours)
-      closest = std::min(closest, std::abs(Lightness(ca, vision) - Lightness(cb, vision)));
-  return closest;
+// How far apart in lightness a thing stands from a ground: its closest
+// colour to any of the ground's, or for a rimmed thing that of its band
+// farthest from the ground.
+float LightnessApart(const StreetKind& thing, const StreetKind& ground, const Vision& vision) {
+  auto closestTo = [&](glm::vec3 colour) {
+    float closest = 100.0f;
+    for (glm::vec3 g : ground.colours)
+      closest = std::min(closest, std::abs(Lightness(colour, vision) - Lightness(g, vision)));
+    return closest;
+  };
+  float apart = thing.rimmed ? 0.0f : 100.0f;
+  for (glm::vec3 colour : thing.colours)
+    apart = thing.rimmed ? std::max(apart, closestTo(colour)) : std::min(apart, closestTo(colour));
+  return apart;
 }
+
+const StreetKind& KindNamed(const std::vector<StreetKind>& kinds, const std::string& name) {
+  const auto found =
+      std::find_if(kinds.begin(), kinds.end(), [&](const StreetKind& k) { return k.name == name; });
+  EXPECT_NE(kinds.end(), found) << name;
+  return found != kinds.end() ? *found : kinds.front();
+}
+
+// What a player must tell apart: each thing from the ground it runs or lies
+// on, the things from one another, and the water a step sinks into from the
+// grounds beside it.
+struct Pair {
+  const char* thing;
+  const char* ground;
+};
+constexpr Pair MUST_STAND_APART[] = {
+    {"cars", "asphalt"},     {"pickups", "asphalt"}, {"cars", "pickups"},    {"courier", "asphalt"},
+    {"courier", "pavement"}, {"courier", "grass"},   {"courier", "bridges"}, {"water", "asphalt"},
+    {"water", "grass"},      {"water", "bridges"},   {"cars", "water"},      {"cars", "grass"},
+    {"pickups", "water"},    {"pickups", "grass"},
+};
 
 float WorstPair(const StreetColours& colours) {
   const auto kinds = StreetPalette::Kinds(colours);
   float worst = 100.0f;
   for (const Vision& vision : VISIONS)
-    for (std::size_t i = 0; i < kinds.size(); ++i)
-      for (std::size_t j = i + 1; j < kinds.size(); ++j)
-        worst = std::min(worst, ClosestLightness(kinds[i], kinds[j], vision));
+    for (const Pair& pair : MUST_STAND_APART)
+      worst = std::min(worst,
+                       LightnessApart(KindNamed(kinds, pair.thing), KindNamed(kinds, pair.ground), vision));
   return worst;
 }
 
-// Cars, pickups, water and grass stay at least 20 L* apart in the colour-safe
-// palette, for typical vision and each of the three dichromacies. The
-// ordinary palette, drawn for hue, does not.
-TEST(StreetPaletteTest, EveryPairOfKindsKeepsItsLightnessApartUnderEachSimulation) {
+// In the colour-safe palette every such pair stays at least 20 L* apart, for
+// typical vision and each of the three dichromacies. The ordinary palette,
+// drawn for hue, does not.
+TEST(StreetPaletteTest, EveryPairAPlayerTellsApartKeepsItsLightnessApartUnderEachSimulation) {
   const auto kinds = StreetPalette::Kinds(StreetPalette::ColourSafe());
-  ASSERT_EQ(4u, kinds.size());
   for (const Vision& vision : VISIONS) {
-    for (std::size_t i = 0; i < kinds.size(); ++i) {
-      for (std::size_t j = i + 1; j < kinds.size(); ++j) {
-        EXPECT_GE(ClosestLightness(kinds[i], kinds[j], vision), 20.0f)
-            << kinds[i].name << " and " << kinds[j].name << " with " << vision.name;
-      }
+    for (const Pair& pair : MUST_STAND_APART) {
+      EXPECT_GE(LightnessApart(KindNamed(kinds, pair.thing), KindNamed(kinds, pair.ground), vision), 20.0f)
+          << pair.thing << " and " << pair.ground << " with " << vision.name;
     }
   }
   EXPECT_LT(WorstPair(StreetPalette::Ordinary()), 20.0f);

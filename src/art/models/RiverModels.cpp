@@ -55,7 +55,7 @@ void AppendBridge(Mesh& mesh) {
   const float pitch = ROW_DEPTH / static_cast<float>(planks);
   for (int i = 0; i < planks; ++i) {
     const float z = -pitch * (static_cast<float>(i) + 0.5f);
-    const glm::vec3 color = (i % 2 == 0) ? mc::WOOD : mc::WOOD * 0.93f;
+    const glm::vec3 color = (i % 2 == 0) ? mc::WOOD : mc::WOOD_SHADED;
     AppendBox(mesh, Place({0, GROUND_Y - 0.08f, z}), {BRIDGE_HALF_WIDTH * 2.0f, 0.16f, pitch},
               BoxColors::TopAndSides(color, mc::WOOD_DARK));
   }
