@@ -27,6 +27,8 @@ constexpr float DEATH_SHAKE_TIME = 0.15f;
 constexpr float SHAKE_AMOUNT = 0.5f;
 constexpr float KNOCK_SHAKE_TIME = 0.1f;
 constexpr float WAIT_BEFORE_CONTINUE_MENU = 1.5f;
+// A coin picked up in a run counts double.
+constexpr int COINS_PER_PICKUP = 2;
 
 ScreenRect WholeScreen() {
   return {0, 0, static_cast<float>(Screen::width), static_cast<float>(Screen::height)};
@@ -325,7 +327,8 @@ void GameManager::PlayerHitCollectible(SceneObject& object) {
   switch (pickup->ingameObject) {
     case INGAME_OBJECT::COLLECTIBLE_COIN:
       AudioManager::Instance().PlaySound(SOUND::COIN_PICKUP);
-      GameplayView::Current().CreateIngameFlyingCurrency(object.transform.Position());
+      run.CollectCoins(COINS_PER_PICKUP);
+      GameplayView::Current().CreateIngameFlyingCurrency(object.transform.Position(), COINS_PER_PICKUP);
       pickup->ReturnToPool();
       break;
     case INGAME_OBJECT::COLLECTIBLE_SUPERMODE:

@@ -22,7 +22,8 @@ class GameplayView {
   virtual void HideTransition(bool /*hideText*/) {}
   virtual void CreateScoreIncrease(int /*score*/, glm::vec3 /*worldPosition*/) {}
   virtual void CreateSpeechBubble(glm::vec3 /*worldPosition*/) {}
-  virtual void CreateIngameFlyingCurrency(glm::vec3 /*worldPosition*/) {}
+  // The coins are in the wallet already; the view only shows them arriving.
+  virtual void CreateIngameFlyingCurrency(glm::vec3 /*worldPosition*/, int /*coins*/) {}
   virtual void ShowIngameActivePowerup(POWERUP /*powerup*/, float /*duration*/) {}
   virtual void HideActivePowerup() {}
   virtual void ShowPowerupBonus(int /*bonus*/, POWERUP /*powerup*/) {}

@@ -39,6 +39,10 @@ bool RunSession::PayForContinue() {
   return true;
 }
 
+void RunSession::CollectCoins(int coins) {
+  DataManager::Instance().AddCurrency(coins, CURRENCY_TYPE::COINS, false);
+}
+
 const RunResult& RunSession::Finish(bool toBoards) {
   result.bestBefore = StoredBest();
   const StorageManager::WriteTogether oneWrite(StorageManager::Instance());

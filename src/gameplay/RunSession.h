@@ -30,6 +30,9 @@ class RunSession {
   bool ContinueOffered() const;
   // Takes the price from the wallet, saved at once; false when no continue is offered.
   bool PayForContinue();
+  // A picked-up coin's worth goes to the wallet at once, whether or not a
+  // screen shows it flying; it reaches the file with the run's end.
+  void CollectCoins(int coins);
   // The run is over: it is counted and its score goes to the boards, and the
   // count, the boards, the achievements and the wallet reach the file in one
   // write, so a crash of the game right after loses none of them.

@@ -23,12 +23,6 @@ namespace vel {
 
 using namespace menu_actions;
 
-namespace {
-
-constexpr int COINS_PER_PICKUP = 2;
-
-}  // namespace
-
 void UIManager::Init() {
   transition.Cover();
   managerStates.fill(false);
@@ -144,10 +138,9 @@ void UIManager::OnScreenResized() {
   OnCanvasConfigUpdated();
 }
 
-void UIManager::CreateIngameFlyingCurrency(glm::vec3 worldPosition) {
-  coinCounter.CreateFlyingCurrency(CURRENCY_TYPE::COINS, COINS_PER_PICKUP,
-                                   worldLabels.CanvasPositionOf(worldPosition), 0, CoinCounter::flyToPosition,
-                                   true, 0);
+void UIManager::CreateIngameFlyingCurrency(glm::vec3 worldPosition, int coins) {
+  coinCounter.CreateFlyingCurrency(CURRENCY_TYPE::COINS, coins, worldLabels.CanvasPositionOf(worldPosition),
+                                   0, CoinCounter::flyToPosition, coins, 0);
 }
 
 void UIManager::OnLocalManagersInitialized() {

@@ -211,7 +211,7 @@ class UIManager : public GenericSingleton<UIManager>, public GameplayView {
     worldLabels.CreateScoreIncrease(score, worldPosition);
   }
   void CreateSpeechBubble(glm::vec3 worldPosition) override { worldLabels.CreateSpeechBubble(worldPosition); }
-  void CreateIngameFlyingCurrency(glm::vec3 worldPosition) override;
+  void CreateIngameFlyingCurrency(glm::vec3 worldPosition, int coins) override;
   void ShowIngameActivePowerup(POWERUP powerup, float duration) override {
     hud.ShowActivePowerup(powerup, duration);
   }
@@ -245,9 +245,9 @@ class UIManager : public GenericSingleton<UIManager>, public GameplayView {
     coinCounter.OnAmountUpdated(currency, newAmount, oldAmount, message.Showing());
   }
   void CreateFlyingCurrency(CURRENCY_TYPE currency, int amount, glm::vec2 center, float maxOffsetFromCenter,
-                            glm::vec2 target, bool addCurrencyWhenDone, float startDelay) {
-    coinCounter.CreateFlyingCurrency(currency, amount, center, maxOffsetFromCenter, target,
-                                     addCurrencyWhenDone, startDelay);
+                            glm::vec2 target, int bringing, float startDelay) {
+    coinCounter.CreateFlyingCurrency(currency, amount, center, maxOffsetFromCenter, target, bringing,
+                                     startDelay);
   }
 
   // Canvas position, relative to the canvas centre, of a point in the world.

@@ -73,7 +73,7 @@ void UIManager::GiftShrunk() {
   gift.Reveal();
   coinCounter.CreateFlyingCurrency(
       CURRENCY_TYPE::COINS, std::min(gift.reward, GameConfig::CURRENCY_SYMBOL_POOL_SIZE), gift.RewardCentre(),
-      FLYING_COINS_THRESHOLD, CoinCounter::flyToPosition, false, 0);
+      FLYING_COINS_THRESHOLD, CoinCounter::flyToPosition, gift.reward, 0);
 }
 
 void UIManager::GiftMenuWatchVideoClicked() { Click(SOUND::BUTTON_CLICK); }

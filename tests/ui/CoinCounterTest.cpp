@@ -78,15 +78,5 @@ TEST_F(CoinCounterTest, AChangeWhileCountingWaitsForTheNextChange) {
   EXPECT_EQ(Coins(46), Ui().coinCounter.label->text);
 }
 
-TEST_F(CoinCounterTest, APickedUpCoinAddsTwoOneByOneAndTheCounterJumps) {
-  StartRun();
-  SetCoins(0);
-  Frames(1);
-  Ui().CreateIngameFlyingCurrency(Player().playerObjectTransform->Position());
-  const std::vector<std::string> seen = WatchCounter(*this, 1.6);
-  EXPECT_EQ((std::vector<std::string>{Coins(0), Coins(1), Coins(2)}), seen);
-  EXPECT_EQ(2, DataManager::Instance().GetCurrencyAmount(CURRENCY_TYPE::COINS));
-}
-
 }  // namespace
 }  // namespace vel::test

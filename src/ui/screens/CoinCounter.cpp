@@ -62,50 +62,47 @@ void CoinCounter::Init(CURRENCY_TYPE type) {
   const DataManager& data = DataManager::Instance();
   const Currency currency = data.GetCurrency(type);
   if (currency.type == CURRENCY_TYPE::NONE) return;
-  SetText(data.GetCurrencyAmount(type), currency.bigTextSpriteTag);
+  headedFor = data.GetCurrencyAmount(type);
+  SetText(Settled(), currency.bigTextSpriteTag);
 }
 
-void CoinCounter::OnAmountUpdated(CURRENCY_TYPE type, int newAmount, int oldAmount, bool messageShowing) {
+void CoinCounter::OnAmountUpdated(CURRENCY_TYPE type, int newAmount, int /*oldAmount*/, bool messageShowing) {
   const GAMESTATE state = GameState::Current();
   if (InRun(state)) {
-    SetText(newAmount, DataManager::Instance().GetCurrency(GameConfig::DEFAULT_CURRENCY).bigTextSpriteTag);
+    headedFor = newAmount;
+    SetText(Settled(), DataManager::Instance().GetCurrency(GameConfig::DEFAULT_CURRENCY).bigTextSpriteTag);
     return;
   }
   if (counting) return;
+  headedFor = newAmount;
   float delay = 0;
   if (state == GAMESTATE::OPENING_GIFT || state == GAMESTATE::OPENING_GIFT_WITH_VIDEO)
     delay = OPENING_GIFT_COUNTER_DELAY;
   if (state == GAMESTATE::INVENTORY_MENU && messageShowing) delay = INVENTORY_MESSAGE_COUNTER_DELAY;
-  counterRoutine = host.StartRoutine(UpdateAmount(type, newAmount, oldAmount, true, delay));
+  counterRoutine = host.StartRoutine(UpdateAmount(type, delay));
 }
 
 // Any change is counted in at most twenty steps, one a frame, ticking on the
-// first step and every fourth after it.
-Routine CoinCounter::UpdateAmount(CURRENCY_TYPE type, int newAmount, int oldAmount, bool animateCounter,
-                                  float startDelay) {
+// first step and every fourth after it. It counts from what the counter shows
+// to what no flying coin still brings; a coin landing meanwhile moves both.
+Routine CoinCounter::UpdateAmount(CURRENCY_TYPE type, float startDelay) {
   counting = true;
   const Currency currency = DataManager::Instance().GetCurrency(type);
   if (currency.type == CURRENCY_TYPE::NONE) {
     counting = false;
     co_return;
   }
-  if (startDelay > 0) {
-    co_await WaitSeconds{startDelay};
-    // Coins that landed meanwhile have counted themselves in.
-    oldAmount = shownAmount;
-  }
-  if (animateCounter && oldAmount != newAmount) {
-    const int difference = std::abs(newAmount - oldAmount);
-    const bool rising = newAmount > oldAmount;
+  if (startDelay > 0) co_await WaitSeconds{startDelay};
+  if (shownAmount != Settled()) {
+    const int difference = std::abs(Settled() - shownAmount);
+    const bool rising = Settled() > shownAmount;
     const int step =
         std::max(1, static_cast<int>(std::ceil(difference / static_cast<double>(COUNTER_STEPS))));
-    int shown = oldAmount;
     int soundCounter = COUNTER_FRAMES_PER_TICK + 1;
     for (bool first = true;; first = false) {
-      if (!first && (rising ? shown >= newAmount : newAmount >= shown)) break;
+      if (!first && (rising ? shownAmount >= Settled() : Settled() >= shownAmount)) break;
       ++soundCounter;
-      shown += rising ? step : -step;
-      SetText(shown, currency.bigTextSpriteTag);
+      SetText(shownAmount + (rising ? step : -step), currency.bigTextSpriteTag);
       if (soundCounter > COUNTER_FRAMES_PER_TICK) {
         AudioManager::Instance().PlaySound(SOUND::COIN_HIT_COUNTER);
         soundCounter = 0;
@@ -113,12 +110,12 @@ Routine CoinCounter::UpdateAmount(CURRENCY_TYPE type, int newAmount, int oldAmou
       co_await NextFrame{};
     }
   }
-  SetText(newAmount, currency.bigTextSpriteTag);
+  SetText(Settled(), currency.bigTextSpriteTag);
   counting = false;
 }
 
 void CoinCounter::CreateFlyingCurrency(CURRENCY_TYPE type, int amount, glm::vec2 center,
-                                       float maxOffsetFromCenter, glm::vec2 target, bool addCurrencyWhenDone,
+                                       float maxOffsetFromCenter, glm::vec2 target, int bringing,
                                        float startDelay) {
   launched.clear();
   for (int i = 0; i < amount; ++i) {
@@ -133,8 +130,7 @@ void CoinCounter::CreateFlyingCurrency(CURRENCY_TYPE type, int amount, glm::vec2
     std::size_t slot = 0;
     while (slot < flyingCoins.size() && flyingCoins[slot].coin) ++slot;
     if (slot == flyingCoins.size()) flyingCoins.emplace_back();
-    flyingCoins[slot] = {coin, coin->GetComponent<RectTransform>(), from, target, type, addCurrencyWhenDone,
-                         0};
+    flyingCoins[slot] = {coin, coin->GetComponent<RectTransform>(), from, target, type, 0};
     launched.push_back(slot);
     Tweens::Scale(*coin, GameConfig::VECTOR3_ONE,
                   GameConfig::TIME_FLYING_COINS_SCALE + Random::Range(0.0f, FLYING_COIN_RANDOM_TIME))
@@ -142,13 +138,16 @@ void CoinCounter::CreateFlyingCurrency(CURRENCY_TYPE type, int amount, glm::vec2
         .SetDelay(startDelay)
         .SetOnComplete([this, slot] { FlyCoin(slot); });
   }
-  // Coins that only fly bring what the wallet already holds and the counter
-  // does not show yet, a share each, so it counts as they land.
-  if (addCurrencyWhenDone || launched.empty() || !DataManager::Exists()) return;
-  const int unshown = DataManager::Instance().GetCurrencyAmount(type) - shownAmount;
+  // Without a coin on its way the counter shows the coins as it settles.
+  if (launched.empty()) return;
   const int n = static_cast<int>(launched.size());
   for (int i = 0; i < n; ++i)
-    flyingCoins[launched[static_cast<std::size_t>(i)]].shows = unshown * (i + 1) / n - unshown * i / n;
+    flyingCoins[launched[static_cast<std::size_t>(i)]].shows = bringing * (i + 1) / n - bringing * i / n;
+  inFlight += bringing;
+  // In a run the counter shows the wallet at once, which already holds these
+  // coins: it steps back until they land.
+  if (InRun(GameState::Current()))
+    SetText(Settled(), DataManager::Instance().GetCurrency(GameConfig::DEFAULT_CURRENCY).bigTextSpriteTag);
 }
 
 void CoinCounter::FlyCoin(std::size_t slot) {
@@ -168,11 +167,10 @@ void CoinCounter::FlyCoin(std::size_t slot) {
 void CoinCounter::CoinArrived(std::size_t slot) {
   FlyingCoin& flying = flyingCoins[slot];
   SceneObject* coin = std::exchange(flying.coin, nullptr);
-  if (flying.addCurrencyWhenDone)
-    DataManager::Instance().AddCurrency(1, CURRENCY_TYPE::COINS, !InRun(GameState::Current()));
   if (flying.shows != 0) {
+    inFlight -= flying.shows;
     SetText(shownAmount + flying.shows, DataManager::Instance().GetCurrency(flying.type).bigTextSpriteTag);
-    AudioManager::Instance().PlaySound(SOUND::COIN_HIT_COUNTER);
+    if (!InRun(GameState::Current())) AudioManager::Instance().PlaySound(SOUND::COIN_HIT_COUNTER);
   }
   coin->SetParent(nullptr, true);
   PoolManager::Instance().ReturnCurrencyObject(flying.type, *coin);

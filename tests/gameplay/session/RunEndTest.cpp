@@ -201,10 +201,8 @@ TEST_F(RunEndTest, CoinsAndPowerupPickupsAreConsumed) {
   const int coinsBefore = DataManager::Instance().GetCurrencyAmount(CURRENCY_TYPE::COINS);
   Session().PlayerHitCollectible(coin->Object());
   EXPECT_FALSE(coin->Object().ActiveSelf());
-  // The slowest coin appears for 0.55 s, waits 0.25 s and flies for 0.75 s.
-  Seconds(1.6);
   EXPECT_EQ(coinsBefore + 2, DataManager::Instance().GetCurrencyAmount(CURRENCY_TYPE::COINS))
-      << "each of the two flying coins adds one when it arrives";
+      << "a coin counts double, in the wallet before its flying coins land";
 
   CollectibleObject* fire = lane->CreateCollectible(INGAME_OBJECT::COLLECTIBLE_SUPERMODE);
   CollectibleObject* drone = lane->CreateCollectible(INGAME_OBJECT::COLLECTIBLE_DRONE);
