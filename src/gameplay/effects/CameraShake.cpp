@@ -7,7 +7,13 @@
 
 namespace vel {
 
-void CameraShake::Awake() { timeAtLastFrame = timeAtCurrentFrame = Time::realtimeSinceStartup; }
+void CameraShake::Awake() {
+  timeAtLastFrame = timeAtCurrentFrame = Time::realtimeSinceStartup;
+  // A shake's frame is made here once and dropped unstarted, drawing nothing:
+  // from then on the routines keep spare frames of its size, and the first
+  // knock of a run takes one instead of the heap's.
+  const Routine unstarted = ShakeRoutine(0, 0);
+}
 
 void CameraShake::Update() {
   timeAtCurrentFrame = Time::realtimeSinceStartup;

@@ -5,7 +5,9 @@
 #include <glm/geometric.hpp>
 
 #include "../../platform/FrameFixture.h"
+#include "app/AllocationCounter.h"
 #include "platform/Random.h"
+#include "platform/Routine.h"
 #include "platform/SceneObject.h"
 #include "services/MotionPreference.h"
 
@@ -110,6 +112,23 @@ TEST_F(CameraShakeTest, ReducedMotionKeepsTheCameraAtRestAndTheRandomSourceInSte
   EXPECT_FALSE(movedReduced);
   EXPECT_TRUE(movedFull);
   EXPECT_EQ(nextFull, nextReduced);
+  EXPECT_EQ(REST, Position());
+}
+
+// A knock shakes the camera in the middle of play, the first of a run too,
+// over and over, often while the last shake still runs: once a level is
+// built, none of that may touch the heap. (Each test runs in a process of its
+// own under ctest, so this shake is the first of its kind there.)
+TEST_F(CameraShakeTest, KnocksInPlayAllocateNothing) {
+  Routines::KeepSpare();  // as building a level does
+  const std::uint64_t before = AllocationCount();
+  for (int knock = 0; knock < 50; ++knock) {
+    shake->Shake(0.2f, 0.5f);
+    Step(knock % 3 == 0 ? 20 : 2);
+  }
+  EXPECT_EQ(0u, AllocationCount() - before);
+  Step(20);
+  EXPECT_FALSE(shake->shakeRunning);
   EXPECT_EQ(REST, Position());
 }
 
