@@ -18,23 +18,37 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   // A destroyed object is freed at the end of the frame: joining one to a
   // live tree either way would leave a dangling link. Detaching stays allowed.
   if (newParent && (owner.IsDestroyed() || newParent->owner.IsDestroyed())) return;
+  const bool wasLive = World::IsLive(owner);
+  Scene* oldScene = owner.GetScene();
+  if (worldPositionStays) {
+    ReparentInPlace(newParent);
+  } else {
+    Reparent(newParent);
+  }
+  owner.HierarchyChanged(wasLive, oldScene);
+}
+
+void Transform::ReparentInPlace(Transform* newParent) {
   const glm::vec3 worldPos = Position();
   const glm::quat worldRot = Rotation();
   const glm::vec3 worldScale = LossyScale();
-  const bool wasLive = World::IsLive(owner);
-  Scene* oldScene = owner.GetScene();
+  Reparent(newParent);
+  SetPosition(worldPos);
+  SetRotation(worldRot);
+  const glm::vec3 parentScale = parent ? parent->LossyScale() : glm::vec3(1.0f);
+  localScale = worldScale / glm::max(glm::abs(parentScale), glm::vec3(1e-6f)) * glm::sign(parentScale);
+}
 
-  if (parent) std::erase(parent->children, this);
+void Transform::Reparent(Transform* newParent) {
+  if (parent) {
+    // A lane's cars leave oldest first, near the front of its list: the
+    // search stops there, and the rest move down in one go.
+    std::vector<Transform*>& siblings = parent->children;
+    const auto at = std::find(siblings.begin(), siblings.end(), this);
+    if (at != siblings.end()) siblings.erase(at);
+  }
   parent = newParent;
   if (parent) parent->children.push_back(this);
-
-  if (worldPositionStays) {
-    SetPosition(worldPos);
-    SetRotation(worldRot);
-    const glm::vec3 parentScale = parent ? parent->LossyScale() : glm::vec3(1.0f);
-    localScale = worldScale / glm::max(glm::abs(parentScale), glm::vec3(1e-6f)) * glm::sign(parentScale);
-  }
-  owner.HierarchyChanged(wasLive, oldScene);
 }
 
 bool Transform::IsChildOf(const Transform& ancestor) const {

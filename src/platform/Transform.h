@@ -58,6 +58,10 @@ class Transform {
  private:
   friend class SceneObject;
   friend class World;
+  // Moves this between the parents' lists, keeping the order of the others.
+  void Reparent(Transform* newParent);
+  // The same, with its local values worked out again so that it stays where it is in the world.
+  void ReparentInPlace(Transform* newParent);
   SceneObject& owner;
   Transform* parent = nullptr;
   std::vector<Transform*> children;

@@ -46,9 +46,14 @@ SceneObject& World::CreateObject(std::string name, Transform* parent) {
 }
 
 bool World::IsLive(const SceneObject& object) {
-  if (object.IsDestroyed() || !object.ActiveInHierarchy()) return false;
-  const Scene* scene = object.GetScene();
-  return scene && scene->IsLoaded();
+  if (object.IsDestroyed()) return false;
+  // Active all the way up, and the root's scene loaded: one walk finds both.
+  const Transform* t = &object.transform;
+  for (; t->Parent(); t = t->Parent()) {
+    if (!t->Object().activeSelf) return false;
+  }
+  const SceneObject& root = t->Object();
+  return root.activeSelf && root.scene && root.scene->IsLoaded();
 }
 
 void World::EnableComponent(Component& c) {

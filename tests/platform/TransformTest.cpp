@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <glm/gtc/quaternion.hpp>
 
 #include "FrameFixture.h"
@@ -117,6 +119,20 @@ TEST_F(TransformTest, ChildListsFollowReparenting) {
   EXPECT_TRUE(child->transform.IsChildOf(other.transform));
   EXPECT_FALSE(child->transform.IsChildOf(parent->transform));
   EXPECT_EQ(child, other.FindChild("Child"));
+}
+
+// Walks over a group's children (drawing, enabling, the lanes) go in the order they joined.
+TEST_F(TransformTest, ChildrenLeavingKeepTheOthersInTheOrderTheyJoined) {
+  SceneObject& second = SceneObject::Create("Second", &parent->transform);
+  SceneObject& third = SceneObject::Create("Third", &parent->transform);
+  SceneObject& fourth = SceneObject::Create("Fourth", &parent->transform);
+  child->transform.SetParent(nullptr, false);
+  third.transform.SetParent(nullptr, true);
+  const std::vector<Transform*> left{&second.transform, &fourth.transform};
+  EXPECT_EQ(left, parent->transform.Children());
+  third.transform.SetParent(&parent->transform, false);
+  const std::vector<Transform*> back{&second.transform, &fourth.transform, &third.transform};
+  EXPECT_EQ(back, parent->transform.Children());
 }
 
 TEST_F(TransformTest, ParentingUnderOwnDescendantIsRefused) {
