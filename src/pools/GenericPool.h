@@ -31,11 +31,12 @@ class GenericPool : public IPool<T> {
   }
 
   T Get() override {
-    T object = pool.Empty() ? MakeNew() : pool.TakeFirst();
-    if (object == T{}) return object;
-    if (activator) activator(object);
+    T object = GetResting();
+    if (object != T{} && activator) activator(object);
     return object;
   }
+
+  T GetResting() override { return pool.Empty() ? MakeNew() : pool.TakeFirst(); }
 
   void Return(T object) override {
     if (object == T{}) return;

@@ -11,6 +11,8 @@ class IPool {
  public:
   virtual ~IPool() = default;
   virtual T Get() = 0;
+  // The one Get would give, still at rest, for a caller that places it before waking it.
+  virtual T GetResting() = 0;
   virtual void Return(T object) = 0;
   // Copies as many idle objects as fit into the array; returns how many.
   virtual std::size_t CopyTo(std::span<T> array) const = 0;

@@ -126,6 +126,10 @@ IPool<SceneObject*>* PoolManager::CurrencyPool(CURRENCY_TYPE currency) const {
 }
 
 SceneObject* PoolManager::GetInGameObject(INGAME_OBJECT type) { return Take(IngamePool(type)); }
+SceneObject* PoolManager::GetRestingInGameObject(INGAME_OBJECT type) {
+  IPool<SceneObject*>* pool = IngamePool(type);
+  return pool ? pool->GetResting() : nullptr;
+}
 void PoolManager::ReturnInGameObject(INGAME_OBJECT type, SceneObject& object) {
   Give(IngamePool(type), object);
 }

@@ -47,6 +47,20 @@ class PoolManager : public GenericSingleton<PoolManager> {
     ReturnInGameObject(type, *object);
     return nullptr;
   }
+  // The same, put under parent (its local values kept) before it wakes: its
+  // triggers and meshes join the parent's region directly, as they would by
+  // the move. Everything else happens as with GetInGameComponent.
+  template <class T>
+  T* GetInGameComponentUnder(INGAME_OBJECT type, Transform& parent) {
+    SceneObject* object = GetRestingInGameObject(type);
+    if (!object) return nullptr;
+    T* component = object->GetComponent<T>();
+    if (component) object->SetParent(&parent.Object(), false);
+    object->SetActive(true);
+    if (component) return component;
+    ReturnInGameObject(type, *object);
+    return nullptr;
+  }
   // Tops the kind's pool up to room for the drift of what it has out: play
   // hands out a random mix of kinds, and a pool that runs dry mid-run makes
   // objects in the middle of a frame.
@@ -74,6 +88,7 @@ class PoolManager : public GenericSingleton<PoolManager> {
   void BuildInventory();
   void BuildCurrencySymbols();
   IPool<SceneObject*>* IngamePool(INGAME_OBJECT type) const;
+  SceneObject* GetRestingInGameObject(INGAME_OBJECT type);
   IPool<SceneObject*>* UIPool(UI_OBJECT type) const;
   IPool<SceneObject*>* CurrencyPool(CURRENCY_TYPE currency) const;
   bool poolsBuilt = false;

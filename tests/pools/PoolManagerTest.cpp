@@ -92,6 +92,47 @@ TEST_F(PoolManagerTest, AKindWithoutAnEntryLendsNothingInsteadOfAnotherKind) {
   EXPECT_EQ(nullptr, pools->GetInGameObject(INGAME_OBJECT::PARK)->transform.Parent());
 }
 
+// Notes where its object stands as it wakes.
+class WakeProbe : public Component {
+ public:
+  Transform* parentAtWake = nullptr;
+
+ protected:
+  void OnEnable() override { parentAtWake = GetTransform().Parent(); }
+};
+
+// A lane takes its cars into its group: they wake there, so their triggers
+// join the group's region at once, and they keep the local values the lane sets.
+TEST_F(PoolManagerTest, AnObjectTakenUnderAParentWakesThere) {
+  IngameObject entry;
+  entry.type = INGAME_OBJECT::CAR_GREEN;
+  entry.prefab = []() -> SceneObject& {
+    SceneObject& car = SceneObject::Create("car");
+    car.AddComponent<WakeProbe>();
+    return car;
+  };
+  pools->ingameObjects.push_back(entry);
+  AddIngame(INGAME_OBJECT::CAR_RED, 1);  // objects without a probe
+  Build();
+  SceneObject& group = SceneObject::Create("group");
+
+  WakeProbe* probe = pools->GetInGameComponentUnder<WakeProbe>(INGAME_OBJECT::CAR_GREEN, group.transform);
+  ASSERT_NE(nullptr, probe);
+  EXPECT_EQ(&group.transform, probe->parentAtWake);
+  EXPECT_TRUE(probe->Object().ActiveSelf());
+  pools->ReturnInGameObject(INGAME_OBJECT::CAR_GREEN, probe->Object());
+  probe->GetTransform().SetParent(nullptr, false);
+  probe->parentAtWake = nullptr;
+  EXPECT_EQ(probe, pools->GetInGameComponentUnder<WakeProbe>(INGAME_OBJECT::CAR_GREEN, group.transform));
+  EXPECT_EQ(&group.transform, probe->parentAtWake);
+
+  EXPECT_EQ(nullptr, pools->GetInGameComponentUnder<WakeProbe>(INGAME_OBJECT::CAR_RED, group.transform));
+  SceneObject* plain = pools->GetInGameObject(INGAME_OBJECT::CAR_RED);
+  ASSERT_NE(nullptr, plain) << "the object without a probe went back to its pool";
+  EXPECT_EQ(nullptr, plain->transform.Parent());
+  EXPECT_EQ(1u, group.transform.Children().size());
+}
+
 TEST_F(PoolManagerTest, UIObjectsHaveTheirOwnPools) {
   UIObject bubble;
   bubble.type = UI_OBJECT::SPEECH_BUBBLE;

@@ -162,17 +162,22 @@ INGAME_OBJECT StreetObject::GetRandomCollectible() {
   }
 }
 
-void StreetObject::PlaceInLane(Transform& t) const {
-  t.SetParent(carGroup, false);
+template <class T>
+T* StreetObject::TakeIntoLane(INGAME_OBJECT type) const {
+  PoolManager& pools = PoolManager::Instance();
+  T* object =
+      carGroup ? pools.GetInGameComponentUnder<T>(type, *carGroup) : pools.GetInGameComponent<T>(type);
+  if (!object) return nullptr;
+  Transform& t = object->GetTransform();
   t.localScale = glm::vec3(1.0f);
   t.localRotation = facing;
+  return object;
 }
 
 CarObject* StreetObject::CreateCar(INGAME_OBJECT type, bool positionCanBeOnScreen) {
-  CarObject* car = PoolManager::Instance().GetInGameComponent<CarObject>(type);
+  CarObject* car = TakeIntoLane<CarObject>(type);
   if (!car) return nullptr;
   Transform& t = car->GetTransform();
-  PlaceInLane(t);
   traffic.Join(*car);
 
   const float edge = GameManager::CAR_SPAWN_POSITION;
@@ -209,9 +214,8 @@ CarObject* StreetObject::CreateCar(INGAME_OBJECT type, bool positionCanBeOnScree
 }
 
 CollectibleObject* StreetObject::CreateCollectible(INGAME_OBJECT type) {
-  CollectibleObject* pickup = PoolManager::Instance().GetInGameComponent<CollectibleObject>(type);
+  CollectibleObject* pickup = TakeIntoLane<CollectibleObject>(type);
   if (!pickup) return nullptr;
-  PlaceInLane(pickup->GetTransform());
   traffic.Join(*pickup);
   pickup->Activate();
   return pickup;

@@ -80,9 +80,10 @@ class StreetObject : public Component {
  private:
   void ShowRandomProp();
   void ShowDepot();
-  // Into the car group, facing the direction of travel; where it stood before
-  // does not matter, as the caller puts it in its place right after.
-  void PlaceInLane(Transform& t) const;
+  // From its pool into the car group, facing the direction of travel; where
+  // it stood before does not matter, as the caller puts it in its place right after.
+  template <class T>
+  T* TakeIntoLane(INGAME_OBJECT type) const;
   void AddCarBehind();
   void StartBridgeCycle();
   void StopBridge();
