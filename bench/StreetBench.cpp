@@ -102,6 +102,11 @@ void BM_BuildStreet(benchmark::State& state) {
 // returns bound the iterations.
 BENCHMARK(BM_BuildStreet)->Arg(10)->Arg(200)->Iterations(20)->Unit(benchmark::kMicrosecond);
 
+double Median(std::vector<double>& values) {
+  std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+  return values[values.size() / 2];
+}
+
 // A level change as play makes it: the street of one level goes back to the
 // pools and the next one's is built, between two frames of traffic. The time
 // is the frame the change happens in; worstFrameMs is the median, over the
@@ -120,13 +125,20 @@ void BM_LevelChange(benchmark::State& state) {
   world.Build(level);
   int next = level + 1;
   std::vector<double> worstOfEach;
+  // The change frame's three parts: the old street returned, the new one built, its first traffic.
+  std::vector<double> returnMs, buildMs, firstFrameMs;
   for (auto _ : state) {
     const Clock::time_point start = Clock::now();
     GameManager::OnGameLevelChanged.Raise();
+    const Clock::time_point returned = Clock::now();
     world.game->level = next;
     world.game->CreateStreet(false);
+    const Clock::time_point built = Clock::now();
     StreetWorld::TrafficFrame();
     double worst = since(start);
+    returnMs.push_back(std::chrono::duration<double, std::milli>(returned - start).count());
+    buildMs.push_back(std::chrono::duration<double, std::milli>(built - returned).count());
+    firstFrameMs.push_back(since(built));
     state.SetIterationTime(worst / 1e3);
     for (int i = 0; i < FRAMES_AFTER; ++i) {
       const Clock::time_point frameStart = Clock::now();
@@ -136,8 +148,10 @@ void BM_LevelChange(benchmark::State& state) {
     worstOfEach.push_back(worst);
     next = next == level ? level + 1 : level;
   }
-  std::nth_element(worstOfEach.begin(), worstOfEach.begin() + worstOfEach.size() / 2, worstOfEach.end());
-  state.counters["worstFrameMs"] = worstOfEach[worstOfEach.size() / 2];
+  state.counters["worstFrameMs"] = Median(worstOfEach);
+  state.counters["returnMs"] = Median(returnMs);
+  state.counters["buildMs"] = Median(buildMs);
+  state.counters["firstFrameMs"] = Median(firstFrameMs);
 }
 BENCHMARK(BM_LevelChange)->Arg(10)->Arg(200)->Arg(500)->UseManualTime()->Unit(benchmark::kMillisecond);
 
