@@ -93,8 +93,7 @@ void BM_DecodeInTheFrame(benchmark::State& state) {
     ResetPeakMemory();
     const double before = ResidentMiB("VmRSS:");
     const auto start = Clock::now();
-    std::string why;
-    benchmark::DoNotOptimize(DecodeImage(bytes, MAX_SIDE, why));
+    benchmark::DoNotOptimize(DecodeImage(bytes, MAX_SIDE));
     longestFrame = std::max(longestFrame, std::chrono::duration<double>(Clock::now() - start).count());
     peakAbove = std::max(peakAbove, ResidentMiB("VmHWM:") - before);
   }

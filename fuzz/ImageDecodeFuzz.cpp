@@ -13,14 +13,14 @@ constexpr int MAX_SIDE = 1024;
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  std::string why;
-  const auto pixels = vel::DecodeImage(std::span(data, size), MAX_SIDE, why);
-  if (!pixels) {
-    if (why.empty()) __builtin_trap();
+  const vel::Result<vel::SpritePixels> decoded = vel::DecodeImage(std::span(data, size), MAX_SIDE);
+  if (!decoded.Ok()) {
+    if (decoded.Reason().empty()) __builtin_trap();
     return 0;
   }
-  if (pixels->width < 1 || pixels->height < 1 || pixels->width > MAX_SIDE || pixels->height > MAX_SIDE)
+  const vel::SpritePixels& pixels = decoded.Value();
+  if (pixels.width < 1 || pixels.height < 1 || pixels.width > MAX_SIDE || pixels.height > MAX_SIDE)
     __builtin_trap();
-  if (pixels->rgba.size() != static_cast<std::size_t>(pixels->width) * pixels->height * 4) __builtin_trap();
+  if (pixels.rgba.size() != static_cast<std::size_t>(pixels.width) * pixels.height * 4) __builtin_trap();
   return 0;
 }

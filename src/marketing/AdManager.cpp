@@ -128,7 +128,8 @@ Routine AdManager::WaitForCrosspromoAdServerResponse(std::string address) {
   if (image->Error().empty()) {
     const auto decode = std::make_unique<ImageDecodeJob>(image->Body(), MAX_CROSSPROMO_IMAGE_SIDE);
     co_await WaitUntil{[&decode] { return decode->IsDone(); }};
-    pixels = decode->TakePixels();
+    Result<SpritePixels> decoded = decode->TakePixels();
+    if (decoded.Ok()) pixels = std::move(decoded).Value();
   }
   if (!pixels) {
     crosspromoAd.image = nullptr;

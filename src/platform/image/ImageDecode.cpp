@@ -20,11 +20,10 @@ bool StartsWith(std::span<const std::uint8_t> bytes, const std::array<std::uint8
 
 }  // namespace
 
-std::optional<SpritePixels> DecodeImage(std::span<const std::uint8_t> bytes, int maxSide, std::string& why) {
-  if (StartsWith(bytes, PNG_SIGNATURE)) return DecodePng(bytes, maxSide, why);
-  if (StartsWith(bytes, JPEG_SIGNATURE)) return DecodeJpeg(bytes, maxSide, why);
-  why = "not a PNG or JPEG image";
-  return std::nullopt;
+Result<SpritePixels> DecodeImage(std::span<const std::uint8_t> bytes, int maxSide) {
+  if (StartsWith(bytes, PNG_SIGNATURE)) return DecodePng(bytes, maxSide);
+  if (StartsWith(bytes, JPEG_SIGNATURE)) return DecodeJpeg(bytes, maxSide);
+  return Fail("not a PNG or JPEG image");
 }
 
 }  // namespace vel

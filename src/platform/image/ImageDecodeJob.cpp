@@ -6,16 +6,16 @@ namespace vel {
 
 ImageDecodeJob::ImageDecodeJob(std::vector<std::uint8_t> bytes_, int maxSide_)
     : bytes(std::move(bytes_)), maxSide(maxSide_), worker([this] {
-        pixels = DecodeImage(bytes, maxSide, error);
+        decoded = DecodeImage(bytes, maxSide);
         bytes = {};
         done.store(true, std::memory_order_release);
       }) {}
 
 ImageDecodeJob::~ImageDecodeJob() { worker.join(); }
 
-std::optional<SpritePixels> ImageDecodeJob::TakePixels() {
-  if (!IsDone()) return std::nullopt;
-  return std::move(pixels);
+Result<SpritePixels> ImageDecodeJob::TakePixels() {
+  if (!IsDone()) return Fail("the picture is still being decoded");
+  return std::move(decoded);
 }
 
 }  // namespace vel

@@ -1,11 +1,10 @@
 #pragma once
 #include <atomic>
 #include <cstdint>
-#include <optional>
-#include <string>
 #include <thread>
 #include <vector>
 
+#include "platform/Result.h"
 #include "platform/ui/Canvas.h"
 
 namespace vel {
@@ -21,15 +20,13 @@ class ImageDecodeJob {
   ImageDecodeJob& operator=(const ImageDecodeJob&) = delete;
 
   bool IsDone() const { return done.load(std::memory_order_acquire); }
-  // Once done: the picture, or nothing with Error saying why.
-  std::optional<SpritePixels> TakePixels();
-  const std::string& Error() const { return error; }
+  // Once done, and once: the picture, or the reason there is none.
+  Result<SpritePixels> TakePixels();
 
  private:
   std::vector<std::uint8_t> bytes;
   int maxSide;
-  std::optional<SpritePixels> pixels;
-  std::string error;
+  Result<SpritePixels> decoded = Fail("the picture is still being decoded");
   std::atomic<bool> done{false};
   std::thread worker;
 };

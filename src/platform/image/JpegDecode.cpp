@@ -74,7 +74,7 @@ bool ReadScanlines(jpeg_decompress_struct& info, JpegErrors& errors, jpeg_progre
 
 }  // namespace
 
-std::optional<SpritePixels> DecodeJpeg(std::span<const std::uint8_t> bytes, int maxSide, std::string& why) {
+Result<SpritePixels> DecodeJpeg(std::span<const std::uint8_t> bytes, int maxSide) {
   jpeg_decompress_struct info{};
   JpegErrors errors{};
   info.err = jpeg_std_error(&errors.manager);
@@ -85,10 +85,7 @@ std::optional<SpritePixels> DecodeJpeg(std::span<const std::uint8_t> bytes, int 
   SpritePixels pixels;
   const bool read = ReadScanlines(info, errors, progress, bytes, maxSide, pixels);
   jpeg_destroy_decompress(&info);
-  if (!read) {
-    why = std::string("the JPEG cannot be decoded: ") + errors.message;
-    return std::nullopt;
-  }
+  if (!read) return Fail(std::string("the JPEG cannot be decoded: ") + errors.message);
   return pixels;
 }
 

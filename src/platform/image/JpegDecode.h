@@ -1,9 +1,9 @@
 #pragma once
 #include <cstdint>
-#include <optional>
 #include <span>
 #include <string>
 
+#include "platform/Result.h"
 #include "platform/ui/Canvas.h"
 
 namespace vel {
@@ -17,6 +17,6 @@ inline constexpr int JPEG_MAX_SCANS = 100;
 // A JPEG as RGBA. The size and colour layout are checked before decoding
 // starts; data the decoder reports as corrupt fails the whole picture rather
 // than showing a part of it.
-std::optional<SpritePixels> DecodeJpeg(std::span<const std::uint8_t> bytes, int maxSide, std::string& why);
+Result<SpritePixels> DecodeJpeg(std::span<const std::uint8_t> bytes, int maxSide);
 
 }  // namespace vel

@@ -110,7 +110,7 @@ bool ReadRows(png_structp png, png_infop info, int maxSide, PngSource& source, S
 
 }  // namespace
 
-std::optional<SpritePixels> DecodePng(std::span<const std::uint8_t> bytes, int maxSide, std::string& why) {
+Result<SpritePixels> DecodePng(std::span<const std::uint8_t> bytes, int maxSide) {
   PngSource source;
   source.bytes = bytes;
   png_structp png = png_create_read_struct_2(PNG_LIBPNG_VER_STRING, &source, OnError, OnWarning, &source,
@@ -118,17 +118,13 @@ std::optional<SpritePixels> DecodePng(std::span<const std::uint8_t> bytes, int m
   png_infop info = png ? png_create_info_struct(png) : nullptr;
   if (!info) {
     png_destroy_read_struct(&png, nullptr, nullptr);
-    why = "the PNG decoder cannot start";
-    return std::nullopt;
+    return Fail("the PNG decoder cannot start");
   }
   png_set_read_fn(png, &source, ReadBytes);
   SpritePixels pixels;
   const bool read = ReadRows(png, info, maxSide, source, pixels);
   png_destroy_read_struct(&png, &info, nullptr);
-  if (!read) {
-    why = std::string("the PNG cannot be decoded: ") + source.error;
-    return std::nullopt;
-  }
+  if (!read) return Fail(std::string("the PNG cannot be decoded: ") + source.error);
   return pixels;
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 #include <cstdint>
-#include <optional>
 #include <span>
 #include <string>
 
+#include "platform/Result.h"
 #include "platform/ui/Canvas.h"
 
 namespace vel {
@@ -17,6 +17,6 @@ inline constexpr std::size_t PNG_MAX_CHUNK_BYTES = 256 * 1024;
 // A PNG as RGBA, 8 bits a channel. Rows are pulled one at a time into a
 // picture sized from the header, so the image data is inflated no further
 // than the header's rows need; a file whose image data holds more is refused.
-std::optional<SpritePixels> DecodePng(std::span<const std::uint8_t> bytes, int maxSide, std::string& why);
+Result<SpritePixels> DecodePng(std::span<const std::uint8_t> bytes, int maxSide);
 
 }  // namespace vel

@@ -50,24 +50,23 @@ const std::vector<Picture>& Pictures() {
 TEST(ImageDecodeTest, EachPictureIsShownOrFailsWithAReason) {
   for (const Picture& picture : Pictures()) {
     SCOPED_TRACE(picture.name);
-    std::string why;
-    const auto pixels = DecodeImage(Bytes(picture.bytes()), MAX_SIDE, why);
+    const Result<SpritePixels> pixels = DecodeImage(Bytes(picture.bytes()), MAX_SIDE);
     if (picture.shownWidth == 0) {
-      EXPECT_FALSE(pixels);
-      EXPECT_FALSE(why.empty());
+      EXPECT_FALSE(pixels.Ok());
+      EXPECT_FALSE(pixels.Reason().empty());
       continue;
     }
-    ASSERT_TRUE(pixels) << why;
-    EXPECT_EQ(picture.shownWidth, pixels->width);
-    EXPECT_EQ(static_cast<std::size_t>(pixels->width) * pixels->height * 4, pixels->rgba.size());
+    ASSERT_TRUE(pixels.Ok()) << pixels.Reason();
+    EXPECT_EQ(picture.shownWidth, pixels.Value().width);
+    EXPECT_EQ(static_cast<std::size_t>(pixels.Value().width) * pixels.Value().height * 4,
+              pixels.Value().rgba.size());
   }
 }
 
 TEST(ImageDecodeTest, DecodesTheColoursOfAPng) {
-  std::string why;
-  const auto pixels = DecodeImage(Bytes(test::PngOf(2, 2)), MAX_SIDE, why);
-  ASSERT_TRUE(pixels) << why;
-  EXPECT_EQ((std::vector<std::uint8_t>(16, 200)), pixels->rgba);
+  const Result<SpritePixels> pixels = DecodeImage(Bytes(test::PngOf(2, 2)), MAX_SIDE);
+  ASSERT_TRUE(pixels.Ok()) << pixels.Reason();
+  EXPECT_EQ((std::vector<std::uint8_t>(16, 200)), pixels.Value().rgba);
 }
 
 // The highest the process's address space has reached, in bytes.
@@ -95,8 +94,7 @@ TEST(ImageDecodeTest, NoPictureTakesMoreThan64MiB) {
     ASSERT_GE(child, 0);
     if (child == 0) {
       const std::size_t before = PeakAddressSpace();
-      std::string why;
-      const bool shown = DecodeImage(bytes, MAX_SIDE, why).has_value();
+      const bool shown = DecodeImage(bytes, MAX_SIDE).Ok();
       const std::size_t grown = PeakAddressSpace() - before;
       (void)!::write(pipe[1], &grown, sizeof grown);
       ::_exit(shown ? 0 : 1);
