@@ -17,6 +17,8 @@ namespace {
 using namespace ui_look;
 
 constexpr int CONFETTI_PIECES = 60;
+constexpr float CONTINUE_WINDOW_HEIGHT = 960;
+constexpr float VIDEO_OFFER_HEIGHT = 200;
 constexpr Color CONFETTI_COLORS[] = {{1.0f, 0.36f, 0.4f, 1},
                                      {1.0f, 0.8f, 0.15f, 1},
                                      {0.3f, 0.8f, 0.45f, 1},
@@ -56,13 +58,17 @@ void BuildContinueMenu(UIManager& ui, SceneObject& canvas) {
   backgroundTap.handler = "ContinueGameMenuBackgroundClicked";
   Bind(backgroundTap, ui, &UIManager::ContinueGameMenuBackgroundClicked);
 
-  RectTransform& window = MakeWindow("Window", root.Object(), {620, 960}, text_keys::CONTINUE_QUESTION);
+  RectTransform& window =
+      MakeWindow("Window", root.Object(), {620, CONTINUE_WINDOW_HEIGHT}, text_keys::CONTINUE_QUESTION);
   popup.popupWindowRect = &window;
+  ui.continueMenu.windowRect = &window;
+  ui.continueMenu.windowHeight = CONTINUE_WINDOW_HEIGHT;
   Bind(MakeButton(window.Object(), "ContinueGameMenuCloseClicked", TOP_RIGHT, {-20, -20}, {90, 90}, MUTED,
                   icons::ICON_CLOSE, {}, 44),
        ui, &UIManager::ContinueGameMenuCloseClicked);
 
-  RectTransform& clock = MakeRect("Countdown", window.Object(), CENTRE, CENTRE, CENTRE, {0, 130}, {280, 280});
+  // Under the title, whatever the window's height.
+  RectTransform& clock = MakeRect("Countdown", window.Object(), TOP, TOP, {0.5f, 1}, {0, -170}, {280, 280});
   AddImage(clock, BADGE).cornerRadius = 140;
   RectTransform& fill = MakeFullRect("Fill", clock.Object());
   Image& ring = AddImage(fill, SECONDARY);
@@ -76,12 +82,15 @@ void BuildContinueMenu(UIManager& ui, SceneObject& canvas) {
   ui.continueMenu.countdownLabel = &AddInkText(face, "10", 120);
   ui.continueMenu.countdownLabel->bold = true;
 
-  // The video's button shows even where no video can be had, faded, with the line that says so.
-  Button& video = MakeButton(window.Object(), "ContinueGameMenuContinueWithVideoClicked", BOTTOM, {0, 380},
-                             {480, 120}, SECONDARY, icons::ICON_WATCH_REWARDED_AD, {}, 64);
-  Bind(video, ui, &UIManager::ContinueGameMenuContinueWithVideoClicked);
-  ui.continueMenu.watchVideoButton = &video;
-  RectTransform& help = MakeRect("VideoHelp", window.Object(), BOTTOM, BOTTOM, CENTRE, {0, 280}, {560, 56});
+  // The video's button and its line, left out with their room where no video can be had.
+  RectTransform& offer =
+      MakeRect("VideoOffer", window.Object(), BOTTOM, BOTTOM, {0.5f, 0}, {0, 240}, {560, VIDEO_OFFER_HEIGHT});
+  ui.continueMenu.videoOffer = &offer.Object();
+  ui.continueMenu.videoOfferHeight = VIDEO_OFFER_HEIGHT;
+  Bind(MakeButton(offer.Object(), "ContinueGameMenuContinueWithVideoClicked", TOP, {0, -60}, {480, 120},
+                  SECONDARY, icons::ICON_WATCH_REWARDED_AD, {}, 64),
+       ui, &UIManager::ContinueGameMenuContinueWithVideoClicked);
+  RectTransform& help = MakeRect("VideoHelp", offer.Object(), BOTTOM, BOTTOM, CENTRE, {0, 32}, {560, 56});
   ui.continueMenu.watchVideoHelpText = &AddInkText(help, "", 36);
   ui.continueMenu.watchVideoHelpText->color = MUTED;
   ui.continueMenu.watchVideoHelpText->shrinkToFit = true;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "MenuFixture.h"
+#include "ui/screens/ContinueScreen.h"
 
 namespace vel::test {
 namespace {
@@ -75,6 +76,29 @@ TEST_F(EndMenusTest, TheContinuePriceShowsInsideTheWindow) {
   EXPECT_GE(price.y, window.y) << "not across the window's bottom edge";
   EXPECT_LE(price.x + price.width, window.x + window.width);
   EXPECT_LE(price.y + price.height, window.y + window.height);
+}
+
+// No video can be had here: its button and line are left out, not shown
+// faded, and the countdown and the pay button close up over their room.
+TEST_F(EndMenusTest, TheContinueWindowLeavesOutTheVideoItCannotOffer) {
+  StartRun();
+  SetCoins(10);
+  Crash();
+  ASSERT_TRUE(WaitForEndOfRun());
+  Seconds(0.5);
+  const ContinueScreen& menu = Ui().continueMenu;
+  EXPECT_EQ(nullptr, CanvasPointer::FindPressable("ContinueGameMenuContinueWithVideoClicked"));
+  EXPECT_FALSE(Shows(menu.videoOffer));
+  EXPECT_FALSE(Shows(&menu.watchVideoHelpText->Object()));
+  const CanvasRect window = menu.windowRect->Rect();
+  const CanvasRect clock = menu.countdownImage->Object().GetComponent<RectTransform>()->Rect();
+  const CanvasRect pay =
+      menu.priceLabel->Object().transform.Parent()->Object().GetComponent<RectTransform>()->Rect();
+  EXPECT_FLOAT_EQ(menu.windowHeight - menu.videoOfferHeight, window.height);
+  EXPECT_GE(clock.y, pay.y + pay.height) << "the countdown stands over the pay button";
+  EXPECT_LT(clock.y - (pay.y + pay.height), menu.videoOfferHeight) << "with no room left for the offer";
+  EXPECT_LE(clock.y + clock.height, window.y + window.height);
+  EXPECT_NE(nullptr, CanvasPointer::FindPressable("ContinueGameMenuContinueWithCurrencyClicked"));
 }
 
 TEST_F(EndMenusTest, ClosingTheContinueWindowWhileItComesInStillTakesItAway) {

@@ -241,6 +241,17 @@ TEST_F(GiftMenuTest, TheBackButtonShowsBeforeOpeningAndComesBackAfterTheReward) 
   EXPECT_TRUE(RunUntil([] { return CanvasPointer::FindPressable("GiftMenuBackClicked") != nullptr; }, 5));
 }
 
+// No video can be had here, so no offer of one more follows the reward.
+TEST_F(GiftMenuTest, TheOpenedGiftOffersNoVideoItCannotShow) {
+  OpenGift();
+  Seconds(2);
+  EXPECT_FALSE(Shows(&Ui().gift.oneMoreLabel->Object()));
+  EXPECT_FALSE(Shows(&Ui().gift.watchVideoButton->Object()));
+  EXPECT_EQ(nullptr, CanvasPointer::FindPressable("GiftMenuWatchVideoClicked"));
+  EXPECT_TRUE(Shows(&Ui().gift.rewardLabel->Object()));
+  EXPECT_NE(nullptr, CanvasPointer::FindPressable("GiftMenuBackClicked"));
+}
+
 // However quickly the question is answered after it was asked, it goes with
 // the gift menu, and its buttons no longer act.
 TEST_F(GiftMenuTest, TheQuestionClosesWithTheGiftMenuWhenAnsweredAsItComesIn) {

@@ -33,9 +33,9 @@ void ContinueScreen::Open(const Currency& coins) {
   textBuilder += coins.smallTextSpriteTag;
   SetText(priceLabel, textBuilder);
   const bool video = AdManager::Instance().IsRewardedAdAvailable();
-  if (watchVideoButton) SetPressable(*watchVideoButton, video);
-  SetText(watchVideoHelpText,
-          Localized(video ? text_keys::REWARDED_AD_AVAILABLE_FOR_CONTINUE : text_keys::AD_NOT_AVAILABLE));
+  Show(videoOffer, video);
+  if (windowRect) windowRect->sizeDelta.y = windowHeight - (video ? 0 : videoOfferHeight);
+  if (video) SetText(watchVideoHelpText, Localized(text_keys::REWARDED_AD_AVAILABLE_FOR_CONTINUE));
   timerActive = true;
   SetCounter(CONTINUE_STEPS);
   if (window) window->Show(false);

@@ -6,16 +6,17 @@
 
 namespace vel {
 
-class Button;
 class Component;
 class Image;
 class Popup;
+class RectTransform;
+class SceneObject;
 class Text;
 struct Currency;
 
 // The window that offers to continue the run for coins, counting down from
-// ten, and after a video where one can be had: elsewhere its button shows
-// faded, with a line that says so.
+// ten, and after a video where one can be had: elsewhere the video's button
+// and its line are left out and the window is shorter by their room.
 class ContinueScreen {
  public:
   ContinueScreen(Component& host, std::string& textBuilder) : host(host), textBuilder(textBuilder) {}
@@ -24,7 +25,10 @@ class ContinueScreen {
   Text* priceLabel = nullptr;
   Image* countdownImage = nullptr;
   Text* countdownLabel = nullptr;
-  Button* watchVideoButton = nullptr;
+  RectTransform* windowRect = nullptr;
+  SceneObject* videoOffer = nullptr;  // the video's button and the line under it
+  float videoOfferHeight = 0;
+  float windowHeight = 0;  // with the video's offer
   Text* watchVideoHelpText = nullptr;
   int counter = 10;
   bool timerActive = false;

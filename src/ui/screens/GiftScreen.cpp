@@ -89,15 +89,11 @@ void GiftScreen::Reveal() {
   data.AddCurrency(reward, CURRENCY_TYPE::COINS, true);
   const std::string& tag = data.GetCurrency(CURRENCY_TYPE::COINS).bigTextSpriteTag;
   if (rewardLabel) rewardLabel->text = std::to_string(reward) + tag;
-  if (oneMoreLabel && watchVideoButton) {
-    if (AdManager::Instance().IsRewardedAdAvailable()) {
-      const std::array<std::string, 1> more{"+" + std::to_string(reward) + tag};
-      oneMoreLabel->text = FormatText(Localized(text_keys::GET_MORE), more);
-      SetPressable(*watchVideoButton, true);
-    } else {
-      oneMoreLabel->text = Localized(text_keys::AD_NOT_AVAILABLE);
-      SetPressable(*watchVideoButton, false);
-    }
+  // Without a video to offer, the offer of one more is left out.
+  const bool video = AdManager::Instance().IsRewardedAdAvailable();
+  if (video && oneMoreLabel) {
+    const std::array<std::string, 1> more{"+" + std::to_string(reward) + tag};
+    oneMoreLabel->text = FormatText(Localized(text_keys::GET_MORE), more);
   }
   if (rewardLabel) {
     SceneObject& label = rewardLabel->Object();
@@ -105,9 +101,11 @@ void GiftScreen::Reveal() {
     label.SetActive(true);
     Tweens::Scale(label, GameConfig::VECTOR3_ONE, GIFT_POP_TIME)
         .SetEase(Ease::OUT_BACK)
-        .SetOnComplete([this] {
-          PopIn(ObjectOf(oneMoreLabel), ONE_MORE_DELAY);
-          PopIn(ObjectOf(watchVideoButton), WATCH_VIDEO_DELAY);
+        .SetOnComplete([this, video] {
+          if (video) {
+            PopIn(ObjectOf(oneMoreLabel), ONE_MORE_DELAY);
+            PopIn(ObjectOf(watchVideoButton), WATCH_VIDEO_DELAY);
+          }
           PopIn(backButton, BACK_BUTTON_DELAY);
         });
   }
