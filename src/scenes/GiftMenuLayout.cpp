@@ -75,7 +75,7 @@ void BuildGiftMenu(UIManager& ui, SceneObject& safeArea) {
   using namespace ui_build;
   RectTransform& menu = MakeFullRect("GiftMenu", safeArea);
   ui.gift.root = &menu.Object();
-  RectTransform& title = MakeRect("Title", menu.Object(), TOP, TOP, {0.5f, 1}, {0, -210}, {700, 140});
+  RectTransform& title = MakeRect("Title", menu.Object(), TOP, TOP, {0.5f, 1}, {0, -210}, {620, 140});
   Text& name = AddLocalizedText(title, text_keys::FREE_GIFT, 96, WHITE);
   name.bold = true;
   name.wrap = false;

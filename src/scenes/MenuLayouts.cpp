@@ -24,7 +24,8 @@ void BuildTitle(SceneObject& menu) {
   name.shadowColor = SHADOW;
   name.shadowOffset = {6, -9};
   name.raycastTarget = false;
-  RectTransform& tagline = MakeRect("Tagline", menu, TOP, TOP, {0.5f, 1}, {0, -385}, {700, 60});
+  // Narrower than the title, so a long translation shrinks rather than running to the screen's edges.
+  RectTransform& tagline = MakeRect("Tagline", menu, TOP, TOP, {0.5f, 1}, {0, -385}, {600, 60});
   Text& line = AddLocalizedText(tagline, text_keys::TAGLINE, 40, WHITE);
   line.shadowColor = SHADOW;
   line.raycastTarget = false;
@@ -97,7 +98,8 @@ void BuildPauseMenu(UIManager& ui, SceneObject& canvas) {
   MakeDimmer("Background", menu.Object());
   // Resume stands right under the title.
   RectTransform& window = MakeWindow("Window", menu.Object(), {600, 370}, text_keys::PAUSED);
-  Button& resume = MakeButton(window.Object(), "PauseMenuUnpauseClicked", BOTTOM, {0, 110}, {420, 150},
+  // Wide enough for the longest translation at its own size beside the icon.
+  Button& resume = MakeButton(window.Object(), "PauseMenuUnpauseClicked", BOTTOM, {0, 110}, {520, 150},
                               PRIMARY, icons::ICON_PLAY, text_keys::RESUME, 66);
   Bind(resume, ui, &UIManager::PauseMenuUnpauseClicked);
   ui.mainButtons.push_back(&resume);

@@ -118,7 +118,7 @@ Text& MakeFigure(SceneObject& window, std::string_view captionKey, float y) {
 }
 
 Button& MakeCloseButton(UIManager& ui, SceneObject& window) {
-  Button& close = MakeButton(window, "GamesServiceScreenCloseClicked", BOTTOM, {0, 100}, {340, 120}, PRIMARY,
+  Button& close = MakeButton(window, "GamesServiceScreenCloseClicked", BOTTOM, {0, 100}, {440, 120}, PRIMARY,
                              icons::ICON_CLOSE, text_keys::CLOSE, 56);
   Bind(close, ui, &UIManager::GamesServiceScreenCloseClicked);
   return close;
