@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
 
@@ -68,6 +69,49 @@ TEST(ReplayWindowTest, RunsOnRealFrameTimesReplayHeadlessToTheSameEnd) {
   // Every death ended a run but those continued.
   EXPECT_EQ(summary.at("deathsByCar").get<int>() + summary.at("deathsByRiver").get<int>(),
             ended + summary.at("continues").get<int>());
+}
+
+// Watched in a window on a desktop, a long run ends on Escape: the viewer
+// exits 0 with its last dump long before the run's last frame.
+TEST(ReplayWindowTest, EscapeSkipsTheRestOfTheRun) {
+  test::TemporaryFolder folder;
+  ASSERT_EQ(0, test::RunGame({"--headless", "--autoplay", "--seed", "3", "--frames", "6000", "--runs", "1",
+                              "--data-dir", folder.path, "--clock", "1767225600"})
+                   .exitCode);
+  const std::string file = folder.File("replays/run-000001.vreplay");
+  const replay_file::Decoded decoded = replay_file::Read(file, VELLORIN_VERSION);
+  ASSERT_TRUE(decoded.replay) << decoded.error;
+  const long lastFrame = decoded.replay->clocks.frameCount + static_cast<long>(decoded.replay->FrameCount());
+  ASSERT_GT(decoded.replay->FrameCount(), 3600u) << "a run of a minute or more";
+  const std::string session =
+      "for tool in openbox xdotool; do command -v $tool >/dev/null || exit 77; done\n"
+      "openbox >/dev/null 2>&1 &\n"
+      "ALSOFT_DRIVERS=null \"$GAME\" --replay \"$REPLAY\" >\"$OUT\" 2>\"$ERR\" &\n"
+      "game=$!\n"
+      "tries=0\n"
+      "until [ -n \"$window\" ] || [ $tries -ge 300 ]; do\n"
+      "  sleep 0.2; tries=$((tries + 1))\n"
+      "  window=$(xdotool search --onlyvisible --name '^Vellorin replay$' 2>/dev/null | tail -1)\n"
+      "done\n"
+      "sleep 2\n"
+      "xdotool key --window \"$window\" Escape\n"
+      "wait $game\n"
+      "echo $?\n";
+  const test::ProcessResult run = test::RunProgram(
+      "xvfb-run", {"-a", "-s", "-screen 0 1024x1024x24", "env", "-u", "SDL_VIDEODRIVER", "sh", "-c", session},
+      {{"GAME", VELLORIN_BINARY},
+       {"REPLAY", file},
+       {"OUT", folder.File("viewer.out")},
+       {"ERR", folder.File("viewer.err")}});
+  if (run.exitCode == -1 || run.exitCode == 77)
+    GTEST_SKIP() << "xvfb-run, openbox or xdotool is not installed";
+  ASSERT_EQ("0\n", run.out) << "the viewer's exit code; " << run.err;
+  std::ifstream dumps(folder.File("viewer.out"));
+  std::string line, last;
+  while (std::getline(dumps, line)) last = line;
+  ASSERT_FALSE(last.empty());
+  EXPECT_LT(nlohmann::json::parse(last).at("frame").get<long>(), lastFrame - 1200)
+      << "it stopped where Escape was pressed, not at the run's end";
 }
 
 }  // namespace

@@ -2,12 +2,14 @@
 
 #include <iostream>
 #include <memory>
+#include <optional>
 
 #include "BuildSettings.h"
 #include "app/program/ClipExport.h"
 #include "app/program/StopSignal.h"
 #include "app/replay/ReplayDriver.h"
 #include "app/replay/ReplayFile.h"
+#include "app/replay/ReplayViewer.h"
 #include "app/scenario/StateDump.h"
 #include "framework/GameState.h"
 #include "platform/headless/HeadlessDevice.h"
@@ -18,7 +20,9 @@ namespace vel {
 namespace {
 
 // The dumps a script prints: one each time the game state moves, one at the end.
-int Play(const Replay& replay, Device& device, const Options& options, std::ostream& out, std::ostream& err) {
+// Watched in a window, the player may skip the rest or play it faster.
+int Play(const Replay& replay, Device& device, bool watched, const Options& options, std::ostream& out,
+         std::ostream& err) {
   auto fail = [&](const std::string& why) {
     err << "vellorin: " << options.replay << ": " << why << '\n';
     return 1;
@@ -26,8 +30,10 @@ int Play(const Replay& replay, Device& device, const Options& options, std::ostr
   ReplayDriver driver(replay, device);
   std::string error;
   if (!driver.Start(error)) return fail(error);
+  std::optional<ReplayViewer> viewer;
+  if (watched) viewer.emplace(driver.Playback());
   GAMESTATE shown = GameState::Current();
-  while (!StopRequested() && driver.Step()) {
+  while (!StopRequested() && !(viewer && viewer->SkipAsked()) && driver.Step()) {
     if (GameState::Current() == shown) continue;
     shown = GameState::Current();
     out << DumpState().dump() << '\n';
@@ -49,7 +55,7 @@ int RunReplay(const Options& options, std::ostream& out, std::ostream& err) {
   if (!options.exportClip.empty()) return ExportClip(replay, options, out, err);
   if (options.headless) {
     HeadlessDevice device(1.0 / 60.0, replay.clocks.utcSeconds);
-    return Play(replay, device, options, out, err);
+    return Play(replay, device, false, options, out, err);
   }
   std::string error;
   const int width = options.width > 0 ? options.width : replay.screenWidth;
@@ -59,7 +65,7 @@ int RunReplay(const Options& options, std::ostream& out, std::ostream& err) {
     err << "vellorin: " << error << '\n';
     return 1;
   }
-  return Play(replay, *window, options, out, err);
+  return Play(replay, *window, true, options, out, err);
 }
 
 }  // namespace vel

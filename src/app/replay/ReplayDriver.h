@@ -24,6 +24,7 @@ class ReplayDriver {
   // Plays the replay's next frame; false once it is done, diverged or the window closed.
   bool Step();
   const ReplayPlayback& Playback() const { return playback; }
+  ReplayPlayback& Playback() { return playback; }
   // Before Start: the game's sounds go there instead of the device.
   void UseAudio(AudioBackend* backend) { playback.UseAudio(backend); }
   // Why the play stopped short, or empty.

@@ -41,7 +41,11 @@ void ReplayPlayback::PollEvents(std::vector<InputEvent>& events) {
   for (const InputEvent& e : deviceEvents) {
     if (e.kind == InputEvent::Kind::QUIT) quitAsked = true;
     // The window's own size stays the screen's; the replay's taps are scaled to it.
-    if (e.kind == InputEvent::Kind::RESIZE || e.kind == InputEvent::Kind::QUIT) events.push_back(e);
+    if (e.kind == InputEvent::Kind::RESIZE || e.kind == InputEvent::Kind::QUIT) {
+      events.push_back(e);
+    } else if (begun && viewer) {
+      viewer(e);
+    }
   }
   if (begun) MakeRecordedChanges();
   if (!begun || frame == 0) {
@@ -63,6 +67,18 @@ void ReplayPlayback::MakeRecordedChanges() {
       Fail("the script's change before frame " + std::to_string(frame) +
            " cannot be made again: " + made.Reason());
   }
+}
+
+void ReplayPlayback::WaitForNextFrame() {
+  if (!Unseen(frame)) device.WaitForNextFrame();
+}
+
+void ReplayPlayback::Render() {
+  if (!Unseen(Frame())) device.Render();
+}
+
+void ReplayPlayback::EndFrame() {
+  if (!Unseen(Frame())) device.EndFrame();
 }
 
 void ReplayPlayback::StartClocks() {

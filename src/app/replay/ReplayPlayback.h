@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -45,8 +46,20 @@ class ReplayPlayback : public DeviceWrapper {
   AudioBackend* Audio() override { return audio ? audio : device.Audio(); }
   // Where the game's sounds go instead of the device's (a clip's mixer).
   void UseAudio(AudioBackend* backend) { audio = backend; }
+  // Who hears the device's own input once the replay has begun: the game never does.
+  void ListenToViewer(std::function<void(const InputEvent&)> listener) { viewer = std::move(listener); }
+  // Two of the replay's frames to each one waited for and drawn, or back to one.
+  void PlayFast(bool fast) { playsFast = fast; }
+  bool PlaysFast() const { return playsFast; }
+
+  void WaitForNextFrame() override;
+  void Render() override;
+  void EndFrame() override;
 
  private:
+  // At twice the speed, every other frame of the replay is played unseen: nobody waits for it or sees it
+  // drawn.
+  bool Unseen(std::uint64_t replayFrame) const { return playsFast && begun && replayFrame % 2 == 1; }
   void MakeRecordedChanges();
   void StartClocks();
   void MoveClock(double seconds);
@@ -70,6 +83,8 @@ class ReplayPlayback : public DeviceWrapper {
   std::string failure;
   bool quitAsked = false;
   AudioBackend* audio = nullptr;
+  std::function<void(const InputEvent&)> viewer;
+  bool playsFast = false;
 };
 
 }  // namespace vel
