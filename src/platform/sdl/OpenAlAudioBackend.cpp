@@ -120,20 +120,15 @@ class OpenAlAudioBackend::Voice : public AudioVoice {
 
 OpenAlAudioBackend::OpenAlAudioBackend() : impl(std::make_unique<Impl>()) {}
 
-std::unique_ptr<OpenAlAudioBackend> OpenAlAudioBackend::Open(std::string& error) {
+Result<std::unique_ptr<OpenAlAudioBackend>> OpenAlAudioBackend::Open() {
   std::unique_ptr<OpenAlAudioBackend> backend(new OpenAlAudioBackend());
   Impl& d = *backend->impl;
   QuietSoundLibraries();
   d.device = alcOpenDevice(nullptr);
-  if (!d.device) {
-    error = "no sound device could be opened";
-    return nullptr;
-  }
+  if (!d.device) return Fail("no sound device could be opened");
   d.context = alcCreateContext(d.device, nullptr);
-  if (!d.context || alcMakeContextCurrent(d.context) != ALC_TRUE) {
-    error = "the sound device refused a context";
-    return nullptr;
-  }
+  if (!d.context || alcMakeContextCurrent(d.context) != ALC_TRUE)
+    return Fail("the sound device refused a context");
   alGetError();  // start with a clean error state
   return backend;
 }

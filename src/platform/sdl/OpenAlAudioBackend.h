@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/Result.h"
 #include "platform/audio/AudioBackend.h"
 
 namespace vel {
@@ -11,8 +12,8 @@ namespace vel {
 // are run by Advance, so they are as exact as the frame.
 class OpenAlAudioBackend : public AudioBackend {
  public:
-  // Opens the default device; null with the reason when there is none.
-  static std::unique_ptr<OpenAlAudioBackend> Open(std::string& error);
+  // Opens the default device, or says why there is none.
+  static Result<std::unique_ptr<OpenAlAudioBackend>> Open();
   ~OpenAlAudioBackend() override;
   OpenAlAudioBackend(const OpenAlAudioBackend&) = delete;
   OpenAlAudioBackend& operator=(const OpenAlAudioBackend&) = delete;

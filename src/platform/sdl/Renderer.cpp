@@ -101,12 +101,13 @@ void ReadResolved(int width, int height, unsigned char* rgba) {
 Renderer::Renderer() : impl(std::make_unique<Impl>()) {}
 Renderer::~Renderer() = default;
 
-bool Renderer::Init(std::string& error) {
-  if (!impl->world.Init(error) || !impl->scene.Init(error)) return false;
+Status Renderer::Init() {
+  if (Status world = impl->world.Init(); !world.Ok()) return world;
+  if (Status scene = impl->scene.Init(); !scene.Ok()) return scene;
   const auto* driver = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
   impl->softwareDriver = driver && IsSoftwareRenderer(driver);
   impl->offscreen.Init();
-  return impl->ui.Init(FontFiles::System(), error);
+  return impl->ui.Init(FontFiles::System());
 }
 
 void Renderer::Draw(int width, int height, const WindowRect& area) {

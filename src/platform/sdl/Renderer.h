@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/Result.h"
+
 #include "platform/sdl/WindowPlacement.h"
 
 namespace vel {
@@ -22,8 +24,8 @@ class Renderer {
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;
 
-  // Compiles shaders and loads fonts; false with a reason when it cannot.
-  bool Init(std::string& error);
+  // Compiles shaders and loads fonts, or says why it cannot.
+  Status Init();
   // Fills a window of the given drawable size and draws the game into the
   // area, as if the area were the whole screen.
   void Draw(int width, int height, const WindowRect& area);

@@ -302,7 +302,10 @@ std::unique_ptr<SdlDevice> SdlDevice::Open(const WindowOptions& options, std::st
   SDL_GL_MakeCurrent(d.window, d.context);
   SDL_GL_SetSwapInterval(1);
   d.MeasureDrawable();
-  if (!d.renderer.Init(error)) return nullptr;
+  if (Status drawing = d.renderer.Init(); !drawing.Ok()) {
+    error = drawing.Reason();
+    return nullptr;
+  }
   d.fixedFrameSeconds = options.fixedFrameSeconds;
   d.paced = options.paced;
   d.lastCounter = SDL_GetPerformanceCounter();
@@ -470,10 +473,11 @@ double SdlDevice::FrameSeconds() {
 
 AudioBackend* SdlDevice::Audio() {
   if (!audio) {
-    std::string error;
-    audio = OpenAlAudioBackend::Open(error);
-    if (!audio) {
-      std::cerr << "vellorin: " << error << "; playing without sound\n";
+    Result<std::unique_ptr<OpenAlAudioBackend>> openAl = OpenAlAudioBackend::Open();
+    if (openAl.Ok()) {
+      audio = std::move(openAl).Value();
+    } else {
+      std::cerr << "vellorin: " << openAl.Reason() << "; playing without sound\n";
       audio = std::make_unique<RecordingAudioBackend>(false);
     }
   }

@@ -14,9 +14,9 @@ class OpenAlAudioBackendTest : public ::testing::Test {
  protected:
   void SetUp() override {
     setenv("ALSOFT_DRIVERS", "null", 1);
-    std::string error;
-    backend = OpenAlAudioBackend::Open(error);
-    ASSERT_NE(nullptr, backend) << error;
+    Result<std::unique_ptr<OpenAlAudioBackend>> opened = OpenAlAudioBackend::Open();
+    ASSERT_TRUE(opened.Ok()) << opened.Reason();
+    backend = std::move(opened).Value();
   }
 
   std::unique_ptr<OpenAlAudioBackend> backend;

@@ -22,16 +22,17 @@ std::string InfoLog(GLuint object, bool isProgram) {
   return std::string(log.data());
 }
 
-GLuint Compile(GLenum kind, const char* source, std::string& error) {
+Result<GLuint> Compile(GLenum kind, const char* source) {
   const GLuint shader = glCreateShader(kind);
   glShaderSource(shader, 1, &source, nullptr);
   glCompileShader(shader);
   GLint ok = GL_FALSE;
   glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
   if (ok != GL_TRUE) {
-    error = (kind == GL_VERTEX_SHADER ? "vertex shader: " : "fragment shader: ") + InfoLog(shader, false);
+    Failure failure =
+        Fail((kind == GL_VERTEX_SHADER ? "vertex shader: " : "fragment shader: ") + InfoLog(shader, false));
     glDeleteShader(shader);
-    return 0;
+    return failure;
   }
   return shader;
 }
@@ -42,14 +43,16 @@ GlProgram::~GlProgram() {
   if (program) glDeleteProgram(program);
 }
 
-bool GlProgram::Build(const char* vertexSource, const char* fragmentSource, std::string& error) {
-  const GLuint vertex = Compile(GL_VERTEX_SHADER, vertexSource, error);
-  if (!vertex) return false;
-  const GLuint fragment = Compile(GL_FRAGMENT_SHADER, fragmentSource, error);
-  if (!fragment) {
+Status GlProgram::Build(const char* vertexSource, const char* fragmentSource) {
+  const Result<GLuint> compiledVertex = Compile(GL_VERTEX_SHADER, vertexSource);
+  if (!compiledVertex.Ok()) return Fail(compiledVertex.Reason());
+  const GLuint vertex = compiledVertex.Value();
+  const Result<GLuint> compiledFragment = Compile(GL_FRAGMENT_SHADER, fragmentSource);
+  if (!compiledFragment.Ok()) {
     glDeleteShader(vertex);
-    return false;
+    return Fail(compiledFragment.Reason());
   }
+  const GLuint fragment = compiledFragment.Value();
   program = glCreateProgram();
   glAttachShader(program, vertex);
   glAttachShader(program, fragment);
@@ -59,12 +62,12 @@ bool GlProgram::Build(const char* vertexSource, const char* fragmentSource, std:
   GLint ok = GL_FALSE;
   glGetProgramiv(program, GL_LINK_STATUS, &ok);
   if (ok != GL_TRUE) {
-    error = "shader link: " + InfoLog(program, true);
+    Failure failure = Fail("shader link: " + InfoLog(program, true));
     glDeleteProgram(program);
     program = 0;
-    return false;
+    return failure;
   }
-  return true;
+  return {};
 }
 
 }  // namespace vel

@@ -2,7 +2,7 @@
 #include <GL/gl.h>
 #include <GL/glext.h>
 
-#include <string>
+#include "platform/Result.h"
 
 namespace vel {
 
@@ -15,8 +15,8 @@ class GlProgram {
   GlProgram(const GlProgram&) = delete;
   GlProgram& operator=(const GlProgram&) = delete;
 
-  // False with the compiler's or linker's log in error.
-  bool Build(const char* vertexSource, const char* fragmentSource, std::string& error);
+  // Fails with the compiler's or linker's log.
+  Status Build(const char* vertexSource, const char* fragmentSource);
   void Use() const { glUseProgram(program); }
   GLint Uniform(const char* name) const { return glGetUniformLocation(program, name); }
 

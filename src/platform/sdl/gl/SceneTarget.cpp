@@ -29,13 +29,13 @@ SceneTarget::~SceneTarget() {
   if (vertexArray) glDeleteVertexArrays(1, &vertexArray);
 }
 
-bool SceneTarget::Init(std::string& error) {
-  if (!program.Build(VERTEX_SHADER, FRAGMENT_SHADER, error)) return false;
+Status SceneTarget::Init() {
+  if (Status built = program.Build(VERTEX_SHADER, FRAGMENT_SHADER); !built.Ok()) return built;
   program.Use();
   glUniform1i(program.Uniform("uScene"), 0);
   glGenVertexArrays(1, &vertexArray);
   buffer.Init();
-  return true;
+  return {};
 }
 
 void SceneTarget::Begin(float scale, Stretch stretch) {

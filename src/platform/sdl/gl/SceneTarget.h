@@ -1,5 +1,4 @@
 #pragma once
-#include <string>
 
 #include "platform/sdl/gl/GlProgram.h"
 #include "platform/sdl/gl/OffscreenBuffer.h"
@@ -21,7 +20,7 @@ class SceneTarget {
   SceneTarget(const SceneTarget&) = delete;
   SceneTarget& operator=(const SceneTarget&) = delete;
 
-  bool Init(std::string& error);
+  Status Init();
   // Draws go to the offscreen buffer, sized scale x the viewport in force,
   // with a viewport that covers it.
   void Begin(float scale, Stretch stretch);

@@ -130,8 +130,8 @@ GLuint UiPass::SpriteTexture(const std::string& name) {
   return entry.texture;
 }
 
-bool UiPass::Init(const FontFiles& fonts, std::string& error) {
-  if (!program.Build(VERTEX_SHADER, FRAGMENT_SHADER, error)) return false;
+Status UiPass::Init(const FontFiles& fonts) {
+  if (Status built = program.Build(VERTEX_SHADER, FRAGMENT_SHADER); !built.Ok()) return built;
   uScreen = program.Uniform("uScreen");
   program.Use();
   glUniform1i(program.Uniform("uTexture"), 0);
@@ -160,7 +160,7 @@ bool UiPass::Init(const FontFiles& fonts, std::string& error) {
   whiteTexture = MakeSmoothTexture();
   const std::uint8_t white[4] = {255, 255, 255, 255};
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
-  return true;
+  return {};
 }
 
 void UiPass::UploadGlyphPage() {

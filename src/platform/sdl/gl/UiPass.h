@@ -23,7 +23,7 @@ class UiPass {
   UiPass(const UiPass&) = delete;
   UiPass& operator=(const UiPass&) = delete;
 
-  bool Init(const FontFiles& fonts, std::string& error);
+  Status Init(const FontFiles& fonts);
   // The canvases bound to this camera; null: those drawn over the window.
   void Draw(int width, int height, const Camera* camera);
 

@@ -26,7 +26,7 @@ constexpr float HAZE_START = 45.0f;
 
 }  // namespace
 
-bool WorldPass::Init(std::string& error) { return shaders.Init(error); }
+Status WorldPass::Init() { return shaders.Init(); }
 
 void WorldPass::DrawItem(const Item& item, Winding& culling) {
   const Winding winding = item.winding;

@@ -19,7 +19,7 @@ class MeshRenderer;
 // from far to near.
 class WorldPass {
  public:
-  bool Init(std::string& error);
+  Status Init();
   // Without haze the far streets keep their own colours.
   void Draw(const Camera& camera, int width, int height, Lighting lighting, bool haze);
 

@@ -99,13 +99,14 @@ std::string Source(Lighting lighting, bool haze, const char* stage) {
 
 }  // namespace
 
-bool WorldShaders::Init(std::string& error) {
+Status WorldShaders::Init() {
   for (const Lighting lighting : {Lighting::PER_PIXEL, Lighting::PER_CORNER}) {
     for (const bool haze : {false, true}) {
       WorldProgram& p = programs[Slot(lighting, haze)];
-      if (!p.program.Build(Source(lighting, haze, VERTEX_SHADER).c_str(),
-                           Source(lighting, haze, FRAGMENT_SHADER).c_str(), error))
-        return false;
+      if (Status built = p.program.Build(Source(lighting, haze, VERTEX_SHADER).c_str(),
+                                         Source(lighting, haze, FRAGMENT_SHADER).c_str());
+          !built.Ok())
+        return built;
       p.uViewProjection = p.program.Uniform("uViewProjection");
       p.uModel = p.program.Uniform("uModel");
       p.uNormalMatrix = p.program.Uniform("uNormalMatrix");
@@ -115,7 +116,7 @@ bool WorldShaders::Init(std::string& error) {
       p.uHaze = p.program.Uniform("uHaze");
     }
   }
-  return true;
+  return {};
 }
 
 const WorldProgram& WorldShaders::For(Lighting lighting, bool haze) const {

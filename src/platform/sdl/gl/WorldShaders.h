@@ -19,7 +19,7 @@ struct WorldProgram {
 // current GL context for its whole life.
 class WorldShaders {
  public:
-  bool Init(std::string& error);
+  Status Init();
   const WorldProgram& For(Lighting lighting, bool haze) const;
 
  private:
