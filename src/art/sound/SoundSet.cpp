@@ -1,5 +1,8 @@
 #include "art/sound/SoundSet.h"
 
+#include <atomic>
+#include <thread>
+
 #include "art/sound/Loudness.h"
 #include "art/sound/SoundRecipes.h"
 
@@ -26,14 +29,10 @@ std::vector<SoundAsset> Variants(const std::string& name, int count, SoundCatego
   return assets;
 }
 
-}  // namespace
-
-SoundSet SoundSet::Synthesize() {
+// Everything but the music.
+void MakeClips(SoundSet& set) {
   using namespace sound;
-  SoundSet set;
   using C = SoundCategory;
-  set.musicTrack1 =
-      std::async(std::launch::async, [] { return Make("music_track_1", MusicTrack(), C::MUSIC); }).share();
   set.buttonClick = Make("button_click", ButtonClick(), C::UI);
   set.backButtonClick = Make("back_button_click", BackButtonClick(), C::UI);
   set.scrollViewTick = Make("scrollview_tick", ScrollViewTick(), C::UI);
@@ -44,19 +43,60 @@ SoundSet SoundSet::Synthesize() {
   set.popupDisappear = Make("popup_disappear", PopupDisappear(), C::UI);
   set.highscore = Make("highscore", Highscore(), C::PICKUP);
   set.score = Make("score", Score(), C::PICKUP);
-  set.woosh = Variants("woosh", VARIANTS, C::UI, Woosh);
+  set.woosh = Variants("woosh", SoundSet::VARIANTS, C::UI, Woosh);
   set.traffic = Make("traffic", Traffic(), C::LOOP);
   set.playerHitGround = Make("player_hit_ground", HitGround(), C::HIT);
   set.drone = Make("drone", DroneBuzz(), C::LOOP);
   set.pickupItem = Make("pickup_item", PickupItem(), C::PICKUP);
   set.playerHitWater = Make("player_hit_water", Splash(), C::HIT);
-  set.playerHitCar = Variants("player_hit_car", VARIANTS, C::HIT, CarHit);
-  set.bridgeCreak = Variants("bridge_creak", VARIANTS, C::HIT, BridgeCreak);
+  set.playerHitCar = Variants("player_hit_car", SoundSet::VARIANTS, C::HIT, CarHit);
+  set.bridgeCreak = Variants("bridge_creak", SoundSet::VARIANTS, C::HIT, BridgeCreak);
   set.fire = Make("fire", FireCrackle(), C::LOOP);
   set.pickupPowerup = Make("pickup_powerup", PowerupPickup(), C::PICKUP);
-  set.yells = Variants("yell", VARIANTS, C::PICKUP, Yell);
-  set.combo = Variants("combo", COMBO_NOTES, C::PICKUP, ComboNote);
-  set.normal = NormalMix();
+  set.yells = Variants("yell", SoundSet::VARIANTS, C::PICKUP, Yell);
+  set.combo = Variants("combo", SoundSet::COMBO_NOTES, C::PICKUP, ComboNote);
+  set.normal = SoundSet::NormalMix();
+}
+
+SoundAsset MakeMusic() { return Make("music_track_1", sound::MusicTrack(), SoundCategory::MUSIC); }
+
+// The shared set's worker: the clips first, then the music, which only a game
+// that plays on needs. A program that ends before the music is begun does not
+// wait to make it.
+class SharedMaker {
+ public:
+  SharedMaker() {
+    set.musicTrack1 = music.get_future().share();
+    worker = std::thread([this] {
+      MakeClips(set);
+      clipsMade.set_value(&set);
+      if (!ending) music.set_value(MakeMusic());
+    });
+  }
+  ~SharedMaker() {
+    ending = true;
+    worker.join();
+  }
+  SharedMaker(const SharedMaker&) = delete;
+  SharedMaker& operator=(const SharedMaker&) = delete;
+
+  std::shared_future<const SoundSet*> Made() const { return made; }
+
+ private:
+  SoundSet set;
+  std::promise<SoundAsset> music;
+  std::promise<const SoundSet*> clipsMade;
+  std::shared_future<const SoundSet*> made = clipsMade.get_future().share();
+  std::atomic<bool> ending{false};
+  std::thread worker;
+};
+
+}  // namespace
+
+SoundSet SoundSet::Synthesize() {
+  SoundSet set;
+  set.musicTrack1 = std::async(std::launch::async, MakeMusic).share();
+  MakeClips(set);
   return set;
 }
 
@@ -65,11 +105,8 @@ MixerSnapshot SoundSet::NormalMix() {
 }
 
 std::shared_future<const SoundSet*> SoundSet::SharedWhenMade() {
-  static const std::shared_future<const SoundSet*> making = std::async(std::launch::async, [] {
-                                                              static const SoundSet shared = Synthesize();
-                                                              return &shared;
-                                                            }).share();
-  return making;
+  static const SharedMaker maker;
+  return maker.Made();
 }
 
 std::vector<const SoundAsset*> SoundSet::All() const {

@@ -47,8 +47,8 @@ struct SoundSet {
   SoundAsset pickupPowerup;
   std::vector<SoundAsset> yells;
   std::vector<SoundAsset> combo;
-  // The longest to make: it is made on a worker while the rest of the set is,
-  // and whoever first needs it waits for it.
+  // The longest to make: it is made apart from the rest of the set, and
+  // whoever first needs it waits for it.
   std::shared_future<SoundAsset> musicTrack1;
   MixerSnapshot normal;
 
@@ -60,9 +60,9 @@ struct SoundSet {
   // The mixer state every set is balanced for.
   static MixerSnapshot NormalMix();
   // One set for the whole program, made on a worker that the first of these
-  // starts: nothing on screen waits for it, and whoever first plays a sound
-  // waits for what is left, so every run hears the same samples at the same
-  // frames whatever the timing.
+  // starts, the clips first and then the music: nothing on screen waits for
+  // it, and whoever first plays a sound waits for what is left, so every run
+  // hears the same samples at the same frames whatever the timing.
   static std::shared_future<const SoundSet*> SharedWhenMade();
   // The shared set, waited for.
   static const SoundSet& Shared() { return *SharedWhenMade().get(); }
