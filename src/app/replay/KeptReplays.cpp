@@ -2,16 +2,20 @@
 
 #include <filesystem>
 
+#include "platform/Engine.h"
+
 namespace vel {
 
 KeptReplays::KeptReplays(const RunRecorder& recorder, std::string program)
     : recorder(recorder), program(std::move(program)) {
   RunReplays::UseKept(this);
+  Engine::OnEndOfFrame.Add(this, [this] { ReapClosedViewer(); });
 }
 
 // A window still open is left to the player: letting go of it would close it.
 KeptReplays::~KeptReplays() {
   RunReplays::UseKept(nullptr);
+  Engine::OnEndOfFrame.Remove(this);
   if (viewer) viewer->Release();
 }
 
@@ -26,6 +30,11 @@ std::optional<std::string> KeptReplays::BestRun() const {
   std::error_code error;
   if (!std::filesystem::is_regular_file(best, error)) return std::nullopt;
   return best;
+}
+
+// A viewer closed by its player is let go at once, without waiting for one still open.
+void KeptReplays::ReapClosedViewer() {
+  if (viewer && viewer->Poll()) viewer.reset();
 }
 
 bool KeptReplays::Watch(const std::string& file, std::string& error) {

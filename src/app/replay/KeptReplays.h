@@ -24,6 +24,8 @@ class KeptReplays : public RunReplays {
   bool Watch(const std::string& file, std::string& error) override;
 
  private:
+  void ReapClosedViewer();
+
   const RunRecorder& recorder;
   std::string program;
   std::unique_ptr<ChildProcess> viewer;

@@ -1,8 +1,15 @@
 #include "app/replay/KeptReplays.h"
 
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -55,6 +62,64 @@ TEST(KeptReplaysTest, NamesTheLastAndBestRunsAndStartsAViewer) {
   }
   EXPECT_EQ(nullptr, RunReplays::Kept());
   GameManager::startLevel = 1;
+  test::ResetEngineState();
+}
+
+// This process's children but those it had before, and the state /proc gives
+// each: 'Z' for one that has ended but was never waited for.
+std::vector<std::pair<pid_t, char>> Children(const std::vector<std::pair<pid_t, char>>& before = {}) {
+  std::vector<std::pair<pid_t, char>> children;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc", error)) {
+    std::ifstream stat(entry.path() / "stat");
+    std::string line;
+    if (!std::getline(stat, line)) continue;
+    // pid (name) state ppid: the name may hold spaces, so read after its last ')'.
+    const std::size_t close = line.rfind(')');
+    if (close == std::string::npos) continue;
+    char state = 0;
+    long parent = 0;
+    if (std::sscanf(line.c_str() + close + 1, " %c %ld", &state, &parent) != 2 || parent != ::getpid())
+      continue;
+    const pid_t pid = static_cast<pid_t>(std::stol(line));
+    if (std::none_of(before.begin(), before.end(), [pid](const auto& old) { return old.first == pid; }))
+      children.emplace_back(pid, state);
+  }
+  return children;
+}
+
+// A viewer the player closed is waited for within a frame, so it leaves no
+// zombie behind; one still open is never waited on by the frame loop.
+TEST(KeptReplaysTest, ReapsAClosedViewerWithoutWaitingForAnOpenOne) {
+  test::TemporaryFolder data;
+  const std::string lingering = data.File("lingering-viewer");
+  std::ofstream(lingering) << "#!/bin/sh\nexec sleep 600\n";
+  ::chmod(lingering.c_str(), 0700);
+  GameSettings settings;
+  settings.mute = true;
+  settings.dataDir = data.path;
+  const auto before = Children();
+  {
+    HeadlessDevice device(1.0 / 60.0, test::TEST_CLOCK_START);
+    RunRecorder recorder(device, data.File("replays"));
+    Game game(settings, recorder);
+    KeptReplays closing(recorder, "/bin/true");
+    std::string error;
+    ASSERT_TRUE(closing.Watch("run.vreplay", error)) << error;
+    for (int i = 0; i < 200 && !Children(before).empty(); ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      game.Frame();
+    }
+    EXPECT_TRUE(Children(before).empty()) << "the closed viewer is reaped, not left a zombie";
+
+    KeptReplays open(recorder, lingering);
+    ASSERT_TRUE(open.Watch("run.vreplay", error)) << error;
+    for (int i = 0; i < 10; ++i) game.Frame();
+    const auto children = Children(before);
+    ASSERT_EQ(1u, children.size());
+    EXPECT_NE('Z', children[0].second) << "still open";
+    ::kill(children[0].first, SIGTERM);
+  }
   test::ResetEngineState();
 }
 
