@@ -115,10 +115,10 @@ void UIManager::OnScreenRecordingSaved(const std::string& path) {
   message.Show(FormatText(Localized(text_keys::CLIP_SAVED), args), false, {}, true, false);
 }
 
+// The reason is in English words for whoever reads the log; the player reads the message in their language.
 void UIManager::OnScreenRecordingFailed(const std::string& why) {
-  const std::string args[] = {why};
   std::cerr << "vellorin: no clip was made: " << why << "\n";
-  message.Show(FormatText(Localized(text_keys::CLIP_NOT_SAVED), args), false, {}, true, false);
+  message.Show(Localized(text_keys::CLIP_NOT_SAVED), false, {}, true, false);
 }
 
 }  // namespace vel

@@ -3,7 +3,6 @@
 
 #include "framework/GameState.h"
 #include "services/RunReplays.h"
-#include "text/TextFormat.h"
 #include "text/TextKeys.h"
 #include "ui/MenuActions.h"
 #include "ui/UIManager.h"
@@ -30,8 +29,7 @@ void UIManager::WatchRun(const std::optional<std::string>& file) {
   std::string error;
   if (replays->Watch(*file, error)) return;
   std::cerr << "vellorin: cannot play the replay " << *file << ": " << error << "\n";
-  const std::string args[] = {error};
-  message.Show(FormatText(Localized(text_keys::REPLAY_NOT_OPENED), args), false, {}, true, false);
+  message.Show(Localized(text_keys::REPLAY_NOT_OPENED), false, {}, true, false);
 }
 
 }  // namespace vel

@@ -2,7 +2,9 @@
 
 #include <stdlib.h>
 
+#include <iostream>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -10,7 +12,9 @@
 #include "MenuFixture.h"
 #include "data/DataManager.h"
 #include "services/ScreenRecordingManager.h"
+#include "text/TextKeys.h"
 #include "ui/IconGlyphs.h"
+#include "ui/MenuActions.h"
 
 namespace vel::test {
 namespace {
@@ -145,12 +149,27 @@ TEST_F(ScreenRecordMenuTest, RecordThenStopMakesAClipOfTheStretchPlayedAndSaysWh
   EXPECT_NE(std::string::npos, Said().find(clips.paths[0])) << Said();
 }
 
-TEST_F(ScreenRecordMenuTest, AClipThatCouldNotBeMadeSaysWhy) {
+// In each of the four languages the player reads that no clip was made in
+// their own words; the reason, in English, goes to the log.
+TEST_F(ScreenRecordMenuTest, AClipThatCouldNotBeMadeSaysSoInThePlayersLanguageAndWhyInTheLog) {
   PauseRun();
   RecordFromTo(2, 6);
   clips.outcome = ClipOutcome{false, "the disk is full"};
-  Frames(2);
-  EXPECT_NE(std::string::npos, Said().find("the disk is full")) << Said();
+  for (int language = 0; language < 4; ++language) {
+    Ui().ApplyLanguage(language);
+    std::ostringstream log;
+    std::streambuf* const stderrBuffer = std::cerr.rdbuf(log.rdbuf());
+    // The first one as the clip maker tells it; then the same news again in each language.
+    if (language == 0) {
+      Frames(2);
+    } else {
+      ScreenRecordingManager::OnScreenRecordingFailed.Raise("the disk is full");
+    }
+    std::cerr.rdbuf(stderrBuffer);
+    EXPECT_EQ(menu_actions::Localized(text_keys::CLIP_NOT_SAVED), Said()) << "language " << language;
+    EXPECT_EQ(std::string::npos, Said().find("disk")) << Said();
+    EXPECT_NE(std::string::npos, log.str().find("no clip was made: the disk is full")) << log.str();
+  }
 }
 
 TEST_F(ScreenRecordMenuTest, StoppingWithNothingPlayedSaysSoAndMakesNoClip) {

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <iostream>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "MenuFixture.h"
 #include "services/LocalGamesService.h"
 #include "services/RunReplays.h"
+#include "text/TextKeys.h"
+#include "ui/MenuActions.h"
 
 namespace vel::test {
 namespace {
@@ -95,12 +99,20 @@ TEST_F(WatchRunTest, TheButtonWaitsForTheRunJustEndedToBeKept) {
   EXPECT_EQ(std::vector<std::string>{"/data/replays/run-2.vrun"}, replays.watched);
 }
 
-TEST_F(WatchRunTest, AReplayThatCannotBePlayedSaysWhyOnScreen) {
+// The player reads it in their language, the reason goes to the log in English.
+TEST_F(WatchRunTest, AReplayThatCannotBePlayedSaysSoOnScreenAndWhyInTheLog) {
   replays.last = "/data/replays/run-1.vrun";
   replays.refusal = "cannot start the viewer";
   EndRun();
-  ASSERT_TRUE(Press("GameEndMenuWatchClicked"));
-  EXPECT_NE(std::string::npos, Said().find("cannot start the viewer")) << Said();
+  Ui().ApplyLanguage(2);
+  std::ostringstream log;
+  std::streambuf* const stderrBuffer = std::cerr.rdbuf(log.rdbuf());
+  const bool pressed = Press("GameEndMenuWatchClicked");
+  std::cerr.rdbuf(stderrBuffer);
+  ASSERT_TRUE(pressed);
+  EXPECT_EQ(menu_actions::Localized(text_keys::REPLAY_NOT_OPENED), Said());
+  EXPECT_EQ(std::string::npos, Said().find("viewer")) << Said();
+  EXPECT_NE(std::string::npos, log.str().find("cannot start the viewer")) << log.str();
   EXPECT_EQ(GAMESTATE::GAMEEND_MENU, State());
 }
 
