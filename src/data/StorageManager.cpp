@@ -13,19 +13,19 @@ namespace vel {
 
 namespace {
 
-using Status = files::ReadResult::Status;
+using ReadStatus = files::ReadResult::Status;
 
 // The save file as it stands on disk: its bytes and the records read from them.
 struct SaveFileState {
   files::ReadResult read;
   record_file::Contents contents;
 
-  bool Exists() const { return read.status == Status::OK; }
+  bool Exists() const { return read.status == ReadStatus::OK; }
   // Our writer never leaves an empty file, so one is the trace of a lost write.
   // Something that is no file of ours at all (a FIFO, a device, a huge file) is damage too.
   bool Damaged() const {
-    return (Exists() && (!contents.whole || read.bytes.empty())) || read.status == Status::NOT_REGULAR ||
-           read.status == Status::TOO_LARGE;
+    return (Exists() && (!contents.whole || read.bytes.empty())) || read.status == ReadStatus::NOT_REGULAR ||
+           read.status == ReadStatus::TOO_LARGE;
   }
 };
 
@@ -50,50 +50,47 @@ void Report(const std::string& message) { std::cerr << "vellorin: " << message <
 // Before a damaged file is first rewritten, it is kept beside it so the
 // records after the damage are not lost for good. A file too large to read is
 // moved aside whole rather than copied; what is no regular file holds nothing
-// to keep and is simply replaced. Nothing, or why the file must not be rewritten.
-std::optional<std::string> KeepDamagedCopy(const SaveFileState& state) {
+// to keep and is simply replaced. Fails with why the file must not be rewritten.
+Status KeepDamagedCopy(const SaveFileState& state) {
   const std::string copy = StorageManager::GetDamagedCopyFile();
-  std::string error;
-  if (state.read.status == Status::NOT_REGULAR) return std::nullopt;
-  if (state.read.status == Status::TOO_LARGE) {
-    if (!files::RenameFile(StorageManager::SaveFile, copy, error))
-      return state.read.error + " and cannot be moved aside (" + error + ")";
+  if (state.read.status == ReadStatus::NOT_REGULAR) return {};
+  if (state.read.status == ReadStatus::TOO_LARGE) {
+    if (Status moved = files::RenameFile(StorageManager::SaveFile, copy); !moved.Ok())
+      return Fail(state.read.error + " and cannot be moved aside (" + moved.Reason() + ")");
     Report(state.read.error + ", too large for a save file; moved it aside as " + copy);
-    return std::nullopt;
+    return {};
   }
-  if (!files::WriteFileAtomically(copy, state.read.bytes, error))
-    return "the save file is damaged and no copy of it can be kept (" + error + ")";
+  if (Status kept = files::WriteFileAtomically(copy, state.read.bytes); !kept.Ok())
+    return Fail("the save file is damaged and no copy of it can be kept (" + kept.Reason() + ")");
   const std::string where = state.read.bytes.empty()
                                 ? "it is empty"
                                 : "damaged at byte " + std::to_string(state.contents.damageOffset);
   Report("the save file " + StorageManager::SaveFile + " could not be read whole (" + where +
          "); kept a copy as " + copy);
-  return std::nullopt;
+  return {};
 }
 
 // Writes file followed by the stored records whose keys are not replaced, in
-// their order, or removes the file when that leaves nothing. Nothing, or why
-// it could not be written.
-std::optional<std::string> WriteRecords(const SaveFileState& state, std::vector<std::uint8_t> file,
-                                        const std::set<std::string>& replaced) {
-  if (state.read.status == Status::FAILED) {
-    // A file that exists but cannot be read is never replaced blindly.
-    return state.read.error;
-  }
+// their order, or removes the file when that leaves nothing; or says why it
+// could not be written.
+Status WriteRecords(const SaveFileState& state, std::vector<std::uint8_t> file,
+                    const std::set<std::string>& replaced) {
+  // A file that exists but cannot be read is never replaced blindly.
+  if (state.read.status == ReadStatus::FAILED) return Fail(state.read.error);
   if (state.Damaged()) {
-    if (auto refused = KeepDamagedCopy(state)) return refused;
+    if (Status kept = KeepDamagedCopy(state); !kept.Ok()) return kept;
   }
   for (const auto& record : state.contents.records) {
     if (replaced.contains(record.key)) continue;
     const auto begin = state.read.bytes.begin() + static_cast<std::ptrdiff_t>(record.offset);
     file.insert(file.end(), begin, begin + static_cast<std::ptrdiff_t>(record.size));
   }
-  std::string error;
-  const bool written = file.empty() ? files::RemoveFile(StorageManager::SaveFile, error)
-                                    : files::WriteFileAtomically(StorageManager::SaveFile, file, error);
-  if (!written) return error;
-  if (state.read.status == Status::NOT_REGULAR) Report(state.read.error + "; replaced it by a new save file");
-  return std::nullopt;
+  Status written = file.empty() ? files::RemoveFile(StorageManager::SaveFile)
+                                : files::WriteFileAtomically(StorageManager::SaveFile, file);
+  if (!written.Ok()) return written;
+  if (state.read.status == ReadStatus::NOT_REGULAR)
+    Report(state.read.error + "; replaced it by a new save file");
+  return {};
 }
 
 }  // namespace
@@ -173,11 +170,12 @@ void StorageManager::Delete(const std::string& key) {
   if (FindRecord(state, key)) ReportRefusal(WriteRecords(state, {}, {key}));
 }
 
-void StorageManager::ReportRefusal(const std::optional<std::string>& refusal) {
+void StorageManager::ReportRefusal(const Status& written) {
   // A folder that cannot be written to refuses every save: one line says so,
   // until a save gets through again.
-  if (refusal && !refusalReported) Report("cannot save: " + *refusal + "; the game goes on unsaved");
-  refusalReported = refusal.has_value();
+  if (!written.Ok() && !refusalReported)
+    Report("cannot save: " + written.Reason() + "; the game goes on unsaved");
+  refusalReported = !written.Ok();
 }
 
 void StorageManager::LoadSaveFile() {

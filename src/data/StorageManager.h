@@ -11,6 +11,7 @@
 #include "data/SaveValue.h"
 #include "framework/GenericSingleton.h"
 #include "platform/Event.h"
+#include "platform/Result.h"
 
 namespace vel {
 
@@ -91,7 +92,7 @@ class StorageManager : public GenericSingleton<StorageManager> {
   void Save(const std::string& key, const SaveValue& value);
   void Write(const std::vector<std::pair<std::string, SaveValue>>& entries);
   void WriteHeld();
-  void ReportRefusal(const std::optional<std::string>& refusal);
+  void ReportRefusal(const Status& written);
 
   bool refusalReported = false;
   int writesHeld = 0;

@@ -108,15 +108,14 @@ void LocalGamesService::Load() {
   kept = std::move(file.records);
   if (!file.damaged) return;
   // What cannot be read is moved aside, not overwritten; what could be read is written afresh.
-  std::string ignored;
-  if (files::RenameFile(path, path + ".damaged", ignored)) Save();
+  if (files::RenameFile(path, path + ".damaged").Ok()) Save();
 }
 
 bool LocalGamesService::Save() {
   const std::string text = WriteGamesServiceFile(kept);
-  std::string error;
   return files::WriteFileAtomically(
-      path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()), error);
+             path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()))
+      .Ok();
 }
 
 }  // namespace vel

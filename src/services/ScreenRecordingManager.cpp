@@ -50,10 +50,9 @@ void ScreenRecordingManager::StopRecording() {
 }
 
 void ScreenRecordingManager::SaveClip(RunMark to) {
-  std::string error;
   const std::string folder = ClipFolder();
-  if (!files::PrepareFolder(folder, error)) {
-    OnScreenRecordingFailed.Raise(error);
+  if (Status prepared = files::PrepareFolder(folder); !prepared.Ok()) {
+    OnScreenRecordingFailed.Raise(prepared.Reason());
     return;
   }
   char name[64];
@@ -62,6 +61,7 @@ void ScreenRecordingManager::SaveClip(RunMark to) {
   localtime_r(&now, &local);
   std::strftime(name, sizeof name, "vellorin-%Y%m%d-%H%M%S.webm", &local);
   clipPath = folder + "/" + name;
+  std::string error;
   if (!clipMaker->StartClip(recordingFrom, to, clipPath, error)) {
     OnScreenRecordingFailed.Raise(error);
     return;

@@ -18,7 +18,11 @@ bool ScreenshotManager::WriteSharePicture(const std::string& path) const {
   if (screenShot) {
     const std::vector<std::uint8_t> png = EncodePngRgb(*screenShot);
     error = "the picture cannot be encoded";
-    if (!png.empty() && files::WriteFileAtomically(path, png, error)) return true;
+    if (!png.empty()) {
+      const Status written = files::WriteFileAtomically(path, png);
+      if (written.Ok()) return true;
+      error = written.Reason();
+    }
   }
   std::cerr << "vellorin: cannot write the share picture " << path << ": " << error << '\n';
   return false;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "../platform/TemporaryFolder.h"
+#include "../support/Done.h"
 #include "data/SaveCipher.h"
 #include "platform/files/Files.h"
 
@@ -74,8 +75,7 @@ class CapturedErrors {
 inline Bytes ReadBytes(const std::string& path) { return files::ReadWholeFile(path).bytes; }
 
 inline void WriteBytes(const std::string& path, const Bytes& bytes) {
-  std::string error;
-  ASSERT_TRUE(files::WriteFileAtomically(path, bytes, error)) << error;
+  ASSERT_TRUE(Done(files::WriteFileAtomically(path, bytes)));
 }
 
 }  // namespace vel::test

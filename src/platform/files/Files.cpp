@@ -142,45 +142,38 @@ bool IsDirectory(const std::string& path) {
   return std::filesystem::is_directory(path, error);
 }
 
-bool PrepareFolder(const std::string& path, std::string& error) {
+Status PrepareFolder(const std::string& path) {
   std::string folder = path;
   while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
-  if (IsDirectory(folder)) return true;
+  if (IsDirectory(folder)) return {};
   std::error_code code;
   const std::filesystem::path parent = std::filesystem::path(folder).parent_path();
   if (!parent.empty()) std::filesystem::create_directories(parent, code);
-  if (code) {
-    error = "cannot create the folder " + parent.string() + ": " + code.message();
-    return false;
-  }
+  if (code) return Fail("cannot create the folder " + parent.string() + ": " + code.message());
   // Another program may have made it in the meantime, which is just as good.
-  if (::mkdir(folder.c_str(), S_IRWXU) != 0 && !(errno == EEXIST && IsDirectory(folder))) {
-    error = errno == EEXIST ? folder + " is not a folder" : ErrorText("cannot create the folder", folder);
-    return false;
-  }
-  return true;
+  if (::mkdir(folder.c_str(), S_IRWXU) != 0 && !(errno == EEXIST && IsDirectory(folder)))
+    return Fail(errno == EEXIST ? folder + " is not a folder"
+                                : ErrorText("cannot create the folder", folder));
+  return {};
 }
 
-bool WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes, std::string& error) {
+Status WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes) {
   // A name of its own for every write: two writers never share a temporary,
   // and nothing left at one name can block the next write.
   std::string temporary = path + std::string(TEMPORARY_MARK) + std::string(TEMPORARY_LETTERS, 'X');
   FileDescriptor fd(::mkostemp(temporary.data(), O_CLOEXEC));
-  if (fd.Get() < 0) {
-    error = ErrorText("cannot create", temporary);
-    return false;
-  }
-  auto fail = [&](const char* what) {
-    error = ErrorText(what, temporary);
+  if (fd.Get() < 0) return Fail(ErrorText("cannot create", temporary));
+  auto fail = [&](const char* what) -> Status {
+    Failure failure = Fail(ErrorText(what, temporary));
     ::unlink(temporary.c_str());
-    return false;
+    return failure;
   };
   if (!WriteAll(fd.Get(), bytes)) return fail("cannot write");
   if (::fsync(fd.Get()) != 0) return fail("cannot flush");
   if (!fd.Close()) return fail("cannot close");
   if (::rename(temporary.c_str(), path.c_str()) != 0) return fail("cannot rename");
   SyncFolder(FolderOf(path));
-  return true;
+  return {};
 }
 
 void RemoveStrayTemporaries(const std::string& path) {
@@ -196,22 +189,16 @@ void RemoveStrayTemporaries(const std::string& path) {
   }
 }
 
-bool RemoveFile(const std::string& path, std::string& error) {
-  if (::unlink(path.c_str()) == 0 || errno == ENOENT) {
-    SyncFolder(FolderOf(path));
-    return true;
-  }
-  error = ErrorText("cannot remove", path);
-  return false;
+Status RemoveFile(const std::string& path) {
+  if (::unlink(path.c_str()) != 0 && errno != ENOENT) return Fail(ErrorText("cannot remove", path));
+  SyncFolder(FolderOf(path));
+  return {};
 }
 
-bool RenameFile(const std::string& from, const std::string& to, std::string& error) {
-  if (::rename(from.c_str(), to.c_str()) != 0) {
-    error = ErrorText("cannot rename", from);
-    return false;
-  }
+Status RenameFile(const std::string& from, const std::string& to) {
+  if (::rename(from.c_str(), to.c_str()) != 0) return Fail(ErrorText("cannot rename", from));
   SyncFolder(FolderOf(to));
-  return true;
+  return {};
 }
 
 }  // namespace vel::files

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/Result.h"
+
 namespace vel::files {
 
 struct ReadResult {
@@ -35,14 +37,13 @@ std::string PathForPeople(const std::string& path, const std::string& home);
 
 // Creates the folder, and any missing parents, readable by the owner only. A
 // folder that already exists is used as it is: its rights are never changed.
-bool PrepareFolder(const std::string& path, std::string& error);
+Status PrepareFolder(const std::string& path);
 
 // Replaces path with bytes so that a crash or a full disk leaves either the old
 // or the new content, never a mix: the bytes go to a temporary file of a name
 // of its own in the same folder, readable by the owner only, which is flushed
-// to the disk and then renamed over path. On failure path is untouched and
-// error says why.
-bool WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes, std::string& error);
+// to the disk and then renamed over path. On failure path is untouched.
+Status WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes);
 
 // Removes the temporary files that writes to path, or to files named after it
 // (path + suffix), left behind when the program was killed mid-write. Only
@@ -51,9 +52,29 @@ bool WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> 
 void RemoveStrayTemporaries(const std::string& path);
 
 // Removes a file; a missing file counts as removed.
-bool RemoveFile(const std::string& path, std::string& error);
+Status RemoveFile(const std::string& path);
 
 // Renames a file within its file system, replacing what stands at to.
-bool RenameFile(const std::string& from, const std::string& to, std::string& error);
+Status RenameFile(const std::string& from, const std::string& to);
+
+// The steps above for callers still taking the reason in a string: true when
+// done, otherwise false with the reason in error.
+inline bool ReasonInto(const Status& done, std::string& error) {
+  if (!done.Ok()) error = done.Reason();
+  return done.Ok();
+}
+inline bool PrepareFolder(const std::string& path, std::string& error) {
+  return ReasonInto(PrepareFolder(path), error);
+}
+inline bool WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes,
+                                std::string& error) {
+  return ReasonInto(WriteFileAtomically(path, bytes), error);
+}
+inline bool RemoveFile(const std::string& path, std::string& error) {
+  return ReasonInto(RemoveFile(path), error);
+}
+inline bool RenameFile(const std::string& from, const std::string& to, std::string& error) {
+  return ReasonInto(RenameFile(from, to), error);
+}
 
 }  // namespace vel::files

@@ -10,6 +10,8 @@
 #include <cstring>
 #include <filesystem>
 
+#include "platform/Result.h"
+
 namespace vel::files {
 
 namespace {
@@ -30,44 +32,39 @@ bool IsRegular(int fd) {
 // The name is ours: whatever stands there that is not a regular file (a link,
 // dangling or not, a FIFO, a device) is replaced by an empty one, never
 // followed. The new file is made beside it and renamed over it in one step.
-bool ReplaceWithRegularFile(const std::string& lockFile, std::string& error) {
+Status ReplaceWithRegularFile(const std::string& lockFile) {
   std::string temporary = lockFile + ".tmp-XXXXXX";
   const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
-  if (fd < 0) {
-    error = Why("cannot replace", lockFile);
-    return false;
-  }
+  if (fd < 0) return Fail(Why("cannot replace", lockFile));
   ::close(fd);
   if (::rename(temporary.c_str(), lockFile.c_str()) != 0) {
-    error = Why("cannot replace", lockFile);
+    Failure failure = Fail(Why("cannot replace", lockFile));
     ::unlink(temporary.c_str());
-    return false;
+    return failure;
   }
-  return true;
+  return {};
 }
 
-int OpenLockTarget(const std::string& lockFile, std::string& error) {
+// The descriptor to lock: the lock file, or the folder where it cannot be written.
+Result<int> OpenLockTarget(const std::string& lockFile) {
   const int flags = O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK;
   int fd = ::open(lockFile.c_str(), flags, 0600);
   if (fd >= 0 && IsRegular(fd)) return fd;
   if (fd >= 0 || errno == ELOOP || errno == ENXIO || errno == EISDIR) {
     if (fd >= 0) ::close(fd);
-    if (!ReplaceWithRegularFile(lockFile, error)) return -1;
+    if (Status replaced = ReplaceWithRegularFile(lockFile); !replaced.Ok()) return Fail(replaced.Reason());
     fd = ::open(lockFile.c_str(), flags, 0600);
-    if (fd < 0) error = Why("cannot open", lockFile);
+    if (fd < 0) return Fail(Why("cannot open", lockFile));
     return fd;
   }
-  if (errno != EACCES && errno != EROFS) {
-    error = Why("cannot open", lockFile);
-    return -1;
-  }
+  if (errno != EACCES && errno != EROFS) return Fail(Why("cannot open", lockFile));
   // Nothing can be saved in such a folder, but two games must still not share it.
   const int existing = ::open(lockFile.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK);
   if (existing >= 0 && IsRegular(existing)) return existing;
   if (existing >= 0) ::close(existing);
   const std::string folder = std::filesystem::path(lockFile).parent_path().string();
   fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) error = Why("cannot open", lockFile);
+  if (fd < 0) return Fail(Why("cannot open", lockFile));
   return fd;
 }
 
@@ -84,8 +81,12 @@ bool StillStandsAt(int fd, const std::string& lockFile) {
 
 FolderLock::FolderLock(const std::string& lockFile) {
   for (int attempt = 0; attempt < ATTEMPTS; ++attempt) {
-    fd = OpenLockTarget(lockFile, error);
-    if (fd < 0) return;
+    const Result<int> target = OpenLockTarget(lockFile);
+    if (!target.Ok()) {
+      error = target.Reason();
+      return;
+    }
+    fd = target.Value();
     int locked = 0;
     while ((locked = ::flock(fd, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {
     }

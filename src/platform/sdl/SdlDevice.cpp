@@ -164,10 +164,9 @@ struct SdlDevice::Impl {
   void RememberWindow() const {
     if (memoryFile.empty()) return;
     const bool fullscreen = Fullscreen();
-    std::string error;
-    if (!SaveRememberedWindow(memoryFile, {fullscreen ? windowedPlace : CurrentPlace(), fullscreen}, error)) {
-      std::cerr << "vellorin: cannot keep the window's place: " << error << '\n';
-    }
+    const Status saved =
+        SaveRememberedWindow(memoryFile, {fullscreen ? windowedPlace : CurrentPlace(), fullscreen});
+    if (!saved.Ok()) std::cerr << "vellorin: cannot keep the window's place: " << saved.Reason() << '\n';
   }
 
   // Minimised, hidden or wholly covered.

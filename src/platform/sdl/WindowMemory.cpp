@@ -30,34 +30,28 @@ constexpr std::array<NumberField, 4> NUMBER_FIELDS{{
 constexpr std::string_view FULLSCREEN_FIELD = "fullscreen";
 constexpr std::size_t FIELD_COUNT = NUMBER_FIELDS.size() + 1;
 
-// Sets the named field from its value; false with why when either is wrong.
-bool SetField(std::string_view name, std::string_view value, RememberedWindow& window, std::string& why) {
+// Sets the named field from its value, or says which of them is wrong.
+Status SetField(std::string_view name, std::string_view value, RememberedWindow& window) {
   if (name == FULLSCREEN_FIELD) {
-    if (value != "yes" && value != "no") {
-      why = "fullscreen is neither yes nor no";
-      return false;
-    }
+    if (value != "yes" && value != "no") return Fail("fullscreen is neither yes nor no");
     window.fullscreen = value == "yes";
-    return true;
+    return {};
   }
   for (const NumberField& field : NUMBER_FIELDS) {
     if (name != field.name) continue;
     int number = 0;
-    if (!ParseNumber(value, number) || number < field.least || number > field.most) {
-      why = std::string(name) + " is not a whole number from " + std::to_string(field.least) + " to " +
-            std::to_string(field.most);
-      return false;
-    }
+    if (!ParseNumber(value, number) || number < field.least || number > field.most)
+      return Fail(std::string(name) + " is not a whole number from " + std::to_string(field.least) + " to " +
+                  std::to_string(field.most));
     window.place.*field.member = number;
-    return true;
+    return {};
   }
-  why = "unknown name " + std::string(name.substr(0, 32));
-  return false;
+  return Fail("unknown name " + std::string(name.substr(0, 32)));
 }
 
 }  // namespace
 
-std::optional<RememberedWindow> ParseRememberedWindow(std::string_view text, std::string& why) {
+Result<RememberedWindow> ParseRememberedWindow(std::string_view text) {
   RememberedWindow window;
   std::vector<std::string_view> seen;
   while (!text.empty()) {
@@ -66,24 +60,15 @@ std::optional<RememberedWindow> ParseRememberedWindow(std::string_view text, std
     text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
     if (line.empty() || line.front() == '#') continue;
     const std::size_t equals = line.find('=');
-    if (equals == std::string_view::npos) {
-      why = "a line without name=value";
-      return std::nullopt;
-    }
+    if (equals == std::string_view::npos) return Fail("a line without name=value");
     const std::string_view name = line.substr(0, equals);
     for (const std::string_view earlier : seen) {
-      if (earlier == name) {
-        why = std::string(name) + " is given twice";
-        return std::nullopt;
-      }
+      if (earlier == name) return Fail(std::string(name) + " is given twice");
     }
-    if (!SetField(name, line.substr(equals + 1), window, why)) return std::nullopt;
+    if (Status set = SetField(name, line.substr(equals + 1), window); !set.Ok()) return Fail(set.Reason());
     seen.push_back(name);
   }
-  if (seen.size() != FIELD_COUNT) {
-    why = "a value is missing";
-    return std::nullopt;
-  }
+  if (seen.size() != FIELD_COUNT) return Fail("a value is missing");
   return window;
 }
 
@@ -102,18 +87,22 @@ std::optional<RememberedWindow> LoadRememberedWindow(const std::string& path, st
   std::string why = read.error;
   if (read.status == files::ReadResult::Status::OK) {
     const std::string_view text(reinterpret_cast<const char*>(read.bytes.data()), read.bytes.size());
-    if (auto window = ParseRememberedWindow(text, why)) return window;
+    Result<RememberedWindow> window = ParseRememberedWindow(text);
+    if (window.Ok()) return window.Value();
+    why = window.Reason();
   }
   errors << "vellorin: ignoring the window file " << path << " (" << why << ")\n";
   return std::nullopt;
 }
 
-bool SaveRememberedWindow(const std::string& path, const RememberedWindow& window, std::string& error) {
+Status SaveRememberedWindow(const std::string& path, const RememberedWindow& window) {
   const std::string folder = std::filesystem::path(path).parent_path().string();
-  if (!folder.empty() && !files::PrepareFolder(folder, error)) return false;
+  if (!folder.empty()) {
+    if (Status prepared = files::PrepareFolder(folder); !prepared.Ok()) return prepared;
+  }
   const std::string text = FormatRememberedWindow(window);
   const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
-  return files::WriteFileAtomically(path, std::span(bytes, text.size()), error);
+  return files::WriteFileAtomically(path, std::span(bytes, text.size()));
 }
 
 bool FitsADisplay(const WindowRect& place, const std::vector<WindowRect>& displays) {

@@ -9,11 +9,13 @@
 #include <set>
 
 #include "../../data/SaveTestSupport.h"
+#include "../../support/Done.h"
 
 namespace vel::files {
 namespace {
 
 using test::Bytes;
+using test::Done;
 
 unsigned Mode(const std::string& path) {
   struct stat info {};
@@ -33,15 +35,14 @@ class FilesTest : public ::testing::Test {
 
   test::TemporaryFolder dir;
   std::string file = dir.File("data.bin");
-  std::string error;
 };
 
 TEST_F(FilesTest, AtomicWriteReplacesTheFileReadableByTheOwnerOnly) {
   const ::mode_t oldMask = ::umask(0);  // the rights must not depend on the caller's mask
-  ASSERT_TRUE(WriteFileAtomically(file, Bytes{1, 2, 3}, error)) << error;
+  ASSERT_TRUE(Done(WriteFileAtomically(file, Bytes{1, 2, 3})));
   ::umask(oldMask);
   EXPECT_EQ(0600u, Mode(file));
-  ASSERT_TRUE(WriteFileAtomically(file, Bytes{4, 5}, error)) << error;
+  ASSERT_TRUE(Done(WriteFileAtomically(file, Bytes{4, 5})));
 
   const ReadResult read = ReadWholeFile(file);
   EXPECT_EQ(ReadResult::Status::OK, read.status);
@@ -55,16 +56,16 @@ TEST_F(FilesTest, NothingLeftAtATemporaryNameBlocksAWrite) {
   for (const char* letters : {"AAAAAA", "XXXXXX", "000000"})
     std::filesystem::create_directories(file + ".tmp-" + letters + "/inside");
   for (int i = 0; i < 20; ++i) {
-    ASSERT_TRUE(WriteFileAtomically(file, Bytes{static_cast<std::uint8_t>(i)}, error)) << error;
+    ASSERT_TRUE(Done(WriteFileAtomically(file, Bytes{static_cast<std::uint8_t>(i)})));
   }
   EXPECT_EQ(Bytes{19}, ReadWholeFile(file).bytes);
   EXPECT_EQ(5u, Names().size()) << "only the file and what was there before";
 }
 
 TEST_F(FilesTest, StrayTemporariesOfAKilledWriteAreRemovedAndNothingElse) {
-  ASSERT_TRUE(WriteFileAtomically(file, Bytes{1}, error)) << error;
+  ASSERT_TRUE(Done(WriteFileAtomically(file, Bytes{1})));
   const std::string elsewhere = dir.File("elsewhere");
-  ASSERT_TRUE(WriteFileAtomically(elsewhere, Bytes{2}, error)) << error;
+  ASSERT_TRUE(Done(WriteFileAtomically(elsewhere, Bytes{2})));
   struct Stray {
     const char* name;
     enum { FILE, FOLDER, LINK } kind;
@@ -97,15 +98,16 @@ TEST_F(FilesTest, StrayTemporariesOfAKilledWriteAreRemovedAndNothingElse) {
 }
 
 TEST_F(FilesTest, AFailedWriteLeavesTheOldFileAndNoTemporary) {
-  ASSERT_TRUE(WriteFileAtomically(file, Bytes{1}, error)) << error;
+  ASSERT_TRUE(Done(WriteFileAtomically(file, Bytes{1})));
   // A directory in the way of the rename makes the last step fail.
   const std::string blocked = dir.File("blocked");
   std::filesystem::create_directories(blocked + "/inside");
-  EXPECT_FALSE(WriteFileAtomically(blocked, Bytes{2}, error));
-  EXPECT_FALSE(error.empty());
+  const Status refused = WriteFileAtomically(blocked, Bytes{2});
+  EXPECT_FALSE(refused.Ok());
+  EXPECT_FALSE(refused.Reason().empty());
   EXPECT_EQ((std::set<std::string>{"data.bin", "blocked"}), Names());
 
-  EXPECT_FALSE(WriteFileAtomically(dir.File("missing/folder/file"), Bytes{3}, error));
+  EXPECT_FALSE(WriteFileAtomically(dir.File("missing/folder/file"), Bytes{3}).Ok());
   EXPECT_EQ(Bytes{1}, ReadWholeFile(file).bytes);
 }
 
@@ -116,7 +118,7 @@ TEST_F(FilesTest, ReadTellsMissingFromUnreadable) {
   EXPECT_FALSE(folder.error.empty());
   EXPECT_FALSE(ReadTextFile(dir.File("absent")));
 
-  ASSERT_TRUE(WriteFileAtomically(file, Bytes{}, error)) << error;
+  ASSERT_TRUE(Done(WriteFileAtomically(file, Bytes{})));
   const ReadResult empty = ReadWholeFile(file);
   EXPECT_EQ(ReadResult::Status::OK, empty.status);
   EXPECT_TRUE(empty.bytes.empty());
@@ -136,7 +138,7 @@ TEST_F(FilesTest, ReadRefusesWhatIsNoRegularFileWithoutWaiting) {
 }
 
 TEST_F(FilesTest, ReadRefusesAFileOverTheLimitAndTakesOneAtIt) {
-  ASSERT_TRUE(WriteFileAtomically(file, Bytes(100, 7), error)) << error;
+  ASSERT_TRUE(Done(WriteFileAtomically(file, Bytes(100, 7))));
   EXPECT_EQ(Bytes(100, 7), ReadWholeFile(file, 100).bytes);
   const ReadResult over = ReadWholeFile(file, 99);
   EXPECT_EQ(ReadResult::Status::TOO_LARGE, over.status);
@@ -149,24 +151,24 @@ TEST_F(FilesTest, ReadRefusesAFileOverTheLimitAndTakesOneAtIt) {
 TEST_F(FilesTest, ReadsFilesLargerThanOneChunk) {
   Bytes big(100000);
   for (std::size_t i = 0; i < big.size(); ++i) big[i] = static_cast<std::uint8_t>(i * 7);
-  ASSERT_TRUE(WriteFileAtomically(file, big, error)) << error;
+  ASSERT_TRUE(Done(WriteFileAtomically(file, big)));
   EXPECT_EQ(big, ReadWholeFile(file).bytes);
 }
 
 TEST_F(FilesTest, RemoveCountsAMissingFileAsRemoved) {
-  ASSERT_TRUE(WriteFileAtomically(file, Bytes{1}, error)) << error;
-  EXPECT_TRUE(RemoveFile(file, error));
+  ASSERT_TRUE(Done(WriteFileAtomically(file, Bytes{1})));
+  EXPECT_TRUE(Done(RemoveFile(file)));
   EXPECT_FALSE(std::filesystem::exists(file));
-  EXPECT_TRUE(RemoveFile(file, error));
+  EXPECT_TRUE(Done(RemoveFile(file)));
 }
 
 TEST_F(FilesTest, PrepareFolderCreatesAMissingOneForTheOwnerOnly) {
   const ::mode_t oldMask = ::umask(0);
   const std::string nested = dir.File("a/b/vellorin");
-  ASSERT_TRUE(PrepareFolder(nested + "/", error)) << error;
+  ASSERT_TRUE(Done(PrepareFolder(nested + "/")));
   ::umask(oldMask);
   EXPECT_EQ(0700u, Mode(nested));
-  EXPECT_TRUE(PrepareFolder(nested, error)) << error;
+  EXPECT_TRUE(Done(PrepareFolder(nested)));
   EXPECT_EQ(0700u, Mode(nested));
 }
 
@@ -175,7 +177,7 @@ TEST_F(FilesTest, PrepareFolderLeavesAnExistingOneAsItIs) {
     const std::string folder = dir.File("existing" + std::to_string(mode));
     ASSERT_EQ(0, ::mkdir(folder.c_str(), 0700));
     ASSERT_EQ(0, ::chmod(folder.c_str(), mode));
-    EXPECT_TRUE(PrepareFolder(folder, error)) << error;
+    EXPECT_TRUE(Done(PrepareFolder(folder)));
     struct stat info {};
     ::stat(folder.c_str(), &info);
     EXPECT_EQ(mode, info.st_mode & 07777u) << std::oct << mode;
@@ -183,11 +185,13 @@ TEST_F(FilesTest, PrepareFolderLeavesAnExistingOneAsItIs) {
 }
 
 TEST_F(FilesTest, PrepareFolderRefusesAFileInTheWay) {
-  ASSERT_TRUE(WriteFileAtomically(file, Bytes{1}, error)) << error;
-  EXPECT_FALSE(PrepareFolder(file, error));
-  EXPECT_NE(std::string::npos, error.find(file)) << error;
-  EXPECT_FALSE(PrepareFolder(file + "/below", error));
-  EXPECT_FALSE(error.empty());
+  ASSERT_TRUE(Done(WriteFileAtomically(file, Bytes{1})));
+  const Status onFile = PrepareFolder(file);
+  EXPECT_FALSE(onFile.Ok());
+  EXPECT_NE(std::string::npos, onFile.Reason().find(file)) << onFile.Reason();
+  const Status below = PrepareFolder(file + "/below");
+  EXPECT_FALSE(below.Ok());
+  EXPECT_FALSE(below.Reason().empty());
   EXPECT_EQ(Bytes{1}, ReadWholeFile(file).bytes);
 }
 
@@ -195,7 +199,7 @@ TEST_F(FilesTest, IsDirectory) {
   EXPECT_TRUE(IsDirectory(dir.path));
   EXPECT_TRUE(IsDirectory(dir.path + "/"));
   EXPECT_FALSE(IsDirectory(dir.File("absent")));
-  ASSERT_TRUE(WriteFileAtomically(file, Bytes{1}, error)) << error;
+  ASSERT_TRUE(Done(WriteFileAtomically(file, Bytes{1})));
   EXPECT_FALSE(IsDirectory(file));
 }
 

@@ -19,8 +19,9 @@ using ::testing::HasSubstr;
 const RememberedWindow PLACED{{120, -40, 540, 960}, true};
 
 TEST(WindowMemoryTest, AWrittenWindowReadsBackTheSame) {
-  std::string why;
-  EXPECT_EQ(PLACED, ParseRememberedWindow(FormatRememberedWindow(PLACED), why)) << why;
+  const Result<RememberedWindow> read = ParseRememberedWindow(FormatRememberedWindow(PLACED));
+  ASSERT_TRUE(read.Ok()) << read.Reason();
+  EXPECT_EQ(PLACED, read.Value());
 }
 
 struct DamageCase {
@@ -32,9 +33,9 @@ struct DamageCase {
 class DamagedWindowTextTest : public ::testing::TestWithParam<DamageCase> {};
 
 TEST_P(DamagedWindowTextTest, IsRefusedWithWhy) {
-  std::string why;
-  EXPECT_FALSE(ParseRememberedWindow(GetParam().text, why).has_value());
-  EXPECT_THAT(why, HasSubstr(GetParam().why));
+  const Result<RememberedWindow> read = ParseRememberedWindow(GetParam().text);
+  EXPECT_FALSE(read.Ok());
+  EXPECT_THAT(read.Reason(), HasSubstr(GetParam().why));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -67,9 +68,10 @@ TEST_F(WindowFileTest, AMissingFileIsNothingAndSaysNothing) {
 }
 
 TEST_F(WindowFileTest, SavingMakesTheFolderAndReplacesTheFileWhole) {
-  std::string error;
-  ASSERT_TRUE(SaveRememberedWindow(path, {{0, 0, 300, 600}, false}, error)) << error;
-  ASSERT_TRUE(SaveRememberedWindow(path, PLACED, error)) << error;
+  const Status first = SaveRememberedWindow(path, {{0, 0, 300, 600}, false});
+  ASSERT_TRUE(first.Ok()) << first.Reason();
+  const Status second = SaveRememberedWindow(path, PLACED);
+  ASSERT_TRUE(second.Ok()) << second.Reason();
   EXPECT_EQ(PLACED, LoadRememberedWindow(path, errors));
   EXPECT_EQ("", errors.str());
   std::vector<std::string> names;
