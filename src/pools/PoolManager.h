@@ -14,7 +14,8 @@ namespace vel {
 
 // Registry of the object pools. Builds every pool once, when the main scene
 // is in place, and hands objects out by kind. Objects handed out are active
-// and parentless; they are lent, never destroyed, and give themselves back.
+// and parentless, or under the parent asked for; they are lent, never
+// destroyed, and give themselves back.
 class PoolManager : public GenericSingleton<PoolManager> {
  public:
   static constexpr int INGAME_OBJECT_COUNT = 22;
