@@ -35,12 +35,12 @@ bool ReachesTheOpenerSafely(const std::string& address) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);
-  std::string why;
-  if (vel::IsFetchableUrl(text, why)) {
+  const vel::Status fetchable = vel::IsFetchableUrl(text);
+  if (fetchable.Ok()) {
     const std::string lower = Lower(text);
     // libcurl, which fetches it, reads "https:/host" as "https://host" too.
     if (!lower.starts_with("https:") && !lower.starts_with("http:")) __builtin_trap();
-  } else if (why.empty()) {
+  } else if (fetchable.Reason().empty()) {
     __builtin_trap();
   }
   bool unsafe = false;

@@ -37,8 +37,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       vel::ParseCount(word, count);
     }
     if (words.size() != 4 || words[0] != "expect" || !vel::IsComparison(words[2])) continue;
-    std::string why;
-    if (!vel::CompareField(State(), words[1], words[2], words[3], why) && why.empty()) __builtin_trap();
+    const vel::Status compared = vel::CompareField(State(), words[1], words[2], words[3]);
+    if (!compared.Ok() && compared.Reason().empty()) __builtin_trap();
   }
   return 0;
 }

@@ -12,18 +12,14 @@
 
 namespace vel {
 
-std::unique_ptr<AnalyticsLogFile> AnalyticsLogFile::Open(const std::string& path, std::string& error) {
+Result<std::unique_ptr<AnalyticsLogFile>> AnalyticsLogFile::Open(const std::string& path) {
   // Non-blocking, so opening a FIFO with no reader returns instead of waiting.
   const int fd = open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0600);
-  if (fd < 0) {
-    error = "cannot open the analytics log " + path + ": " + std::strerror(errno);
-    return nullptr;
-  }
+  if (fd < 0) return Fail("cannot open the analytics log " + path + ": " + std::strerror(errno));
   struct stat info {};
   if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
     close(fd);
-    error = "the analytics log " + path + " is not a regular file";
-    return nullptr;
+    return Fail("the analytics log " + path + " is not a regular file");
   }
   fcntl(fd, F_SETFL, O_APPEND);
   return std::unique_ptr<AnalyticsLogFile>(new AnalyticsLogFile(fd));

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "marketing/AnalyticsSink.h"
+#include "platform/Result.h"
 
 namespace vel {
 
@@ -10,9 +11,14 @@ namespace vel {
 // Each line goes out in one write, so a killed game leaves whole lines.
 class AnalyticsLogFile : public AnalyticsSink {
  public:
-  // Null with a reason when path cannot be opened for appending or is not a
-  // regular file (a FIFO would stall every frame that logs).
-  static std::unique_ptr<AnalyticsLogFile> Open(const std::string& path, std::string& error);
+  // Refused with a reason when path cannot be opened for appending or is not
+  // a regular file (a FIFO would stall every frame that logs).
+  static Result<std::unique_ptr<AnalyticsLogFile>> Open(const std::string& path);
+  // The same for callers still taking the reason in a string: null on failure.
+  static std::unique_ptr<AnalyticsLogFile> Open(const std::string& path, std::string& error) {
+    Result<std::unique_ptr<AnalyticsLogFile>> opened = Open(path);
+    return ReasonInto(opened, error) ? std::move(opened).Value() : nullptr;
+  }
   ~AnalyticsLogFile() override;
   AnalyticsLogFile(const AnalyticsLogFile&) = delete;
   AnalyticsLogFile& operator=(const AnalyticsLogFile&) = delete;

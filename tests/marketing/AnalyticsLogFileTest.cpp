@@ -25,9 +25,9 @@ TEST(AnalyticsLogFileTest, AppendsOneLinePerEventAfterWhatTheFileHeld) {
   test::TemporaryFolder folder;
   const std::string path = folder.File("events.jsonl");
   std::ofstream(path) << R"({"time":1,"name":"Earlier","parameters":{}})" << '\n';
-  std::string error;
-  auto log = AnalyticsLogFile::Open(path, error);
-  ASSERT_TRUE(log) << error;
+  Result<std::unique_ptr<AnalyticsLogFile>> opened = AnalyticsLogFile::Open(path);
+  ASSERT_TRUE(opened.Ok()) << opened.Reason();
+  std::unique_ptr<AnalyticsLogFile> log = std::move(opened).Value();
   log->Send(1767225600.25, "Main_Menu", {});
   // A service may send texts that are not UTF-8: the event is kept with the bytes replaced.
   log->Send(1767225601.0, "Crosspromo_Ad_Show", {{"Ad", "https://a.example/x.png"}, {"Url", "bad\xff"}});
@@ -48,9 +48,9 @@ TEST(AnalyticsLogFileTest, RefusesWhatIsNotAWritableRegularFile) {
   const std::string fifo = folder.File("fifo");
   ASSERT_EQ(0, mkfifo(fifo.c_str(), 0600));
   for (const std::string& path : {folder.path, fifo, folder.File("missing/events.jsonl")}) {
-    std::string error;
-    EXPECT_FALSE(AnalyticsLogFile::Open(path, error)) << path;
-    EXPECT_NE(std::string::npos, error.find(path)) << error;
+    const Result<std::unique_ptr<AnalyticsLogFile>> refused = AnalyticsLogFile::Open(path);
+    EXPECT_FALSE(refused.Ok()) << path;
+    EXPECT_NE(std::string::npos, refused.Reason().find(path)) << refused.Reason();
   }
 }
 

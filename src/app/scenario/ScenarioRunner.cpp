@@ -214,7 +214,7 @@ const std::vector<ScenarioRunner::Command>& ScenarioRunner::Commands() {
       {"expect", 3, 3, "",
        [](ScenarioRunner&, const Words& w, std::string& message) {
          if (!IsComparison(w[2])) return BadLine(message, "unknown comparison " + w[2]);
-         return CompareField(DumpState(), w[1], w[2], w[3], message) ? Step::OK : Step::FAILED;
+         return ReasonInto(CompareField(DumpState(), w[1], w[2], w[3]), message) ? Step::OK : Step::FAILED;
        }},
   };
   return commands;
@@ -265,15 +265,15 @@ bool ScenarioRunner::WaitUntil(const std::string& field, const std::string& op, 
   using Clock = std::chrono::steady_clock;
   const auto until = Clock::now() + std::chrono::duration<double>(seconds);
   while (true) {
-    std::string why;
-    if (CompareField(DumpState(), field, op, expected, why)) return true;
+    const Status holds = CompareField(DumpState(), field, op, expected);
+    if (holds.Ok()) return true;
     if (game.QuitRequested()) {
       message = "the game quit before " + field + " " + op + " " + expected;
       return false;
     }
     if (Clock::now() >= until) {
       std::ostringstream text;
-      text << "waited " << seconds << " s: " << why;
+      text << "waited " << seconds << " s: " << holds.Reason();
       message = text.str();
       return false;
     }

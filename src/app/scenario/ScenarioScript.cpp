@@ -7,19 +7,16 @@
 
 namespace vel {
 
-std::optional<std::string> ReadScenarioScript(const std::string& path, std::string& why) {
+Result<std::string> ReadScenarioScript(const std::string& path) {
   files::ReadResult read = files::ReadWholeFile(path, MAX_SCRIPT_BYTES);
   switch (read.status) {
     case files::ReadResult::Status::OK:
       return std::string(read.bytes.begin(), read.bytes.end());
     case files::ReadResult::Status::MISSING:
-      why = path + " does not exist";
-      break;
+      return Fail(path + " does not exist");
     default:
-      why = read.error;
-      break;
+      return Fail(read.error);
   }
-  return std::nullopt;
 }
 
 std::vector<std::string> ScriptWords(std::string_view line) {

@@ -40,24 +40,20 @@ bool IsComparison(const std::string& op) {
   return std::find(ops.begin(), ops.end(), op) != ops.end();
 }
 
-bool CompareField(const nlohmann::json& state, const std::string& field, const std::string& op,
-                  const std::string& expected, std::string& why) {
+Status CompareField(const nlohmann::json& state, const std::string& field, const std::string& op,
+                    const std::string& expected) {
   const nlohmann::json* found = Field(state, field);
-  if (!found) {
-    why = "field " + field + " is not in the state";
-    return false;
-  }
+  if (!found) return Fail("field " + field + " is not in the state");
+  const auto mismatch = [&] {
+    return Fail("expected " + field + " " + op + " " + expected + ", found " + found->dump());
+  };
   if (op == "contains" || op == "!contains") {
-    if (!found->is_array()) {
-      why = "field " + field + " is " + found->dump() + ", not a list";
-      return false;
-    }
+    if (!found->is_array()) return Fail("field " + field + " is " + found->dump() + ", not a list");
     const bool has = std::any_of(found->begin(), found->end(), [&](const nlohmann::json& item) {
       return (item.is_string() ? item.get<std::string>() : item.dump()) == expected;
     });
-    if (has != (op == "contains"))
-      why = "expected " + field + " " + op + " " + expected + ", found " + found->dump();
-    return has == (op == "contains");
+    if (has != (op == "contains")) return mismatch();
+    return {};
   }
   double want = 0;
   const bool numeric = found->is_number() && ParseDouble(expected, want);
@@ -77,12 +73,12 @@ bool CompareField(const nlohmann::json& state, const std::string& field, const s
     } else if (op == "!=") {
       ok = have != expected;
     } else {
-      why = "field " + field + " is " + found->dump() + ", which cannot be ordered against " + expected;
-      return false;
+      return Fail("field " + field + " is " + found->dump() + ", which cannot be ordered against " +
+                  expected);
     }
   }
-  if (!ok) why = "expected " + field + " " + op + " " + expected + ", found " + found->dump();
-  return ok;
+  if (!ok) return mismatch();
+  return {};
 }
 
 }  // namespace vel

@@ -6,18 +6,16 @@
 
 namespace vel {
 
-bool ExportSounds(const SoundSet& sounds, const std::string& dir, std::string& error) {
+Status ExportSounds(const SoundSet& sounds, const std::string& dir) {
   std::error_code code;
   std::filesystem::create_directories(dir, code);
-  if (code || !std::filesystem::is_directory(dir)) {
-    error = "cannot make the folder " + dir + (code ? ": " + code.message() : "");
-    return false;
-  }
+  if (code || !std::filesystem::is_directory(dir))
+    return Fail("cannot make the folder " + dir + (code ? ": " + code.message() : ""));
   for (const SoundAsset* asset : sounds.All()) {
     const std::filesystem::path path = std::filesystem::path(dir) / (asset->clip->name + ".wav");
-    if (!WriteWavFile(path.string(), *asset->clip, error)) return false;
+    if (Status written = WriteWavFile(path.string(), *asset->clip); !written.Ok()) return written;
   }
-  return true;
+  return {};
 }
 
 }  // namespace vel

@@ -18,12 +18,9 @@ void PutTag(std::vector<char>& out, const char* tag) { out.insert(out.end(), tag
 
 }  // namespace
 
-bool WriteWavFile(const std::string& path, const AudioClip& clip, std::string& error) {
+Status WriteWavFile(const std::string& path, const AudioClip& clip) {
   constexpr std::uint32_t BYTES_PER_SAMPLE = 2;
-  if (clip.sampleRate <= 0) {
-    error = "clip " + clip.name + " has no sample rate";
-    return false;
-  }
+  if (clip.sampleRate <= 0) return Fail("clip " + clip.name + " has no sample rate");
   const auto dataBytes = static_cast<std::uint32_t>(clip.samples.size() * BYTES_PER_SAMPLE);
   std::vector<char> file;
   file.reserve(44 + dataBytes);
@@ -47,11 +44,8 @@ bool WriteWavFile(const std::string& path, const AudioClip& clip, std::string& e
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out.write(file.data(), static_cast<std::streamsize>(file.size()));
   out.close();
-  if (!out) {
-    error = "cannot write " + path;
-    return false;
-  }
-  return true;
+  if (!out) return Fail("cannot write " + path);
+  return {};
 }
 
 }  // namespace vel

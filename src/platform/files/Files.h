@@ -57,12 +57,7 @@ Status RemoveFile(const std::string& path);
 // Renames a file within its file system, replacing what stands at to.
 Status RenameFile(const std::string& from, const std::string& to);
 
-// The steps above for callers still taking the reason in a string: true when
-// done, otherwise false with the reason in error.
-inline bool ReasonInto(const Status& done, std::string& error) {
-  if (!done.Ok()) error = done.Reason();
-  return done.Ok();
-}
+// The steps above for callers still taking the reason in a string.
 inline bool PrepareFolder(const std::string& path, std::string& error) {
   return ReasonInto(PrepareFolder(path), error);
 }

@@ -34,9 +34,8 @@ class Transfers {
 
 HttpRequest::HttpRequest(const std::string& url, const HttpLimits& limits)
     : maxBodyBytes(limits.maxBodyBytes) {
-  std::string why;
-  if (!IsFetchableUrl(url, why)) {
-    Finish("refused " + url + ": " + why);
+  if (Status fetchable = IsFetchableUrl(url); !fetchable.Ok()) {
+    Finish("refused " + url + ": " + fetchable.Reason());
     return;
   }
   Transfers& transfers = Transfers::Get();

@@ -31,29 +31,21 @@ bool IsLoopbackHost(const std::string& host) {
 
 }  // namespace
 
-bool IsFetchableUrl(const std::string& url, std::string& why) {
-  if (url.size() > MAX_URL) {
-    why = "the address is longer than " + std::to_string(MAX_URL) + " characters";
-    return false;
-  }
+Status IsFetchableUrl(const std::string& url) {
+  if (url.size() > MAX_URL)
+    return Fail("the address is longer than " + std::to_string(MAX_URL) + " characters");
   std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), &curl_url_cleanup);
   // Only absolute addresses with their scheme written out; no guessing.
-  if (!parsed || curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) {
-    why = "not a valid address";
-    return false;
-  }
+  if (!parsed || curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK)
+    return Fail("not a valid address");
   const UrlPart scheme = Part(parsed.get(), CURLUPART_SCHEME);
   const UrlPart host = Part(parsed.get(), CURLUPART_HOST);
-  if (!scheme || !host || !*host) {
-    why = "the address has no host";
-    return false;
-  }
+  if (!scheme || !host || !*host) return Fail("the address has no host");
   const std::string schemeText = scheme.get();
-  if (schemeText == "https") return true;
-  if (schemeText == "http" && IsLoopbackHost(host.get())) return true;
-  why = schemeText == "http" ? "plain http is refused for a host other than this machine"
-                             : "the scheme " + schemeText + " is refused";
-  return false;
+  if (schemeText == "https") return {};
+  if (schemeText == "http" && IsLoopbackHost(host.get())) return {};
+  return Fail(schemeText == "http" ? "plain http is refused for a host other than this machine"
+                                   : "the scheme " + schemeText + " is refused");
 }
 
 }  // namespace vel

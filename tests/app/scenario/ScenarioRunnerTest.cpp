@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "../../support/Done.h"
 #include "ScriptRun.h"
 #include "app/scenario/StateCompare.h"
 
@@ -83,11 +84,11 @@ TEST(ScenarioRunnerTest, ExpectComparesEachWay) {
       {"ready", "==", "false", true},    {"ready", "==", "true", false}, {"nosuch", "==", "1", false},
   };
   for (const Case& c : cases) {
-    std::string why;
-    EXPECT_EQ(c.holds, CompareField(state, c.field, c.op, c.expected, why))
-        << c.field << " " << c.op << " " << c.expected << ": " << why;
+    const Status compared = CompareField(state, c.field, c.op, c.expected);
+    EXPECT_EQ(c.holds, compared.Ok())
+        << c.field << " " << c.op << " " << c.expected << ": " << compared.Reason();
     if (!c.holds) {
-      EXPECT_FALSE(why.empty()) << "a failed comparison says why";
+      EXPECT_FALSE(compared.Reason().empty()) << "a failed comparison says why";
     }
   }
 
@@ -174,14 +175,13 @@ TEST(ScenarioRunnerTest, MissingScriptIsAnError) {
 TEST(ScenarioRunnerTest, CompareWalksNestedFields) {
   const nlohmann::json state = {{"player", {{"lives", 2}, {"items", {"dog", "parcel"}}}},
                                 {"name", "courier"}};
-  std::string why;
-  EXPECT_TRUE(CompareField(state, "player.lives", ">=", "2", why)) << why;
-  EXPECT_TRUE(CompareField(state, "player.items.1", "==", "parcel", why)) << why;
-  EXPECT_FALSE(CompareField(state, "player.items.2", "==", "x", why));
-  EXPECT_THAT(why, HasSubstr("not in the state"));
-  EXPECT_FALSE(CompareField(state, "name.first", "==", "x", why));
-  EXPECT_FALSE(CompareField(state, "player.lives", "==", "two", why));
-  EXPECT_THAT(why, HasSubstr("expected player.lives == two, found 2"));
+  EXPECT_TRUE(test::Done(CompareField(state, "player.lives", ">=", "2")));
+  EXPECT_TRUE(test::Done(CompareField(state, "player.items.1", "==", "parcel")));
+  EXPECT_THAT(CompareField(state, "player.items.2", "==", "x").Reason(), HasSubstr("not in the state"));
+  EXPECT_FALSE(CompareField(state, "name.first", "==", "x").Ok());
+  const Status mismatch = CompareField(state, "player.lives", "==", "two");
+  EXPECT_FALSE(mismatch.Ok());
+  EXPECT_THAT(mismatch.Reason(), HasSubstr("expected player.lives == two, found 2"));
 }
 
 }  // namespace

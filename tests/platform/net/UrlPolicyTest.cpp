@@ -30,12 +30,11 @@ TEST(UrlPolicyTest, HttpsAnywherePlainHttpOnlyToThisMachine) {
       {"", false},
   };
   for (const auto& c : cases) {
-    std::string why;
-    EXPECT_EQ(c.fetchable, IsFetchableUrl(c.url, why)) << c.url;
-    EXPECT_EQ(c.fetchable, why.empty()) << c.url << ": " << why;
+    const Status fetchable = IsFetchableUrl(c.url);
+    EXPECT_EQ(c.fetchable, fetchable.Ok()) << c.url;
+    EXPECT_EQ(c.fetchable, fetchable.Reason().empty()) << c.url << ": " << fetchable.Reason();
   }
-  std::string why;
-  EXPECT_FALSE(IsFetchableUrl("https://ads.example/" + std::string(3000, 'a'), why));
+  EXPECT_FALSE(IsFetchableUrl("https://ads.example/" + std::string(3000, 'a')).Ok());
 }
 
 TEST(JsonTextTest, ParsesWithinTheDepthAndRefusesTheRestWithoutThrowing) {
