@@ -59,7 +59,7 @@ Game::~Game() {
 
 void Game::Frame() {
   // The desktop's switch as last heard, the same for the whole frame.
-  if (desktopMotion) MotionPreference::desktopAnimations = desktopMotion->AnimationsEnabled();
+  if (desktopMotion) MotionPreference::HearDesktop(desktopMotion->AnimationsEnabled());
   engine.Frame();
   // Audio runs on real time: pausing the game does not hold back delayed sounds.
   Audio::Advance(Time::unscaledDeltaTime);

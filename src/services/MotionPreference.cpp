@@ -12,4 +12,10 @@ bool MotionPreference::Reduced() {
   return desktopAnimations == false;
 }
 
+void MotionPreference::HearDesktop(std::optional<bool> animations) {
+  if (animations == desktopAnimations) return;
+  desktopAnimations = animations;
+  OnDesktopAnimationsChanged.Raise();
+}
+
 }  // namespace vel

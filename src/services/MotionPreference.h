@@ -1,6 +1,8 @@
 #pragma once
 #include <optional>
 
+#include "platform/Event.h"
+
 namespace vel {
 
 // Whether the game keeps still what it can (the camera's shake, blinking,
@@ -16,6 +18,9 @@ class MotionPreference {
   static inline bool reducedForThisRun = false;
   // The desktop's animations switch as last heard; nothing when there is none to hear.
   static inline std::optional<bool> desktopAnimations;
+  // Takes the desktop's switch as now heard, and tells when it moved.
+  static void HearDesktop(std::optional<bool> animations);
+  static inline Event<> OnDesktopAnimationsChanged;
 };
 
 }  // namespace vel

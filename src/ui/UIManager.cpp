@@ -13,6 +13,7 @@
 #include "pools/PoolManager.h"
 #include "services/AudioManager.h"
 #include "services/HardwareManager.h"
+#include "services/MotionPreference.h"
 #include "services/NotificationManager.h"
 #include "services/ScreenshotManager.h"
 #include "ui/CanvasConfig.h"
@@ -48,6 +49,7 @@ void UIManager::OnEnable() {
     OnCurrencyAmountUpdated(type, newAmount, oldAmount);
   });
   NotificationManager::OnNotificationsEnabled.Add(this, [this](bool on) { OnNotificationsEnabled(on); });
+  MotionPreference::OnDesktopAnimationsChanged.Add(this, [this] { settings.comfort.ShowReduceMotion(); });
   ScreenshotManager::OnScreenshotAvailable.Add(this, [this] { gameEnd.ShareScreenshot(); });
   UIScrollView::OnScrollViewFocused.Add(
       this, [this](UIScrollView&, UIScrollViewItem& item) { inventory.Focus(item); });
@@ -69,6 +71,7 @@ void UIManager::OnDisable() {
   GameManager::OnScoreUpdated.Remove(this);
   DataManager::OnCurrencyAmountUpdated.Remove(this);
   NotificationManager::OnNotificationsEnabled.Remove(this);
+  MotionPreference::OnDesktopAnimationsChanged.Remove(this);
   ScreenshotManager::OnScreenshotAvailable.Remove(this);
   UIScrollView::OnScrollViewFocused.Remove(this);
   RemoveServiceListeners();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "MenuFixture.h"
@@ -201,6 +202,30 @@ TEST_F(ComfortPageTest, TheSwitchesFlipTheirSettingsAndShowThem) {
     ASSERT_TRUE(Press(c.handler));
     EXPECT_EQ(before, c.read());
   }
+}
+
+// Until the player answers, the reduce-motion switch follows the desktop's own,
+// shown at once while the page is open; once answered, the desktop no longer moves it.
+TEST_F(ComfortPageTest, TheDesktopsSwitchMovesTheReduceMotionSwitchUntilThePlayerAnswers) {
+  OpenPage();
+  const Image& face = *Page().reduceMotion.face;
+  struct Step {
+    std::optional<bool> desktopAnimates;
+    bool reduced;
+  };
+  for (const Step& step :
+       {Step{true, false}, Step{false, true}, Step{std::nullopt, false}, Step{false, true}}) {
+    MotionPreference::HearDesktop(step.desktopAnimates);
+    EXPECT_EQ(step.reduced, MotionPreference::Reduced());
+    EXPECT_EQ(step.reduced ? Page().switchOnColor : Page().switchOffColor, face.color);
+  }
+  ASSERT_TRUE(Press("SettingsMenuReduceMotionClicked"));  // off, the player's own answer
+  for (const bool desktopAnimates : {true, false}) {
+    MotionPreference::HearDesktop(desktopAnimates);
+    EXPECT_FALSE(MotionPreference::Reduced());
+    EXPECT_EQ(Page().switchOffColor, face.color);
+  }
+  MotionPreference::HearDesktop(std::nullopt);
 }
 
 }  // namespace

@@ -50,9 +50,11 @@ void ComfortPage::Refresh() const {
   const DataManager& data = DataManager::Instance();
   if (musicSlider) musicSlider->SetValue(data.GetSettingsMusicVolume());
   if (soundSlider) soundSlider->SetValue(data.GetSettingsSoundVolume());
-  ShowSwitch(reduceMotion, ReduceMotionOn());
+  ShowReduceMotion();
   ShowSwitch(colourSafe, data.GetSettingsColourSafe());
 }
+
+void ComfortPage::ShowReduceMotion() const { ShowSwitch(reduceMotion, ReduceMotionOn()); }
 
 void ComfortPage::ShowSwitch(const Switch& part, bool on) const {
   if (part.face) part.face->color = on ? switchOnColor : switchOffColor;

@@ -29,6 +29,8 @@ class ComfortPage {
   // Wires the sliders to the settings and the speakers.
   void Connect();
   void Refresh() const;
+  // Shows the reduce-motion switch again, as the desktop's own switch may have moved it.
+  void ShowReduceMotion() const;
   void ReduceMotionClicked() const;
   void ColourSafeClicked() const;
   // The switch shows the player's own answer, or until there is one the desktop's.
