@@ -43,6 +43,23 @@ ClipSpan SpanOf(const Replay& replay, const Options& options) {
   return span;
 }
 
+// The game plays at the run's own shape, the largest that fits the clip, so
+// every tap lands where it landed in the run; a clip of another shape shows
+// it between black bars.
+ClipFormat FormatFor(const Replay& replay, const Options& options) {
+  ClipFormat format;
+  format.width = options.width > 0 ? options.width : replay.screenWidth;
+  format.height = options.height > 0 ? options.height : replay.screenHeight;
+  format.framesPerSecond = options.exportFps;
+  const double scale = std::min(static_cast<double>(format.width) / replay.screenWidth,
+                                static_cast<double>(format.height) / replay.screenHeight);
+  const int width = static_cast<int>(replay.screenWidth * scale + 1e-9);
+  const int height = static_cast<int>(replay.screenHeight * scale + 1e-9);
+  if (width < format.width) format.pictureWidth = width & ~1;
+  if (height < format.height) format.pictureHeight = height & ~1;
+  return format;
+}
+
 // Says how far the clip is, on one line of a terminal.
 class ProgressLine {
  public:
@@ -172,10 +189,7 @@ class ClipRecording {
 int ExportClip(const Replay& replay, const Options& options, std::ostream& out, std::ostream& err) {
   // The clip is drawn where nobody sees it, at any size, whatever the desktop.
   ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
-  ClipFormat format;
-  format.width = options.width > 0 ? options.width : replay.screenWidth;
-  format.height = options.height > 0 ? options.height : replay.screenHeight;
-  format.framesPerSecond = options.exportFps;
+  const ClipFormat format = FormatFor(replay, options);
   const std::string partial = options.exportClip + ".part";
   auto fail = [&](const std::string& why) {
     std::string ignored;
@@ -184,7 +198,8 @@ int ExportClip(const Replay& replay, const Options& options, std::ostream& out, 
     return 1;
   };
   std::string error;
-  auto window = SdlDevice::Open({format.width, format.height, false, "Vellorin clip", 0.0, false}, error);
+  auto window = SdlDevice::Open(
+      {format.PictureWidth(), format.PictureHeight(), false, "Vellorin clip", 0.0, false}, error);
   if (!window) return fail(error);
   std::unique_ptr<ClipWriter> writer = ClipWriter::Open(partial, format, error);
   if (!writer) return fail(error);

@@ -1,6 +1,7 @@
 #include "platform/video/ClipWriter.h"
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 extern "C" {
@@ -40,6 +41,18 @@ struct PacketDeleter {
 using CodecPtr = std::unique_ptr<AVCodecContext, CodecDeleter>;
 using FramePtr = std::unique_ptr<AVFrame, FrameDeleter>;
 using PacketPtr = std::unique_ptr<AVPacket, PacketDeleter>;
+
+// Video black in the encoder's limited range: no light, no colour.
+void PaintBlack(AVFrame& frame) {
+  constexpr std::uint8_t BLACK_LUMA = 16, NO_CHROMA = 128;
+  for (int plane = 0; plane < 3; ++plane) {
+    const int rows = plane == 0 ? frame.height : (frame.height + 1) / 2;
+    const int columns = plane == 0 ? frame.width : (frame.width + 1) / 2;
+    for (int row = 0; row < rows; ++row)
+      std::memset(frame.data[plane] + static_cast<std::ptrdiff_t>(row) * frame.linesize[plane],
+                  plane == 0 ? BLACK_LUMA : NO_CHROMA, static_cast<std::size_t>(columns));
+  }
+}
 
 }  // namespace
 
@@ -115,6 +128,13 @@ std::unique_ptr<ClipWriter> ClipWriter::Open(const std::string& path, const Clip
     error = "this machine's FFmpeg has no VP9 or Opus encoder";
     return nullptr;
   }
+  const int pictureWidth = format.PictureWidth(), pictureHeight = format.PictureHeight();
+  if (pictureWidth > format.width || pictureHeight > format.height ||
+      (pictureWidth < format.width && pictureWidth % 2 != 0) ||
+      (pictureHeight < format.height && pictureHeight % 2 != 0)) {
+    error = "the pictures do not fit the clip on whole chroma samples";
+    return nullptr;
+  }
   auto impl = std::make_unique<Impl>();
   Impl& d = *impl;
   d.format = format;
@@ -184,8 +204,9 @@ std::unique_ptr<ClipWriter> ClipWriter::Open(const std::string& path, const Clip
     error = "no memory for the clip's frames";
     return nullptr;
   }
-  d.scaler = sws_getContext(v.width, v.height, AV_PIX_FMT_RGBA, v.width, v.height, AV_PIX_FMT_YUV420P,
-                            SWS_BILINEAR, nullptr, nullptr, nullptr);
+  PaintBlack(*d.picture);
+  d.scaler = sws_getContext(pictureWidth, pictureHeight, AV_PIX_FMT_RGBA, pictureWidth, pictureHeight,
+                            AV_PIX_FMT_YUV420P, SWS_BILINEAR, nullptr, nullptr, nullptr);
   if (!d.scaler) {
     error = "no colour converter for the clip";
     return nullptr;
@@ -204,14 +225,22 @@ std::unique_ptr<ClipWriter> ClipWriter::Open(const std::string& path, const Clip
 
 bool ClipWriter::AddFrame(std::span<const std::uint8_t> rgbaBottomUp, std::string& error) {
   Impl& d = *impl;
-  const int stride = d.format.width * 4;
-  if (rgbaBottomUp.size() != static_cast<std::size_t>(stride) * static_cast<std::size_t>(d.format.height))
+  const int width = d.format.PictureWidth(), height = d.format.PictureHeight();
+  const int stride = width * 4;
+  if (rgbaBottomUp.size() != static_cast<std::size_t>(stride) * static_cast<std::size_t>(height))
     return error = "a frame of the wrong size", false;
+  // The copy a busy encoder still holds keeps its bars: making it writable copies them along.
   if (av_frame_make_writable(d.picture.get()) < 0) return error = "no memory for a frame", false;
   // Read from the last row up with a negative stride: the picture comes out the right way up.
-  const std::uint8_t* top = rgbaBottomUp.data() + static_cast<std::size_t>(stride) * (d.format.height - 1);
+  const std::uint8_t* top = rgbaBottomUp.data() + static_cast<std::size_t>(stride) * (height - 1);
   const int strides[1] = {-stride};
-  sws_scale(d.scaler, &top, strides, 0, d.format.height, d.picture->data, d.picture->linesize);
+  // The picture's place in the middle of the clip, on whole chroma samples.
+  const int left = (d.format.width - width) / 2 & ~1, above = (d.format.height - height) / 2 & ~1;
+  AVFrame& p = *d.picture;
+  std::uint8_t* const planes[3] = {p.data[0] + above * p.linesize[0] + left,
+                                   p.data[1] + above / 2 * p.linesize[1] + left / 2,
+                                   p.data[2] + above / 2 * p.linesize[2] + left / 2};
+  sws_scale(d.scaler, &top, strides, 0, height, planes, p.linesize);
   d.picture->pts = frames++;
   return d.Send(d.video.get(), d.videoStream, d.picture.get(), error);
 }

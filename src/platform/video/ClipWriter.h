@@ -8,7 +8,12 @@ namespace vel {
 
 struct ClipFormat {
   int width = 540, height = 960;
+  // The frames handed in, when they are smaller than the clip: each is laid
+  // in the clip's middle, on black. Even sides; zero for the clip's own size.
+  int pictureWidth = 0, pictureHeight = 0;
   int framesPerSecond = 60;
+  int PictureWidth() const { return pictureWidth > 0 ? pictureWidth : width; }
+  int PictureHeight() const { return pictureHeight > 0 ? pictureHeight : height; }
   // Opus plays at 48 kHz; the sound goes in as mono at this rate.
   static constexpr int SAMPLE_RATE = 48000;
 };
@@ -27,7 +32,7 @@ class ClipWriter {
   ClipWriter(const ClipWriter&) = delete;
   ClipWriter& operator=(const ClipWriter&) = delete;
 
-  // The next video frame: width × height RGBA pixels, rows from the bottom as GL reads them.
+  // The next video frame: the picture's width × height RGBA pixels, rows from the bottom as GL reads them.
   bool AddFrame(std::span<const std::uint8_t> rgbaBottomUp, std::string& error);
   // More of the sound track: mono samples in [-1, 1].
   bool AddSound(std::span<const float> samples, std::string& error);

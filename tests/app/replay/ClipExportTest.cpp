@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <future>
 #include <string>
 #include <vector>
@@ -168,6 +169,30 @@ TEST_F(ClipExportTest, AStopLeavesNoHalfClip) {
   EXPECT_EQ(130, exporting.Stop(SIGINT));
   EXPECT_FALSE(std::filesystem::exists(stopped));
   EXPECT_FALSE(std::filesystem::exists(stopped + ".part"));
+}
+
+// A run steered by taps on its buttons (pause, resume) exported at other
+// shapes: the game plays at the run's own shape inside the clip, between
+// bars, so each tap still lands on its button and the run goes as it went.
+TEST(ClipExportShapeTest, TapsLandWhereTheyLandedWhateverTheClipsShape) {
+  test::TemporaryFolder folder;
+  const std::string script = folder.File("buttons.txt");
+  std::ofstream(script) << "run\ntap\nframes 30\npress IngamePauseClicked\npress PauseMenuUnpauseClicked\n"
+                           "frames 60\ntap\nframes 60\npress IngamePauseClicked\nframes 30\n";
+  ASSERT_EQ(0, test::RunGame({"--headless", "--script", script, "--data-dir", folder.File("data"), "--clock",
+                              "1767225600"})
+                   .exitCode);
+  for (const char* size : {"400x960", "1200x900", "720x1280"}) {
+    const std::string clip = folder.File(std::string(size) + ".webm");
+    const test::ProcessResult result = test::RunGame(
+        {"--replay", folder.File("data/replays/run-000001.vreplay"), "--export", clip, "--size", size},
+        OFFSCREEN);
+    ASSERT_EQ(0, result.exitCode) << size << ": " << result.err;
+    const test::ProcessResult shape =
+        test::RunProgram("ffprobe", {"-v", "error", "-show_entries", "stream=width,height", "-select_streams",
+                                     "v", "-of", "csv=s=x:p=0", clip});
+    EXPECT_EQ(std::string(size) + "\n", shape.out);
+  }
 }
 
 TEST(ClipExportOptionsTest, AReplayThatCannotBeReadMakesNoClip) {
