@@ -81,12 +81,12 @@ BENCHMARK(BM_HudLayoutAndTextMidRunHeadless)->Unit(benchmark::kMicrosecond);
 void BM_HudFrameMidRunOffscreenWindow(benchmark::State& state) {
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
   setenv("ALSOFT_DRIVERS", "null", 0);
-  std::string error;
-  std::unique_ptr<SdlDevice> window = SdlDevice::Open({540, 960, false, "HUD bench", 1.0 / 60.0}, error);
-  if (!window) {
-    state.SkipWithError(("no offscreen window: " + error).c_str());
+  Result<std::unique_ptr<SdlDevice>> opened = SdlDevice::Open({540, 960, false, "HUD bench", 1.0 / 60.0});
+  if (!opened.Ok()) {
+    state.SkipWithError(("no offscreen window: " + opened.Reason()).c_str());
     return;
   }
+  std::unique_ptr<SdlDevice> window = std::move(opened).Value();
   RunInProgress run(*window);
   if (!RunInProgress::Playing()) {
     state.SkipWithError("the bot's run was over before the measuring began");

@@ -49,13 +49,13 @@ void BuildScene(Camera*& offscreen) {
 
 void BM_ShareFrameOffscreenWindow(benchmark::State& state) {
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  std::string error;
-  std::unique_ptr<SdlDevice> window =
-      SdlDevice::Open({WIDTH, HEIGHT, false, "share bench", 1.0 / 60.0}, error);
-  if (!window) {
-    state.SkipWithError(("no offscreen window: " + error).c_str());
+  Result<std::unique_ptr<SdlDevice>> opened =
+      SdlDevice::Open({WIDTH, HEIGHT, false, "share bench", 1.0 / 60.0});
+  if (!opened.Ok()) {
+    state.SkipWithError(("no offscreen window: " + opened.Reason()).c_str());
     return;
   }
+  std::unique_ptr<SdlDevice> window = std::move(opened).Value();
   World::Reset();
   Screen::width = WIDTH;
   Screen::height = HEIGHT;

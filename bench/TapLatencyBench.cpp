@@ -97,12 +97,12 @@ void BM_TapToSwapLatency(benchmark::State& state) {
   const bool paced = state.range(0) != 0;
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
   setenv("ALSOFT_DRIVERS", "null", 0);
-  std::string error;
-  std::unique_ptr<SdlDevice> window = SdlDevice::Open({540, 960, false, "tap latency", 0.0, paced}, error);
-  if (!window) {
-    state.SkipWithError(("no offscreen window: " + error).c_str());
+  Result<std::unique_ptr<SdlDevice>> opened = SdlDevice::Open({540, 960, false, "tap latency", 0.0, paced});
+  if (!opened.Ok()) {
+    state.SkipWithError(("no offscreen window: " + opened.Reason()).c_str());
     return;
   }
+  std::unique_ptr<SdlDevice> window = std::move(opened).Value();
   GameSettings settings;
   settings.mute = true;
   settings.dataDir = "/tmp/vellorin-bench-tap";

@@ -158,9 +158,10 @@ class CourierVisibilityTest : public ::testing::TestWithParam<int> {
   void SetUp() override {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("ALSOFT_DRIVERS", "null", 1);
-    std::string error;
-    device = SdlDevice::Open({WIDTH, HEIGHT, false, "courier test", 1.0 / 60.0}, error);
-    if (!device) GTEST_SKIP() << "no offscreen window here: " << error;
+    Result<std::unique_ptr<SdlDevice>> opened =
+        SdlDevice::Open({WIDTH, HEIGHT, false, "courier test", 1.0 / 60.0});
+    if (!opened.Ok()) GTEST_SKIP() << "no offscreen window here: " << opened.Reason();
+    device = std::move(opened).Value();
     test::ResetEngineState();
     GameManager::startLevel = GetParam();
     finger = std::make_unique<BotFinger>(*device);

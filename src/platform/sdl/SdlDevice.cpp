@@ -236,15 +236,12 @@ struct SdlDevice::Impl {
   }
 };
 
-std::unique_ptr<SdlDevice> SdlDevice::Open(const WindowOptions& options, std::string& error) {
-  if (StartVideoQuietly(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    error = std::string("cannot start SDL video: ") + SDL_GetError() + HEADLESS_HINT;
-    return nullptr;
-  }
+Result<std::unique_ptr<SdlDevice>> SdlDevice::Open(const WindowOptions& options) {
+  if (StartVideoQuietly(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+    return Fail(std::string("cannot start SDL video: ") + SDL_GetError() + HEADLESS_HINT);
   if (ShowsNothingUnasked()) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-    error = std::string("no window can be shown: no X11 or Wayland display answers") + HEADLESS_HINT;
-    return nullptr;
+    return Fail(std::string("no window can be shown: no X11 or Wayland display answers") + HEADLESS_HINT);
   }
   std::unique_ptr<SdlDevice> device(new SdlDevice());
   device->impl = std::make_unique<Impl>();
@@ -287,10 +284,7 @@ std::unique_ptr<SdlDevice> SdlDevice::Open(const WindowOptions& options, std::st
     SDL_DestroyWindow(d.window);
     d.window = nullptr;
   }
-  if (!d.context) {
-    error = failure;
-    return nullptr;
-  }
+  if (!d.context) return Fail(failure);
   SDL_SetWindowMinimumSize(d.window, MIN_WINDOW_WIDTH, MIN_WINDOW_HEIGHT);
   ShowWindowIcon(d.window);
   d.memoryFile = options.memoryFile;
@@ -301,10 +295,7 @@ std::unique_ptr<SdlDevice> SdlDevice::Open(const WindowOptions& options, std::st
   SDL_GL_MakeCurrent(d.window, d.context);
   SDL_GL_SetSwapInterval(1);
   d.MeasureDrawable();
-  if (Status drawing = d.renderer.Init(); !drawing.Ok()) {
-    error = drawing.Reason();
-    return nullptr;
-  }
+  if (Status drawing = d.renderer.Init(); !drawing.Ok()) return Fail(drawing.Reason());
   d.fixedFrameSeconds = options.fixedFrameSeconds;
   d.paced = options.paced;
   d.lastCounter = SDL_GetPerformanceCounter();

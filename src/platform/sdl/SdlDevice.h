@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/Device.h"
+#include "platform/Result.h"
 #include "platform/sdl/Renderer.h"
 
 namespace vel {
@@ -41,8 +42,13 @@ struct WindowOptions {
 // to read input and keep the clock.
 class SdlDevice : public Device {
  public:
-  // Returns null and fills error when no window can be opened.
-  static std::unique_ptr<SdlDevice> Open(const WindowOptions& options, std::string& error);
+  // The device with its window, or why no window can be opened.
+  static Result<std::unique_ptr<SdlDevice>> Open(const WindowOptions& options);
+  // The same for callers still taking the reason in a string: null on failure.
+  static std::unique_ptr<SdlDevice> Open(const WindowOptions& options, std::string& error) {
+    Result<std::unique_ptr<SdlDevice>> opened = Open(options);
+    return ReasonInto(opened, error) ? std::move(opened).Value() : nullptr;
+  }
   ~SdlDevice() override;
 
   void WaitForNextFrame() override;

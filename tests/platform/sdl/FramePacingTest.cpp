@@ -33,9 +33,9 @@ class FramePacingTest : public ::testing::Test {
   void SetUp() override {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     test::ResetEngineState();
-    std::string error;
-    device = SdlDevice::Open({270, 480, false, "pacing test", 0.0, true}, error);
-    if (!device) GTEST_SKIP() << "no offscreen window here: " << error;
+    Result<std::unique_ptr<SdlDevice>> opened = SdlDevice::Open({270, 480, false, "pacing test", 0.0, true});
+    if (!opened.Ok()) GTEST_SKIP() << "no offscreen window here: " << opened.Reason();
+    device = std::move(opened).Value();
   }
   void TearDown() override {
     Application::targetFrameRate = -1;

@@ -55,10 +55,10 @@ class OffscreenCameraDrawingTest : public ::testing::TestWithParam<WindowCase> {
  protected:
   void SetUp() override {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    std::string error;
-    device = SdlDevice::Open(
-        {GetParam().width, GetParam().height, false, "offscreen camera test", 1.0 / 60.0}, error);
-    if (!device) GTEST_SKIP() << "no offscreen window here: " << error;
+    Result<std::unique_ptr<SdlDevice>> opened =
+        SdlDevice::Open({GetParam().width, GetParam().height, false, "offscreen camera test", 1.0 / 60.0});
+    if (!opened.Ok()) GTEST_SKIP() << "no offscreen window here: " << opened.Reason();
+    device = std::move(opened).Value();
     test::ResetEngineState();
     area = PortraitArea(GetParam().width, GetParam().height);
     Screen::width = area.width;

@@ -49,9 +49,10 @@ class QualityDrawingTest : public ::testing::Test {
  protected:
   void SetUp() override {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    std::string error;
-    device = SdlDevice::Open({windowWidth, windowHeight, false, "quality test", 1.0 / 60.0}, error);
-    if (!device) GTEST_SKIP() << "no offscreen window here: " << error;
+    Result<std::unique_ptr<SdlDevice>> opened =
+        SdlDevice::Open({windowWidth, windowHeight, false, "quality test", 1.0 / 60.0});
+    if (!opened.Ok()) GTEST_SKIP() << "no offscreen window here: " << opened.Reason();
+    device = std::move(opened).Value();
     test::ResetEngineState();
     const auto* driver = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     software = driver && IsSoftwareRenderer(driver);

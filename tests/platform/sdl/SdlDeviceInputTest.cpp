@@ -77,9 +77,13 @@ class WindowInputTest : public ::testing::TestWithParam<InputCase> {
  protected:
   static void Open(int width, int height) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    std::string error;
-    device = SdlDevice::Open({width, height, false, "input test", 1.0 / 60.0}, error).release();
-    if (!device) openError = error;
+    Result<std::unique_ptr<SdlDevice>> opened =
+        SdlDevice::Open({width, height, false, "input test", 1.0 / 60.0});
+    if (opened.Ok()) {
+      device = std::move(opened).Value().release();
+    } else {
+      openError = opened.Reason();
+    }
   }
   static void TearDownTestSuite() {
     delete device;
