@@ -1,7 +1,5 @@
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <string>
 
 #include "data/DataManager.h"
@@ -12,6 +10,7 @@
 #include "platform/Input.h"
 #include "platform/World.h"
 #include "platform/files/Files.h"
+#include "platform/files/TemporaryFolder.h"
 #include "platform/headless/HeadlessDevice.h"
 
 namespace {
@@ -21,15 +20,8 @@ using namespace vel;
 // A save folder of its own, with the managers of one start of the game.
 class SaveBenchWorld {
  public:
-  SaveBenchWorld() : engine(device) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "vellorin-bench-XXXXXX").string();
-    folder = ::mkdtemp(pattern.data());
-    Application::persistentDataPath = folder;
-  }
-  ~SaveBenchWorld() {
-    World::Reset();
-    std::filesystem::remove_all(folder);
-  }
+  SaveBenchWorld() : engine(device) { Application::persistentDataPath = folder.Path(); }
+  ~SaveBenchWorld() { World::Reset(); }
 
   DataManager& Start() {
     World::Reset();
@@ -41,7 +33,7 @@ class SaveBenchWorld {
 
   HeadlessDevice device;
   Engine engine;
-  std::string folder;
+  files::TemporaryFolder folder{"vellorin-bench"};
 };
 
 // Save-all of one background event, timed on the wall clock so the flushes

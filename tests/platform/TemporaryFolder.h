@@ -1,29 +1,20 @@
 #pragma once
-#include <stdlib.h>
-
-#include <filesystem>
 #include <string>
 #include <string_view>
 
+#include "platform/files/TemporaryFolder.h"
+
 namespace vel::test {
 
-// A fresh folder under the system's temporary directory, removed with everything in it.
-class TemporaryFolder {
+// The program's own temporary folder, removed with everything in it, with
+// the shorthands the tests use: its path as a field and the path of a file in it.
+class TemporaryFolder : public files::TemporaryFolder {
  public:
-  TemporaryFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "vellorin-seam-XXXXXX").string();
-    if (::mkdtemp(pattern.data())) path = pattern;
-  }
-  ~TemporaryFolder() {
-    std::error_code ignored;
-    if (!path.empty()) std::filesystem::remove_all(path, ignored);
-  }
-  TemporaryFolder(const TemporaryFolder&) = delete;
-  TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+  TemporaryFolder() : files::TemporaryFolder("vellorin-seam"), path(Path()) {}
 
   std::string File(std::string_view name) const { return path + "/" + std::string(name); }
 
-  std::string path;
+  const std::string path;
 };
 
 }  // namespace vel::test

@@ -37,6 +37,7 @@
 #include "platform/Input.h"
 #include "platform/files/Files.h"
 #include "platform/files/FolderLock.h"
+#include "platform/files/TemporaryFolder.h"
 #include "platform/headless/HeadlessDevice.h"
 #include "platform/os/ChildProcess.h"
 #include "platform/os/DesktopNotifications.h"
@@ -200,26 +201,6 @@ int RunWindow(const vel::Options& options, const std::optional<std::string>& scr
 
 }  // namespace
 
-// A data folder that lives only as long as the program: the bench's bot must
-// not play on the player's own save.
-class ThrowawayFolder {
- public:
-  ThrowawayFolder() {
-    std::error_code error;
-    const std::filesystem::path temporary = std::filesystem::temp_directory_path(error);
-    if (error) return;
-    std::string pattern = (temporary / "vellorin-bench-XXXXXX").string();
-    if (::mkdtemp(pattern.data())) path = pattern;
-  }
-  ~ThrowawayFolder() {
-    std::error_code error;
-    if (!path.empty()) std::filesystem::remove_all(path, error);
-  }
-  ThrowawayFolder(const ThrowawayFolder&) = delete;
-  ThrowawayFolder& operator=(const ThrowawayFolder&) = delete;
-  std::string path;  // empty when it could not be made
-};
-
 int main(int argc, char** argv) {
   const vel::ParseResult parsed = vel::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
   if (!parsed.error.empty()) {
@@ -227,14 +208,15 @@ int main(int argc, char** argv) {
     return 2;
   }
   vel::Options options = parsed.options;
-  std::optional<ThrowawayFolder> benchFolder;
+  // The bench's bot must not play on the player's own save.
+  std::optional<vel::files::TemporaryFolder> benchFolder;
   if (options.bench && !options.dataDirGiven) {
-    benchFolder.emplace();
-    if (benchFolder->path.empty()) {
+    benchFolder.emplace("vellorin-bench");
+    if (benchFolder->Path().empty()) {
       std::cerr << "vellorin: cannot make a data folder for the bench; give one with --data-dir\n";
       return 1;
     }
-    options.dataDir = benchFolder->path;
+    options.dataDir = benchFolder->Path();
   }
   if (options.help) {
     std::cout << vel::Usage();
