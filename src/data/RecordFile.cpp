@@ -4,6 +4,7 @@
 #include <optional>
 #include <type_traits>
 
+#include "platform/Result.h"
 #include "platform/crypto/Aes128Cbc.h"
 #include "platform/text/Utf8.h"
 
@@ -212,45 +213,41 @@ bool IsKnownCode(std::uint32_t code) {
 }
 
 // One record from the reader's position, or the reason it cannot be read.
-std::optional<Record> ReadRecord(Reader& in, const crypto::Aes128Cbc& cipher, std::string& damage) {
+Result<Record> ReadRecord(Reader& in, const crypto::Aes128Cbc& cipher) {
   Record record;
   record.offset = in.Position();
-  auto fail = [&damage](const char* why) {
-    damage = why;
-    return std::nullopt;
-  };
-  if (in.Byte() != RECORD_MARKER) return fail("no record marker");
+  if (in.Byte() != RECORD_MARKER) return Fail("no record marker");
   auto key = in.String();
-  if (!key) return fail("unreadable key");
+  if (!key) return Fail("unreadable key");
   record.key = std::move(*key);
   const auto length = in.U32();
-  if (!length) return fail("record cut short");
-  if (static_cast<std::int32_t>(*length) < 0 || *length > in.Remaining()) return fail("record cut short");
+  if (!length) return Fail("record cut short");
+  if (static_cast<std::int32_t>(*length) < 0 || *length > in.Remaining()) return Fail("record cut short");
   const std::size_t end = in.Position() + *length;
   Reader body(*in.Take(*length));
-  if (body.Byte() != ENCRYPTION_MARKER) return fail("no encryption marker");
+  if (body.Byte() != ENCRYPTION_MARKER) return Fail("no encryption marker");
   const auto kind = body.Byte();
   bool list = false;
   if (kind == LIST_KIND) {
     list = true;
-    if (body.Byte() != HEADER_END) return fail("bad record header");
+    if (body.Byte() != HEADER_END) return Fail("bad record header");
   } else if (kind != HEADER_END) {
-    return fail("bad record header");
+    return Fail("bad record header");
   }
   const auto code = body.U32();
-  if (!code || !IsKnownCode(*code)) return fail("unknown value type");
-  if (list && static_cast<TypeCode>(*code) != TypeCode::BOOL) return fail("unknown value type");
+  if (!code || !IsKnownCode(*code)) return Fail("unknown value type");
+  if (list && static_cast<TypeCode>(*code) != TypeCode::BOOL) return Fail("unknown value type");
   const auto cipherLength = body.U32();
   // The ciphertext fills the record exactly, leaving the terminator.
   if (!cipherLength || static_cast<std::int32_t>(*cipherLength) <= 0 || body.Remaining() < 1 ||
       *cipherLength != body.Remaining() - 1)
-    return fail("bad payload length");
+    return Fail("bad payload length");
   const auto encrypted = body.Take(*cipherLength);
-  if (body.Byte() != TERMINATOR) return fail("no record terminator");
+  if (body.Byte() != TERMINATOR) return Fail("no record terminator");
   const auto plain = cipher.Decrypt(*encrypted);
-  if (!plain) return fail("payload does not decrypt");
+  if (!plain) return Fail("payload does not decrypt");
   auto value = ParsePayload(*plain, static_cast<TypeCode>(*code), list);
-  if (!value) return fail("payload does not decode");
+  if (!value) return Fail("payload does not decode");
   record.value = std::move(*value);
   record.size = end - record.offset;
   return record;
@@ -268,15 +265,14 @@ Contents Read(std::span<const std::uint8_t> file, const crypto::Aes128Cbc& ciphe
   Reader in(file);
   while (!in.AtEnd()) {
     const std::size_t start = in.Position();
-    std::string damage;
-    std::optional<Record> record = ReadRecord(in, cipher, damage);
-    if (!record) {
+    Result<Record> record = ReadRecord(in, cipher);
+    if (!record.Ok()) {
       contents.whole = false;
       contents.damageOffset = start;
-      contents.damage = std::move(damage);
+      contents.damage = record.Reason();
       break;
     }
-    contents.records.push_back(std::move(*record));
+    contents.records.push_back(std::move(record).Value());
   }
   return contents;
 }
