@@ -3,12 +3,15 @@
 #include <gio/gio.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <future>
 #include <string>
 #include <thread>
@@ -200,11 +203,46 @@ void EmitAsSomeoneElse(const std::string& address, GVariant* value) {
   g_object_unref(other);
 }
 
-// No bus, an address that leads nowhere and a bus without the portal all give
-// no hint, quietly.
+// A socket that takes connections and never says a word, as a hung bus does.
+class SilentSocket {
+ public:
+  SilentSocket() {
+    path = std::filesystem::temp_directory_path() / ("vellorin-silent-bus-" + std::to_string(::getpid()));
+    std::filesystem::remove(path);
+    listening = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un place{};
+    place.sun_family = AF_UNIX;
+    std::snprintf(place.sun_path, sizeof place.sun_path, "%s", path.c_str());
+    if (listening < 0 || ::bind(listening, reinterpret_cast<sockaddr*>(&place), sizeof place) != 0 ||
+        ::listen(listening, 4) != 0)
+      path.clear();
+  }
+  ~SilentSocket() {
+    if (listening >= 0) ::close(listening);
+    if (!path.empty()) std::filesystem::remove(path);
+  }
+  SilentSocket(const SilentSocket&) = delete;
+  SilentSocket& operator=(const SilentSocket&) = delete;
+  std::filesystem::path path;  // empty when it could not listen
+
+ private:
+  int listening = -1;
+};
+
+// No bus, an address that leads nowhere, a bus that never answers and a bus
+// without the portal all give no hint, quietly, and none holds up the end.
 TEST(DesktopMotionWatchTest, WithoutABusOrAPortalThereIsNoHint) {
   EXPECT_EQ(std::nullopt, DesktopMotionWatch("").AnimationsEnabled());
   EXPECT_EQ(std::nullopt, AwaitHint(DesktopMotionWatch("unix:path=/nonexistent/vellorin-bus"), true, QUIET));
+  SilentSocket silent;
+  ASSERT_FALSE(silent.path.empty());
+  std::chrono::steady_clock::time_point ending;
+  {
+    DesktopMotionWatch watch("unix:path=" + silent.path.string());
+    EXPECT_EQ(std::nullopt, AwaitHint(watch, true, QUIET));
+    ending = std::chrono::steady_clock::now();
+  }
+  EXPECT_LT(std::chrono::steady_clock::now() - ending, PATIENCE) << "the watch hung at its end";
   PrivateBus bus;
   if (bus.address.empty()) GTEST_SKIP() << "dbus-daemon is not installed here";
   EXPECT_EQ(std::nullopt, AwaitHint(DesktopMotionWatch(bus.address), true, QUIET));
