@@ -2,6 +2,7 @@
 
 namespace vel {
 
+class Button;
 class SceneObject;
 class UIManager;
 
@@ -21,8 +22,9 @@ void BuildPauseMenu(UIManager& ui, SceneObject& canvas);
 void BuildExitQuestion(UIManager& ui, SceneObject& canvas);
 // The settings window with its main, language and credits pages.
 void BuildSettingsMenu(UIManager& ui, SceneObject& canvas);
-// The settings page of the volumes and the comfort switches, inside the settings window.
-void BuildComfortPage(UIManager& ui, SceneObject& window);
+// The settings page of the volumes and the comfort switches, inside the
+// settings window; the page's Back button is returned.
+Button& BuildComfortPage(UIManager& ui, SceneObject& window);
 void BuildContinueMenu(UIManager& ui, SceneObject& canvas);
 // Under the coin counter; its dimmer reaches over the screen's insets.
 void BuildGameEndMenu(UIManager& ui, SceneObject& safeArea);

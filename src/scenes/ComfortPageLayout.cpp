@@ -108,7 +108,7 @@ ComfortPage::Switch MakeSwitch(SceneObject& page, const char* handler, std::func
 
 }  // namespace
 
-void BuildComfortPage(UIManager& ui, SceneObject& window) {
+Button& BuildComfortPage(UIManager& ui, SceneObject& window) {
   using namespace ui_build;
   SceneObject& page = MakeFullRect("SettingsSubmenuComfort", window).Object();
   ComfortPage& comfort = ui.settings.comfort;
@@ -130,10 +130,11 @@ void BuildComfortPage(UIManager& ui, SceneObject& window) {
   comfort.switchOnColor = PRIMARY;
   comfort.switchOffColor = MUTED;
   comfort.Connect();
-  MakeButton(page, "SettingsMenuComfortBackClicked", BOTTOM, {0, 100}, {360, 120}, MUTED, icons::ICON_BACK,
-             text_keys::BACK, 50)
-      .onClick = [&ui] { ui.settings.ComfortBackClicked(); };
+  Button& back = MakeButton(page, "SettingsMenuComfortBackClicked", BOTTOM, {0, 100}, {360, 120}, MUTED,
+                            icons::ICON_BACK, text_keys::BACK, 50);
+  back.onClick = [&ui] { ui.settings.ComfortBackClicked(); };
   page.SetActive(false);
+  return back;
 }
 
 }  // namespace vel

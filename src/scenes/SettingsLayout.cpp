@@ -77,9 +77,12 @@ Button& MakeNamedButton(SceneObject& parent, const std::string& handler, glm::ve
   return button;
 }
 
-void MakeBackButton(SceneObject& page, UIManager& ui, const char* handler, void (UIManager::*operation)()) {
-  Bind(MakeButton(page, handler, BOTTOM, {0, 100}, {360, 120}, MUTED, icons::ICON_BACK, text_keys::BACK, 50),
-       ui, operation);
+Button& MakeBackButton(SceneObject& page, UIManager& ui, const char* handler,
+                       void (UIManager::*operation)()) {
+  Button& back =
+      MakeButton(page, handler, BOTTOM, {0, 100}, {360, 120}, MUTED, icons::ICON_BACK, text_keys::BACK, 50);
+  Bind(back, ui, operation);
+  return back;
 }
 
 void BuildMainPage(UIManager& ui, SceneObject& window) {
@@ -138,7 +141,7 @@ void BuildMainPage(UIManager& ui, SceneObject& window) {
 }
 
 // One button per language of the translation table, named in its own language.
-void BuildLanguagePage(UIManager& ui, SceneObject& window) {
+Button& BuildLanguagePage(UIManager& ui, SceneObject& window) {
   SceneObject& page = MakePage("SettingsSubmenuLanguages", window);
   ui.settings.languagesPage = &page;
   const auto& languages = LocalizationManager::Instance().GetLanguages();
@@ -164,8 +167,10 @@ void BuildLanguagePage(UIManager& ui, SceneObject& window) {
   }
   ui.settings.languageColor = SECONDARY;
   ui.settings.activeLanguageColor = PRIMARY;
-  MakeBackButton(page, ui, "SettingsMenuLanguageBackClicked", &UIManager::SettingsMenuLanguageBackClicked);
+  Button& back = MakeBackButton(page, ui, "SettingsMenuLanguageBackClicked",
+                                &UIManager::SettingsMenuLanguageBackClicked);
   page.SetActive(false);
+  return back;
 }
 
 // The list of libraries and fonts scrolls in a viewport between two bands of
@@ -203,7 +208,7 @@ void BuildCreditsList(UIManager& ui, SceneObject& page) {
   belowBand.raycastTarget = false;
 }
 
-void BuildCreditsPage(UIManager& ui, SceneObject& window) {
+Button& BuildCreditsPage(UIManager& ui, SceneObject& window) {
   SceneObject& page = MakePage("SettingsSubmenuCredits", window);
   ui.settings.creditsPage = &page;
   BuildCreditsList(ui, page);
@@ -216,8 +221,10 @@ void BuildCreditsPage(UIManager& ui, SceneObject& window) {
   header.verticalAlign = Text::VerticalAlign::TOP;
   header.raycastTarget = false;
   ui.settings.creditsHeaderLabel = &header;
-  MakeBackButton(page, ui, "SettingsMenuCreditsBackClicked", &UIManager::SettingsMenuCreditsBackClicked);
+  Button& back =
+      MakeBackButton(page, ui, "SettingsMenuCreditsBackClicked", &UIManager::SettingsMenuCreditsBackClicked);
   page.SetActive(false);
+  return back;
 }
 
 }  // namespace
@@ -231,14 +238,15 @@ void BuildSettingsMenu(UIManager& ui, SceneObject& canvas) {
   popup.popupWindowRect = &window;
   ui.settings.titleLabel = window.Object().GetComponentInChildren<Text>();
   BuildMainPage(ui, window.Object());
-  BuildLanguagePage(ui, window.Object());
-  BuildCreditsPage(ui, window.Object());
-  BuildComfortPage(ui, window.Object());
+  Button& languagesBack = BuildLanguagePage(ui, window.Object());
+  Button& creditsBack = BuildCreditsPage(ui, window.Object());
+  Button& comfortBack = BuildComfortPage(ui, window.Object());
   Button& close = MakeButton(window.Object(), "SettingsMenuCloseClicked", TOP_RIGHT, {-20, -20}, {90, 90},
                              MUTED, icons::ICON_CLOSE, {}, 44);
   Bind(close, ui, &UIManager::SettingsMenuCloseClicked);
-  // Enter closes the window rather than pressing Play under it.
-  ui.mainButtons.insert(ui.mainButtons.begin(), &close);
+  // Enter closes the window rather than pressing Play under it; on a page it
+  // goes back to the main page, as Escape does.
+  ui.mainButtons.insert(ui.mainButtons.begin(), {&languagesBack, &creditsBack, &comfortBack, &close});
   root.Object().SetActive(false);
   ui.settings.window = &popup;
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <glm/common.hpp>
+
 #include "platform/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -127,8 +129,14 @@ void MenuFocus::PlaceRing() {
   if (!show) return;
   const float scale = canvas->scaleFactor > 0 ? canvas->scaleFactor : 1.0f;
   const float pad = RING_GAP + RING_OUTER_WIDTH;
-  ring->anchoredPosition = {at->rect.x / scale - pad, at->rect.y / scale - pad};
-  ring->sizeDelta = {at->rect.width / scale + 2 * pad, at->rect.height / scale + 2 * pad};
+  // A button at the canvas's edge keeps its whole ring, drawn over its own edge there.
+  const CanvasRect room = canvas->Rect();
+  const glm::vec2 low = glm::max(glm::vec2(at->rect.x, at->rect.y) / scale - pad, glm::vec2(room.x, room.y));
+  const glm::vec2 high =
+      glm::min(glm::vec2(at->rect.x + at->rect.width, at->rect.y + at->rect.height) / scale + pad,
+               glm::vec2(room.x + room.width, room.y + room.height));
+  ring->anchoredPosition = low;
+  ring->sizeDelta = high - low;
 }
 
 }  // namespace vel

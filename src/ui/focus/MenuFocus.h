@@ -38,6 +38,7 @@ class MenuFocus {
   std::span<const FocusOrder::Place> Order() const { return places; }
   bool RingShown() const;
   bool RingBuilt() const { return ring != nullptr; }
+  const RectTransform* Ring() const { return ring; }
 
  private:
   const std::vector<Button*>& mainButtons;

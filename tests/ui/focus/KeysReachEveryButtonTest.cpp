@@ -38,6 +38,22 @@ class KeysFixture : public MenuFixture {
     const Button* focused = Ui().focus.Focused();
     return focused ? focused->handler : "";
   }
+  // Whole on screen, also round a button at the canvas's edge.
+  static void ExpectRingWithinCanvas() {
+    const CanvasRect ring = Ui().focus.Ring()->Rect();
+    const CanvasRect canvas = Ui().focus.Ring()->GetCanvas()->Rect();
+    EXPECT_GE(ring.x, canvas.x) << Focused();
+    EXPECT_GE(ring.y, canvas.y) << Focused();
+    EXPECT_LE(ring.x + ring.width, canvas.x + canvas.width) << Focused();
+    EXPECT_LE(ring.y + ring.height, canvas.y + canvas.height) << Focused();
+  }
+  // A page of the settings window, where Enter goes back to its main page.
+  void OpenSettingsPage(const char* page) {
+    ASSERT_TRUE(Press("MainMenuSettingsClicked"));
+    Seconds(1);
+    ASSERT_TRUE(Press(page));
+    Seconds(0.5);
+  }
   void OpenGameEnd() {
     SetCoins(0);
     StartRun();
@@ -68,6 +84,7 @@ TEST_P(FocusOrderTest, TheKeysWalkEveryButtonFromTheMainOne) {
   for (std::size_t i = 1; i <= c.order.size(); ++i) {
     Key(K::NEXT);
     EXPECT_EQ(c.order[i % c.order.size()], Focused()) << "after " << i << " Tabs";
+    ExpectRingWithinCanvas();
   }
   EXPECT_TRUE(Ui().focus.RingShown());
   Key(K::PREVIOUS);
@@ -99,6 +116,19 @@ INSTANTIATE_TEST_SUITE_P(
                   "SettingsMenuLanguageClicked", "SettingsMenuCreditsClicked", "SettingsMenuHomepageClicked",
                   "SettingsMenuFacebookClicked", "SettingsMenuTwitterClicked", "SettingsMenuInstagramClicked",
                   "SettingsMenuMoreGamesClicked", "SettingsMenuPrivacyPolicyClicked"}},
+        MenuCase{"SettingsLanguagePage",
+                 [](KeysFixture& f) { f.OpenSettingsPage("SettingsMenuLanguageClicked"); },
+                 {"SettingsMenuLanguageBackClicked", "SettingsMenuCloseClicked",
+                  "SettingsMenuSetLanguageClicked(0)", "SettingsMenuSetLanguageClicked(1)",
+                  "SettingsMenuSetLanguageClicked(2)", "SettingsMenuSetLanguageClicked(3)"}},
+        MenuCase{"SettingsCreditsPage",
+                 [](KeysFixture& f) { f.OpenSettingsPage("SettingsMenuCreditsClicked"); },
+                 {"SettingsMenuCreditsBackClicked", "SettingsMenuCloseClicked"}},
+        MenuCase{
+            "SettingsComfortPage",
+            [](KeysFixture& f) { f.OpenSettingsPage("SettingsMenuComfortClicked"); },
+            {"SettingsMenuComfortBackClicked", "SettingsMenuCloseClicked", "SettingsMenuMusicVolume",
+             "SettingsMenuSoundVolume", "SettingsMenuReduceMotionClicked", "SettingsMenuColourSafeClicked"}},
         MenuCase{"Gift",
                  [](KeysFixture& f) {
                    ASSERT_TRUE(f.Press("MainMenuGiftClicked"));
