@@ -80,11 +80,10 @@ const std::vector<ScenarioRunner::Command>& ScenarioRunner::Commands() {
       return Step::OK;
     };
   };
-  // A command that reports failure through a bool and a message.
-  auto failable = [](bool (ScenarioRunner::*act)(std::string&)) {
-    return [act](ScenarioRunner& r, const Words&, std::string& message) {
-      return (r.*act)(message) ? Step::OK : Step::FAILED;
-    };
+  // A command that may fail, saying why.
+  auto failable = [](Status (ScenarioRunner::*act)()) {
+    return
+        [act](ScenarioRunner& r, const Words&, std::string& message) { return Outcome((r.*act)(), message); };
   };
   static const std::vector<Command> commands{
       {"frames", 1, 1, "",
@@ -130,7 +129,7 @@ const std::vector<ScenarioRunner::Command>& ScenarioRunner::Commands() {
        }},
       {"press", 1, 1, "",
        [](ScenarioRunner& r, const Words& w, std::string& message) {
-         return r.Press(w[1], message) ? Step::OK : Step::FAILED;
+         return Outcome(r.Press(w[1]), message);
        }},
       {"drag", 3, 3, "drag needs DX DY in pixels and the SECONDS it takes",
        [](ScenarioRunner& r, const Words& w, std::string&) {
@@ -167,13 +166,13 @@ const std::vector<ScenarioRunner::Command>& ScenarioRunner::Commands() {
        }},
       {"screenshot", 1, 1, "",
        [](ScenarioRunner& r, const Words& w, std::string& message) {
-         return r.Screenshot(w[1], message) ? Step::OK : Step::FAILED;
+         return Outcome(r.Screenshot(w[1]), message);
        }},
       {"language", 1, 1, "language needs the index of a language of the translation table",
        [](ScenarioRunner& r, const Words& w, std::string& message) {
          long index = 0;
          if (!ParseCount(w[1], index)) return Step::BAD_LINE;
-         return r.SetLanguage(static_cast<int>(index), message) ? Step::OK : Step::FAILED;
+         return Outcome(r.SetLanguage(static_cast<int>(index)), message);
        }},
       {"coins", 1, 1, "coins needs a whole number >= 0",
        [](ScenarioRunner&, const Words& w, std::string&) {
@@ -186,7 +185,7 @@ const std::vector<ScenarioRunner::Command>& ScenarioRunner::Commands() {
        [](ScenarioRunner&, const Words& w, std::string& message) {
          long id = 0;
          if (!ParseCount(w[1], id)) return Step::BAD_LINE;
-         return Unlock(static_cast<int>(id), message) ? Step::OK : Step::FAILED;
+         return Outcome(Unlock(static_cast<int>(id)), message);
        }},
       {"crash", 0, 0, "", failable(&ScenarioRunner::Crash)},
       {"run", 0, 0, "", failable(&ScenarioRunner::StartRun)},
@@ -194,7 +193,7 @@ const std::vector<ScenarioRunner::Command>& ScenarioRunner::Commands() {
        [](ScenarioRunner& r, const Words& w, std::string& message) {
          double seconds = DEFAULT_WAIT_SECONDS;
          if (w.size() == 3 && (!ParseDouble(w[2], seconds) || seconds < 0)) return Step::BAD_LINE;
-         return r.WaitForState(w[1], seconds, message) ? Step::OK : Step::FAILED;
+         return Outcome(r.WaitForState(w[1], seconds), message);
        }},
       {"wait-until", 3, 4,
        "wait-until needs FIELD OP VALUE and optionally the seconds of real time to wait at most",
@@ -204,7 +203,7 @@ const std::vector<ScenarioRunner::Command>& ScenarioRunner::Commands() {
            return BadLine(
                message,
                "wait-until needs FIELD OP VALUE and optionally the seconds of real time to wait at most");
-         return r.WaitUntil(w[1], w[2], w[3], seconds, message) ? Step::OK : Step::FAILED;
+         return Outcome(r.WaitUntil(w[1], w[2], w[3], seconds), message);
        }},
       {"dump", 0, 0, "",
        [](ScenarioRunner& r, const Words&, std::string&) {
@@ -214,7 +213,7 @@ const std::vector<ScenarioRunner::Command>& ScenarioRunner::Commands() {
       {"expect", 3, 3, "",
        [](ScenarioRunner&, const Words& w, std::string& message) {
          if (!IsComparison(w[2])) return BadLine(message, "unknown comparison " + w[2]);
-         return ReasonInto(CompareField(DumpState(), w[1], w[2], w[3]), message) ? Step::OK : Step::FAILED;
+         return Outcome(CompareField(DumpState(), w[1], w[2], w[3]), message);
        }},
   };
   return commands;
@@ -223,6 +222,10 @@ const std::vector<ScenarioRunner::Command>& ScenarioRunner::Commands() {
 ScenarioRunner::Step ScenarioRunner::BadLine(std::string& message, std::string why) {
   message = std::move(why);
   return Step::BAD_LINE;
+}
+
+ScenarioRunner::Step ScenarioRunner::Outcome(const Status& done, std::string& message) {
+  return ReasonInto(done, message) ? Step::OK : Step::FAILED;
 }
 
 glm::vec2 ScenarioRunner::Centre() { return {Screen::width * 0.5f, Screen::height * 0.5f}; }
@@ -246,49 +249,45 @@ ScenarioRunner::Step ScenarioRunner::Execute(const std::string& line, std::strin
   return step;
 }
 
-bool ScenarioRunner::WaitForState(const std::string& name, double seconds, std::string& message) {
+Status ScenarioRunner::WaitForState(const std::string& name, double seconds) {
   const double until = Time::unscaledTime + seconds + 1e-9;
   while (true) {
-    if (Name(GameState::Current()) == name) return true;
+    if (Name(GameState::Current()) == name) return {};
     if (Time::unscaledTime >= until || game.QuitRequested()) break;
     game.Frame();
   }
   std::ostringstream why;
   why << "gameState did not become " << name << " within " << seconds << " s";
-  message = why.str();
-  return false;
+  return Fail(why.str());
 }
 
-bool ScenarioRunner::WaitUntil(const std::string& field, const std::string& op, const std::string& expected,
-                               double seconds, std::string& message) {
+Status ScenarioRunner::WaitUntil(const std::string& field, const std::string& op, const std::string& expected,
+                                 double seconds) {
   // Real time, not game time: headless frames outrun the network answers this waits for.
   using Clock = std::chrono::steady_clock;
   const auto until = Clock::now() + std::chrono::duration<double>(seconds);
   while (true) {
     const Status holds = CompareField(DumpState(), field, op, expected);
-    if (holds.Ok()) return true;
-    if (game.QuitRequested()) {
-      message = "the game quit before " + field + " " + op + " " + expected;
-      return false;
-    }
+    if (holds.Ok()) return {};
+    if (game.QuitRequested()) return Fail("the game quit before " + field + " " + op + " " + expected);
     if (Clock::now() >= until) {
       std::ostringstream text;
       text << "waited " << seconds << " s: " << holds.Reason();
-      message = text.str();
-      return false;
+      return Fail(text.str());
     }
     game.Frame();
   }
 }
 
-bool ScenarioRunner::StartRun(std::string& message) {
+Status ScenarioRunner::StartRun() {
   // The same road as a player's: Play on the main menu, or Play again after a game.
   const double until = Time::unscaledTime + DEFAULT_WAIT_SECONDS;
   const char* start = nullptr;
   while (!game.QuitRequested()) {
     // A window over the main menu is answered first, as a player would.
     for (const char* window : {"AdConsentOkClicked", "CrosspromoMenuCloseClicked"}) {
-      if (CanvasPointer::FindPressable(window) && !Press(window, message)) return false;
+      if (!CanvasPointer::FindPressable(window)) continue;
+      if (Status answered = Press(window); !answered.Ok()) return answered;
     }
     for (const char* handler : {"MainMenuPlayClicked", "GameEndMenuPlayAgainClicked"}) {
       if (CanvasPointer::FindPressable(handler)) start = handler;
@@ -296,11 +295,9 @@ bool ScenarioRunner::StartRun(std::string& message) {
     if (start || Time::unscaledTime >= until) break;
     game.Frame();
   }
-  if (!start) {
-    message = "run: the game did not reach a menu to start from";
-    return false;
-  }
-  return Press(start, message) && WaitForState("PLAYING", DEFAULT_WAIT_SECONDS, message);
+  if (!start) return Fail("run: the game did not reach a menu to start from");
+  if (Status pressed = Press(start); !pressed.Ok()) return pressed;
+  return WaitForState("PLAYING", DEFAULT_WAIT_SECONDS);
 }
 
 namespace {
@@ -316,7 +313,7 @@ bool InAnimatingWindow(const Button& button) {
 
 }  // namespace
 
-bool ScenarioRunner::Press(const std::string& handler, std::string& message) {
+Status ScenarioRunner::Press(const std::string& handler) {
   // As a player does, the finger waits for the button's window to have come in.
   const double until = Time::unscaledTime + WINDOW_SETTLE_SECONDS;
   for (Button* button = CanvasPointer::FindPressable(handler);
@@ -325,10 +322,8 @@ bool ScenarioRunner::Press(const std::string& handler, std::string& message) {
     game.Frame();
   }
   glm::vec2 point(0.0f);
-  if (!CanvasPointer::FindPressable(handler, &point)) {
-    message = "press: no visible, interactable button is bound to " + handler;
-    return false;
-  }
+  if (!CanvasPointer::FindPressable(handler, &point))
+    return Fail("press: no visible, interactable button is bound to " + handler);
   bool landed = false;
   Button::OnClicked.Add(this, [&](const Button& clicked) { landed = landed || clicked.handler == handler; });
   // A finger on the button, as a player's click.
@@ -337,64 +332,48 @@ bool ScenarioRunner::Press(const std::string& handler, std::string& message) {
   Touch(InputEvent::Kind::TOUCH_UP, point);
   RunFrames(1);
   Button::OnClicked.Remove(this);
-  if (!landed) {
-    message = "press: the finger was lifted off " + handler + ": the button moved or was covered meanwhile";
-    return false;
-  }
-  return true;
+  if (!landed)
+    return Fail("press: the finger was lifted off " + handler +
+                ": the button moved or was covered meanwhile");
+  return {};
 }
 
-bool ScenarioRunner::SetLanguage(int index, std::string& message) {
+Status ScenarioRunner::SetLanguage(int index) {
   LocalizationManager& texts = LocalizationManager::Instance();
-  if (index >= static_cast<int>(texts.GetLanguages().size())) {
-    message = "language: the table has " + std::to_string(texts.GetLanguages().size()) + " languages";
-    return false;
-  }
+  if (index >= static_cast<int>(texts.GetLanguages().size()))
+    return Fail("language: the table has " + std::to_string(texts.GetLanguages().size()) + " languages");
   // As the settings' language page sets it, without the click.
   if (UIManager::Exists()) {
     UIManager::Instance().ApplyLanguage(index);
   } else {
     texts.SetActiveLanguage(index);
   }
-  return true;
+  return {};
 }
 
 // For this session only, as the wallet: no part of the game unlocks a ball.
-bool ScenarioRunner::Unlock(int id, std::string& message) {
+Status ScenarioRunner::Unlock(int id) {
   InventoryObject* ball = PoolManager::Exists() ? PoolManager::Instance().GetInventoryObjectById(
                                                       static_cast<int>(INVENTORY_CATEGORY::BALLS), id)
                                                 : nullptr;
-  if (!ball) {
-    message = "unlock: no ball has the id " + std::to_string(id);
-    return false;
-  }
+  if (!ball) return Fail("unlock: no ball has the id " + std::to_string(id));
   ball->unlocked = true;
-  return true;
+  return {};
 }
 
 // A change of the run, which its replay keeps and makes again.
-bool ScenarioRunner::Crash(std::string& message) {
-  const Status crashed = run_changes::Make({RunChange::Kind::CRASH});
-  if (!crashed.Ok()) {
-    message = crashed.Reason();
-    return false;
-  }
+Status ScenarioRunner::Crash() {
+  if (Status crashed = run_changes::Make({RunChange::Kind::CRASH}); !crashed.Ok()) return crashed;
   RunFrames(1);
-  return true;
+  return {};
 }
 
-bool ScenarioRunner::Screenshot(const std::string& path, std::string& message) {
-  if (!device.captureNextFrame) {
-    message = "screenshot needs a window: run the script without --headless";
-    return false;
-  }
+Status ScenarioRunner::Screenshot(const std::string& path) {
+  if (!device.captureNextFrame) return Fail("screenshot needs a window: run the script without --headless");
   device.captureNextFrame(path);
   RunFrames(1);
-  if (!device.lastCaptureSucceeded()) {
-    message = "screenshot: could not write " + path;
-    return false;
-  }
-  return true;
+  if (!device.lastCaptureSucceeded()) return Fail("screenshot: could not write " + path);
+  return {};
 }
 
 int ScenarioRunner::Run(std::istream& script) {

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/Input.h"
+#include "platform/Result.h"
 
 namespace vel {
 
@@ -37,20 +38,22 @@ class ScenarioRunner {
   struct Command;
   static const std::vector<Command>& Commands();
   static Step BadLine(std::string& message, std::string why);
+  // A command's step from its status, the reason of a failure its message.
+  static Step Outcome(const Status& done, std::string& message);
   static glm::vec2 Centre();
   Step Execute(const std::string& line, std::string& message);
   void RunFrames(long count);
-  // Both run frames; on a time-out they fill message and return false.
-  bool WaitForState(const std::string& name, double seconds, std::string& message);
+  // Both run frames; a time-out fails saying what was waited for.
+  Status WaitForState(const std::string& name, double seconds);
   // Runs frames until the dumped field compares as asked, for at most seconds of real time.
-  bool WaitUntil(const std::string& field, const std::string& op, const std::string& expected, double seconds,
-                 std::string& message);
-  bool StartRun(std::string& message);
-  bool Press(const std::string& handler, std::string& message);
-  bool Screenshot(const std::string& path, std::string& message);
-  bool SetLanguage(int index, std::string& message);
-  static bool Unlock(int id, std::string& message);
-  bool Crash(std::string& message);
+  Status WaitUntil(const std::string& field, const std::string& op, const std::string& expected,
+                   double seconds);
+  Status StartRun();
+  Status Press(const std::string& handler);
+  Status Screenshot(const std::string& path);
+  Status SetLanguage(int index);
+  static Status Unlock(int id);
+  Status Crash();
   void Touch(InputEvent::Kind kind, glm::vec2 position);
   void Drag(glm::vec2 from, glm::vec2 distance, double seconds);
   static constexpr double FRAMES_PER_SECOND = 60.0;
