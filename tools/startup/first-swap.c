@@ -12,7 +12,8 @@ void SDL_GL_SwapWindow(void* window) {
   static int swapped = 0;
   if (!real) real = (void (*)(void*))dlsym(RTLD_NEXT, "SDL_GL_SwapWindow");
   real(window);
-  if (swapped++) return;
+  if (swapped) return;
+  swapped = 1;
   struct timespec now;
   clock_gettime(CLOCK_MONOTONIC, &now);
   const char* path = getenv("VELLORIN_FIRST_SWAP_FILE");
