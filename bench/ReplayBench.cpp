@@ -47,7 +47,7 @@ void BM_DecodeTenMinutes(benchmark::State& state) {
   const std::vector<std::uint8_t> bytes = replay_file::Encode(TenMinutesOfWindowPlay());
   for (auto _ : state) {
     auto decoded = replay_file::Decode(bytes, "bench");
-    benchmark::DoNotOptimize(decoded.replay);
+    benchmark::DoNotOptimize(decoded.Ok());
   }
 }
 BENCHMARK(BM_DecodeTenMinutes)->Unit(benchmark::kMillisecond);
@@ -56,10 +56,9 @@ BENCHMARK(BM_DecodeTenMinutes)->Unit(benchmark::kMillisecond);
 void BM_WriteTenMinutes(benchmark::State& state) {
   const Replay replay = TenMinutesOfWindowPlay();
   files::TemporaryFolder folder("vellorin-bench-replay");
-  std::string error;
   for (auto _ : state) {
-    if (!replay_file::Write(folder.Path() + "/run.vreplay", replay, error))
-      state.SkipWithError(error.c_str());
+    const Status written = replay_file::Write(folder.Path() + "/run.vreplay", replay);
+    if (!written.Ok()) state.SkipWithError(written.Reason().c_str());
   }
 }
 BENCHMARK(BM_WriteTenMinutes)->Unit(benchmark::kMillisecond);

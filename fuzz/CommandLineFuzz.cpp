@@ -20,9 +20,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     word.clear();
   }
   if (size > 0) args.push_back(word);
-  const vel::ParseResult parsed = vel::ParseCommandLine(args);
-  if (!parsed.error.empty()) return 0;
-  const vel::Options& options = parsed.options;
+  const vel::Result<vel::Options> parsed = vel::ParseCommandLine(args);
+  if (!parsed.Ok()) return 0;
+  const vel::Options& options = parsed.Value();
   if (options.frames && *options.frames < 0) __builtin_trap();
   if (options.width < 0 || options.height < 0) __builtin_trap();
   if (options.dataDir.empty()) __builtin_trap();

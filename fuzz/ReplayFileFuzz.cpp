@@ -13,15 +13,15 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::span<const std::uint8_t> input(data, size);
-  vel::replay_file::Decode(input, VELLORIN_VERSION);
+  static_cast<void>(vel::replay_file::Decode(input, VELLORIN_VERSION));
 
   const std::string version = VELLORIN_VERSION;
   std::vector<std::uint8_t> sealed{
-      'V', 'E', 'L', 'R', 'P', 'L', 'Y', '1', static_cast<std::uint8_t>(version.size())};
+      'V', 'E', 'L', 'R', 'P', 'L', 'Y', '2', static_cast<std::uint8_t>(version.size())};
   sealed.insert(sealed.end(), version.begin(), version.end());
   sealed.insert(sealed.end(), input.begin(), input.end());
   const vel::crypto::Sha256Digest digest = vel::crypto::Sha256(sealed);
   sealed.insert(sealed.end(), digest.begin(), digest.end());
-  vel::replay_file::Decode(sealed, VELLORIN_VERSION);
+  static_cast<void>(vel::replay_file::Decode(sealed, VELLORIN_VERSION));
   return 0;
 }

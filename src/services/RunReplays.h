@@ -2,6 +2,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/Result.h"
+
 namespace vel {
 
 // The kept replays, for the screens that offer to watch a run: the program
@@ -12,8 +14,8 @@ class RunReplays {
   // The replay file of the last run kept, and of the best finished run; none when there is no such run.
   virtual std::optional<std::string> LastRun() const = 0;
   virtual std::optional<std::string> BestRun() const = 0;
-  // Opens a window of its own that plays the replay file; false with a reason when it cannot.
-  virtual bool Watch(const std::string& file, std::string& error) = 0;
+  // Opens a window of its own that plays the replay file, or says why it cannot.
+  virtual Status Watch(const std::string& file) = 0;
 
   // What the screens ask; null when the program gave none.
   static RunReplays* Kept() { return kept; }

@@ -26,9 +26,9 @@ void UIManager::LeaderboardsWatchBestClicked() {
 void UIManager::WatchRun(const std::optional<std::string>& file) {
   RunReplays* replays = RunReplays::Kept();
   if (!replays || !file) return;
-  std::string error;
-  if (replays->Watch(*file, error)) return;
-  std::cerr << "vellorin: cannot play the replay " << *file << ": " << error << "\n";
+  const Status watched = replays->Watch(*file);
+  if (watched.Ok()) return;
+  std::cerr << "vellorin: cannot play the replay " << *file << ": " << watched.Reason() << "\n";
   message.Show(Localized(text_keys::REPLAY_NOT_OPENED), false, {}, true, false);
 }
 

@@ -24,10 +24,10 @@ class RecordingReplays : public RunReplays {
 
   std::optional<std::string> LastRun() const override { return last; }
   std::optional<std::string> BestRun() const override { return best; }
-  bool Watch(const std::string& file, std::string& error) override {
+  Status Watch(const std::string& file) override {
     watched.push_back(file);
-    error = refusal;
-    return refusal.empty();
+    if (!refusal.empty()) return Fail(refusal);
+    return {};
   }
 };
 

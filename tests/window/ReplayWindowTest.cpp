@@ -47,17 +47,17 @@ TEST(ReplayWindowTest, RunsOnRealFrameTimesReplayHeadlessToTheSameEnd) {
     const std::string file = folder.File("replays/run-00000" + std::to_string(run) + ".vreplay");
     // A last run stopped before its street was built leaves no replay.
     if (run == runs && run > 1 && !std::filesystem::exists(file)) break;
-    const replay_file::Decoded decoded = replay_file::Read(file, VELLORIN_VERSION);
-    ASSERT_TRUE(decoded.replay) << file << ": " << decoded.error;
+    const Result<Replay> decoded = replay_file::Read(file, VELLORIN_VERSION);
+    ASSERT_TRUE(decoded.Ok()) << file << ": " << decoded.Reason();
     std::set<double> frameTimes;
-    for (const ReplayFrames& frames : decoded.replay->frames) frameTimes.insert(frames.seconds);
+    for (const ReplayFrames& frames : decoded.Value().frames) frameTimes.insert(frames.seconds);
     EXPECT_GT(frameTimes.size(), 20u) << "the window's frames took their own real times";
 
     const test::ProcessResult replayed = test::RunGame({"--headless", "--replay", file});
     ASSERT_EQ(0, replayed.exitCode) << file << ": " << replayed.err;
     const auto end = LastLine(replayed.out);
-    EXPECT_EQ(decoded.replay->score, end.at("score").get<long>()) << file;
-    if (decoded.replay->finished) {
+    EXPECT_EQ(decoded.Value().score, end.at("score").get<long>()) << file;
+    if (decoded.Value().finished) {
       ++ended;
       EXPECT_EQ("GAMEEND_MENU", end.at("gameState").get<std::string>()) << file;
     }
@@ -79,10 +79,10 @@ TEST(ReplayWindowTest, EscapeSkipsTheRestOfTheRun) {
                               "--data-dir", folder.path, "--clock", "1767225600"})
                    .exitCode);
   const std::string file = folder.File("replays/run-000001.vreplay");
-  const replay_file::Decoded decoded = replay_file::Read(file, VELLORIN_VERSION);
-  ASSERT_TRUE(decoded.replay) << decoded.error;
-  const long lastFrame = decoded.replay->clocks.frameCount + static_cast<long>(decoded.replay->FrameCount());
-  ASSERT_GT(decoded.replay->FrameCount(), 3600u) << "a run of a minute or more";
+  const Result<Replay> decoded = replay_file::Read(file, VELLORIN_VERSION);
+  ASSERT_TRUE(decoded.Ok()) << decoded.Reason();
+  const long lastFrame = decoded.Value().clocks.frameCount + static_cast<long>(decoded.Value().FrameCount());
+  ASSERT_GT(decoded.Value().FrameCount(), 3600u) << "a run of a minute or more";
   const std::string session =
       "for tool in openbox xdotool; do command -v $tool >/dev/null || exit 77; done\n"
       "openbox >/dev/null 2>&1 &\n"

@@ -99,28 +99,24 @@ class ClipRecording {
   ClipRecording(const ClipRecording&) = delete;
   ClipRecording& operator=(const ClipRecording&) = delete;
 
-  bool Record(ProgressLine& progress, std::string& error) {
-    if (!driver.Start(error)) return false;
+  Status Record(ProgressLine& progress) {
+    if (Status started = driver.Start(); !started.Ok()) return started;
     sound.MixOffline(ClipFormat::SAMPLE_RATE);
-    while (nextTick <= span.lastTick && error.empty()) {
-      if (StopRequested()) {
-        error = "stopped";
-        return false;
-      }
+    while (nextTick <= span.lastTick) {
+      if (StopRequested()) return Fail("stopped");
       if (!driver.Step()) break;
       if (!driver.Failure().empty()) break;
-      TakeSound(error);
+      if (Status taken = TakeSound(); !taken.Ok()) return taken;
       progress.Tell(std::max(0L, nextTick - span.firstTick));
     }
-    if (!driver.Failure().empty()) error = driver.Failure();
-    if (!error.empty()) return false;
+    if (!driver.Failure().empty()) return Fail(driver.Failure());
     // The sound runs as long as the pictures.
     const auto wanted = SamplesAt(span.lastTick) - SamplesAt(span.firstTick - 1);
     if (soundWritten < wanted) {
       const std::vector<float> silence(static_cast<std::size_t>(wanted - soundWritten), 0.0f);
-      if (!writer.AddSound(silence, error)) return false;
+      if (Status added = writer.AddSound(silence); !added.Ok()) return added;
     }
-    return writer.Finish(error);
+    return writer.Finish();
   }
 
  private:
@@ -139,7 +135,10 @@ class ClipRecording {
          nextTick <= span.lastTick && static_cast<double>(nextTick) / fps <= runSeconds + TICK_SLACK_SECONDS;
          ++nextTick) {
       if (nextTick < span.firstTick) continue;
-      if (!writer.AddFrame(rgba, pictureError)) return;
+      if (Status added = writer.AddFrame(rgba); !added.Ok()) {
+        pictureFailure = added;
+        return;
+      }
     }
   }
 
@@ -149,23 +148,21 @@ class ClipRecording {
   }
 
   // The samples of the frame just played, those of the clip's stretch kept.
-  void TakeSound(std::string& error) {
-    if (!pictureError.empty()) {
-      error = pictureError;
-      return;
-    }
+  Status TakeSound() {
+    if (!pictureFailure.Ok()) return pictureFailure;
     const std::vector<float> samples = sound.TakeMix();
-    if (!driver.Playback().Begun() || driver.Playback().Frame() <= replay.runStartFrame) return;
+    if (!driver.Playback().Begun() || driver.Playback().Frame() <= replay.runStartFrame) return {};
     const std::int64_t from = SamplesAt(span.firstTick - 1), to = SamplesAt(span.lastTick);
     const std::int64_t begin = std::max(from, soundAt),
                        end = std::min(to, soundAt + std::int64_t(samples.size()));
     if (end > begin) {
       const auto first = samples.begin() + (begin - soundAt);
-      if (!writer.AddSound(std::span<const float>(&*first, static_cast<std::size_t>(end - begin)), error))
-        return;
+      Status added = writer.AddSound(std::span<const float>(&*first, static_cast<std::size_t>(end - begin)));
+      if (!added.Ok()) return added;
       soundWritten += end - begin;
     }
     soundAt += static_cast<std::int64_t>(samples.size());
+    return {};
   }
 
   const Replay& replay;
@@ -181,7 +178,7 @@ class ClipRecording {
   std::uint64_t runEndsAt = replay.frames.empty() ? 0 : replay.frames[0].count;
   std::int64_t soundAt = 0;  // samples of the run's sound taken so far
   std::int64_t soundWritten = 0;
-  std::string pictureError;
+  Status pictureFailure;  // a picture the writer could not take, drawn outside the frame loop's steps
 };
 
 }  // namespace
@@ -192,8 +189,7 @@ int ExportClip(const Replay& replay, const Options& options, std::ostream& out, 
   const ClipFormat format = FormatFor(replay, options);
   const std::string partial = options.exportClip + ".part";
   auto fail = [&](const std::string& why) {
-    std::string ignored;
-    files::RemoveFile(partial, ignored);
+    static_cast<void>(files::RemoveFile(partial));
     err << "vellorin: " << options.exportClip << ": " << why << '\n';
     return 1;
   };
@@ -201,22 +197,23 @@ int ExportClip(const Replay& replay, const Options& options, std::ostream& out, 
   auto window = SdlDevice::Open(
       {format.PictureWidth(), format.PictureHeight(), false, "Vellorin clip", 0.0, false}, error);
   if (!window) return fail(error);
-  std::unique_ptr<ClipWriter> writer = ClipWriter::Open(partial, format, error);
-  if (!writer) return fail(error);
+  Result<std::unique_ptr<ClipWriter>> writer = ClipWriter::Open(partial, format);
+  if (!writer.Ok()) return fail(writer.Reason());
   const ClipSpan span = SpanOf(replay, options);
   ProgressLine progress(err, span.Ticks());
-  const bool recorded =
-      ClipRecording(replay, *window, *writer, span, format.framesPerSecond).Record(progress, error);
+  const Status recorded =
+      ClipRecording(replay, *window, *writer.Value(), span, format.framesPerSecond).Record(progress);
   progress.End();
-  writer.reset();
-  if (!recorded) {
+  writer.Value().reset();
+  if (!recorded.Ok()) {
     if (StopRequested()) {
       fail("stopped; the unfinished clip was removed");
       return 130;
     }
-    return fail(error);
+    return fail(recorded.Reason());
   }
-  if (!files::RenameFile(partial, options.exportClip, error)) return fail(error);
+  if (Status renamed = files::RenameFile(partial, options.exportClip); !renamed.Ok())
+    return fail(renamed.Reason());
   out << "clip written to " << options.exportClip << " (" << span.Ticks() << " frames at "
       << format.framesPerSecond << " a second)\n";
   return 0;

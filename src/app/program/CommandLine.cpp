@@ -115,13 +115,9 @@ std::string DefaultWindowMemoryFile() {
   return "";
 }
 
-ParseResult ParseCommandLine(const std::vector<std::string>& args) {
-  ParseResult result;
-  Options& o = result.options;
-  auto fail = [&](std::string message) {
-    result.error = std::move(message);
-    return result;
-  };
+Result<Options> ParseCommandLine(const std::vector<std::string>& args) {
+  Options o;
+  auto fail = [](std::string message) { return Fail(std::move(message)); };
   bool levelGiven = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
@@ -189,10 +185,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       o.dumpSave.emplace();
       if (i + 1 < args.size() && !args[i + 1].starts_with("--")) o.dumpSave = args[++i];
     } else if (arg == "--crosspromo-url") {
-      std::string why;
-      if (!value(v) || !IsFetchableUrl(v, why))
+      if (!value(v)) return fail("--crosspromo-url needs an https address, or http to this machine");
+      if (const Status fetchable = IsFetchableUrl(v); !fetchable.Ok())
         return fail("--crosspromo-url needs an https address, or http to this machine" +
-                    (why.empty() ? std::string() : " (" + why + ")"));
+                    (fetchable.Reason().empty() ? std::string() : " (" + fetchable.Reason() + ")"));
       o.crosspromoUrl = v;
     } else if (arg == "--games-service") {
       if (!value(v) || (v != "online" && v != "offline"))
@@ -240,7 +236,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
   if (o.dumpSave && o.dumpSave->empty()) {
     o.dumpSave = o.dataDir + "/" + std::string(GameConfig::SAVE_FILE_NAME);
   }
-  return result;
+  return o;
 }
 
 }  // namespace vel

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/Game.h"
+#include "platform/Result.h"
 
 namespace vel {
 
@@ -42,12 +43,8 @@ struct Options : GameSettings {
   std::string windowMemoryFile;
 };
 
-struct ParseResult {
-  Options options;
-  std::string error;  // empty when the command line was understood
-};
-
-ParseResult ParseCommandLine(const std::vector<std::string>& args);
+// The options, or why the command line was not understood.
+Result<Options> ParseCommandLine(const std::vector<std::string>& args);
 std::string Usage();
 // $XDG_DATA_HOME/vellorin, else ~/.local/share/vellorin.
 std::string DefaultDataDir();

@@ -28,8 +28,7 @@ int Play(const Replay& replay, Device& device, bool watched, const Options& opti
     return 1;
   };
   ReplayDriver driver(replay, device);
-  std::string error;
-  if (!driver.Start(error)) return fail(error);
+  if (const Status started = driver.Start(); !started.Ok()) return fail(started.Reason());
   std::optional<ReplayViewer> viewer;
   if (watched) viewer.emplace(driver.Playback());
   GAMESTATE shown = GameState::Current();
@@ -46,12 +45,12 @@ int Play(const Replay& replay, Device& device, bool watched, const Options& opti
 }  // namespace
 
 int RunReplay(const Options& options, std::ostream& out, std::ostream& err) {
-  const replay_file::Decoded decoded = replay_file::Read(options.replay, VELLORIN_VERSION);
-  if (!decoded.replay) {
-    err << "vellorin: " << options.replay << ": " << decoded.error << '\n';
+  const Result<Replay> decoded = replay_file::Read(options.replay, VELLORIN_VERSION);
+  if (!decoded.Ok()) {
+    err << "vellorin: " << options.replay << ": " << decoded.Reason() << '\n';
     return 1;
   }
-  const Replay& replay = *decoded.replay;
+  const Replay& replay = decoded.Value();
   if (!options.exportClip.empty()) return ExportClip(replay, options, out, err);
   if (options.headless) {
     HeadlessDevice device(1.0 / 60.0, replay.clocks.utcSeconds);

@@ -54,9 +54,8 @@ constexpr std::string_view DATA_DIR_LOCK_FILE_NAME = "vellorin.lock";
 // it runs; null when the game must not start. Two games on one folder would
 // overwrite each other's saves.
 std::unique_ptr<vel::files::FolderLock> ClaimDataDir(const std::string& dir) {
-  std::string error;
-  if (!vel::files::PrepareFolder(dir, error)) {
-    std::cerr << "vellorin: cannot use the data folder " << dir << ": " << error << '\n';
+  if (const vel::Status prepared = vel::files::PrepareFolder(dir); !prepared.Ok()) {
+    std::cerr << "vellorin: cannot use the data folder " << dir << ": " << prepared.Reason() << '\n';
     return nullptr;
   }
   auto lock = std::make_unique<vel::files::FolderLock>(dir + "/" + std::string(DATA_DIR_LOCK_FILE_NAME));
@@ -202,12 +201,13 @@ int RunWindow(const vel::Options& options, const std::optional<std::string>& scr
 }  // namespace
 
 int main(int argc, char** argv) {
-  const vel::ParseResult parsed = vel::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
-  if (!parsed.error.empty()) {
-    std::cerr << "vellorin: " << parsed.error << "\n\n" << vel::Usage();
+  const vel::Result<vel::Options> parsed =
+      vel::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+  if (!parsed.Ok()) {
+    std::cerr << "vellorin: " << parsed.Reason() << "\n\n" << vel::Usage();
     return 2;
   }
-  vel::Options options = parsed.options;
+  vel::Options options = parsed.Value();
   // The bench's bot must not play on the player's own save.
   std::optional<vel::files::TemporaryFolder> benchFolder;
   if (options.bench && !options.dataDirGiven) {
@@ -232,9 +232,9 @@ int main(int argc, char** argv) {
   }
   if (options.dumpSave) return vel::InspectSaveFile(*options.dumpSave, std::cout, std::cerr);
   if (!options.exportSounds.empty()) {
-    std::string error;
-    if (!vel::ExportSounds(vel::SoundSet::Shared(), options.exportSounds, error)) {
-      std::cerr << "vellorin: " << error << '\n';
+    if (const vel::Status exported = vel::ExportSounds(vel::SoundSet::Shared(), options.exportSounds);
+        !exported.Ok()) {
+      std::cerr << "vellorin: " << exported.Reason() << '\n';
       return 1;
     }
     std::cout << "sounds written to " << options.exportSounds << '\n';
@@ -243,12 +243,12 @@ int main(int argc, char** argv) {
   // A script is read whole before the game starts, by the save file's rules.
   std::optional<std::string> script;
   if (!options.script.empty()) {
-    std::string why;
-    script = vel::ReadScenarioScript(options.script, why);
-    if (!script) {
-      std::cerr << "vellorin: cannot read the script " << options.script << ": " << why << '\n';
+    vel::Result<std::string> read = vel::ReadScenarioScript(options.script);
+    if (!read.Ok()) {
+      std::cerr << "vellorin: cannot read the script " << options.script << ": " << read.Reason() << '\n';
       return 2;
     }
+    script = std::move(read.Value());
   }
   // The share message, the opened folder and the lock name it in full, whatever the working folder.
   std::error_code noWorkingFolder;
@@ -261,13 +261,13 @@ int main(int argc, char** argv) {
   const auto dataDirLock = ClaimDataDir(options.dataDir);
   if (!dataDirLock) return 1;
   if (!options.analyticsLog.empty()) {
-    std::string error;
-    std::shared_ptr<vel::AnalyticsLogFile> log = vel::AnalyticsLogFile::Open(options.analyticsLog, error);
-    if (!log) {
-      std::cerr << "vellorin: " << error << '\n';
+    vel::Result<std::unique_ptr<vel::AnalyticsLogFile>> log =
+        vel::AnalyticsLogFile::Open(options.analyticsLog);
+    if (!log.Ok()) {
+      std::cerr << "vellorin: " << log.Reason() << '\n';
       return 1;
     }
-    vel::AnalyticsManager::UseSink(std::move(log));
+    vel::AnalyticsManager::UseSink(std::move(log.Value()));
   }
   // The sounds are made on a worker while the window opens and the loading screen shows.
   vel::SoundSet::SharedWhenMade();

@@ -37,11 +37,11 @@ void KeptReplays::ReapClosedViewer() {
   if (viewer && viewer->Poll()) viewer.reset();
 }
 
-bool KeptReplays::Watch(const std::string& file, std::string& error) {
+Status KeptReplays::Watch(const std::string& file) {
   // One viewer at a time: a second Watch closes the first.
   viewer = ChildProcess::Start(program, {"--replay", file});
-  if (!viewer) error = "cannot start " + program + " to play the replay";
-  return viewer != nullptr;
+  if (!viewer) return Fail("cannot start " + program + " to play the replay");
+  return {};
 }
 
 }  // namespace vel

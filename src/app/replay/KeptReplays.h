@@ -21,7 +21,7 @@ class KeptReplays : public RunReplays {
 
   std::optional<std::string> LastRun() const override;
   std::optional<std::string> BestRun() const override;
-  bool Watch(const std::string& file, std::string& error) override;
+  Status Watch(const std::string& file) override;
 
  private:
   void ReapClosedViewer();

@@ -20,12 +20,9 @@ ReplayDriver::ReplayDriver(const Replay& replay, Device& device) : replay(replay
 
 ReplayDriver::~ReplayDriver() = default;
 
-bool ReplayDriver::Start(std::string& error) {
-  if (folder.Path().empty()) {
-    error = "no temporary folder for the replay's data";
-    return false;
-  }
-  if (!WriteStartSave(folder.Path(), replay.startValues, error)) return false;
+Status ReplayDriver::Start() {
+  if (folder.Path().empty()) return Fail("no temporary folder for the replay's data");
+  if (Status written = WriteStartSave(folder.Path(), replay.startValues); !written.Ok()) return written;
   GameSettings settings;
   settings.dataDir = folder.Path();
   if (replay.heldQualityLevel >= 0) settings.qualityLevel = replay.heldQualityLevel;
@@ -39,15 +36,12 @@ bool ReplayDriver::Start(std::string& error) {
     playback.Push(resize);
   }
   for (int i = 0; i < MAX_START_FRAMES && !playback.Begun(); ++i) {
-    if (game->QuitRequested() || playback.QuitAsked()) {
-      error = "the window was closed";
-      return false;
-    }
+    if (game->QuitRequested() || playback.QuitAsked()) return Fail("the window was closed");
     PressOnTheWayToPlay();
     if (!playback.Begun()) game->Frame();
   }
-  if (!playback.Begun()) error = "the game did not come to its main menu";
-  return playback.Begun();
+  if (!playback.Begun()) return Fail("the game did not come to its main menu");
+  return {};
 }
 
 // What stands between start-up and Play, answered as the bot does; then Play.

@@ -5,6 +5,7 @@
 #include "app/Game.h"
 #include "app/replay/Replay.h"
 #include "app/replay/ReplayPlayback.h"
+#include "platform/Result.h"
 #include "platform/files/TemporaryFolder.h"
 
 namespace vel {
@@ -19,8 +20,8 @@ class ReplayDriver {
   ReplayDriver(const ReplayDriver&) = delete;
   ReplayDriver& operator=(const ReplayDriver&) = delete;
 
-  // Starts the game up and presses Play; false with the reason when it cannot.
-  bool Start(std::string& error);
+  // Starts the game up and presses Play, or says why it cannot.
+  Status Start();
   // Plays the replay's next frame; false once it is done, diverged or the window closed.
   bool Step();
   const ReplayPlayback& Playback() const { return playback; }

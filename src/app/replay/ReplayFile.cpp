@@ -330,12 +330,8 @@ std::vector<std::uint8_t> Encode(const Replay& replay) {
   return std::move(w.bytes);
 }
 
-Decoded Decode(std::span<const std::uint8_t> bytes, const std::string& gameVersion) {
-  Decoded result;
-  auto fail = [&result](std::string why) {
-    result.error = std::move(why);
-    return result;
-  };
+Result<Replay> Decode(std::span<const std::uint8_t> bytes, const std::string& gameVersion) {
+  auto fail = [](std::string why) { return Fail(std::move(why)); };
   if (bytes.size() > MAX_FILE_BYTES) return fail("too large to be a replay");
   const std::string_view magic(reinterpret_cast<const char*>(bytes.data()),
                                std::min(bytes.size(), MAGIC.size()));
@@ -399,26 +395,25 @@ Decoded Decode(std::span<const std::uint8_t> bytes, const std::string& gameVersi
       return fail("damaged (its scripted changes)");
   }
   if (!ReadFrames(r, replay) || !r.AtEnd()) return fail("damaged (its frames)");
-  result.replay = std::move(replay);
-  return result;
+  return replay;
 }
 
-Decoded Read(const std::string& path, const std::string& gameVersion) {
+Result<Replay> Read(const std::string& path, const std::string& gameVersion) {
   files::ReadResult file = files::ReadWholeFile(path, MAX_FILE_BYTES);
   switch (file.status) {
     case files::ReadResult::Status::OK:
       return Decode(file.bytes, gameVersion);
     case files::ReadResult::Status::MISSING:
-      return {{}, "no such file"};
+      return Fail("no such file");
     case files::ReadResult::Status::TOO_LARGE:
-      return {{}, "too large to be a replay"};
+      return Fail("too large to be a replay");
     default:
-      return {{}, "cannot be read: " + file.error};
+      return Fail("cannot be read: " + file.error);
   }
 }
 
-bool Write(const std::string& path, const Replay& replay, std::string& error) {
-  return files::WriteFileAtomically(path, Encode(replay), error);
+Status Write(const std::string& path, const Replay& replay) {
+  return files::WriteFileAtomically(path, Encode(replay));
 }
 
 }  // namespace vel::replay_file

@@ -1,11 +1,11 @@
 #pragma once
 #include <cstdint>
-#include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "app/replay/Replay.h"
+#include "platform/Result.h"
 
 namespace vel::replay_file {
 
@@ -17,16 +17,12 @@ inline constexpr std::uint64_t MAX_FRAMES = 4'000'000;
 // and state checks, and a SHA-256 of all that at the end.
 std::vector<std::uint8_t> Encode(const Replay& replay);
 
-struct Decoded {
-  std::optional<Replay> replay;
-  std::string error;  // why there is none, in a player's words
-};
-
-// Reads bytes of unknown origin. gameVersion is the version this program
-// plays; a replay of any other is refused.
-Decoded Decode(std::span<const std::uint8_t> bytes, const std::string& gameVersion);
-Decoded Read(const std::string& path, const std::string& gameVersion);
+// Reads bytes of unknown origin: the replay, or why there is none in a
+// player's words. gameVersion is the version this program plays; a replay of
+// any other is refused.
+Result<Replay> Decode(std::span<const std::uint8_t> bytes, const std::string& gameVersion);
+Result<Replay> Read(const std::string& path, const std::string& gameVersion);
 // Atomically, readable by the owner only.
-bool Write(const std::string& path, const Replay& replay, std::string& error);
+Status Write(const std::string& path, const Replay& replay);
 
 }  // namespace vel::replay_file

@@ -42,21 +42,20 @@ std::string RunFile(const std::string& folder, long number) {
 
 }  // namespace
 
-bool ReplayShelf::Keep(const Replay& replay, std::string& error) {
-  if (!files::PrepareFolder(folder, error)) return false;
+Status ReplayShelf::Keep(const Replay& replay) {
+  if (Status prepared = files::PrepareFolder(folder); !prepared.Ok()) return prepared;
   std::vector<long> numbers = RunNumbers(folder);
   const std::string path = RunFile(folder, numbers.empty() ? 1 : numbers.back() + 1);
-  if (!replay_file::Write(path, replay, error)) return false;
+  if (Status written = replay_file::Write(path, replay); !written.Ok()) return written;
   {
     const std::lock_guard lock(lastKeptMutex);
     lastKept = path;
   }
   const std::size_t kept = static_cast<std::size_t>(KEPT_RUNS - 1);
   for (std::size_t i = 0; numbers.size() > kept && i < numbers.size() - kept; ++i) {
-    std::string ignored;
-    files::RemoveFile(RunFile(folder, numbers[i]), ignored);
+    static_cast<void>(files::RemoveFile(RunFile(folder, numbers[i])));
   }
-  return KeepIfBest(replay, error);
+  return KeepIfBest(replay);
 }
 
 std::string ReplayShelf::LastKept() const {
@@ -64,13 +63,13 @@ std::string ReplayShelf::LastKept() const {
   return lastKept;
 }
 
-bool ReplayShelf::KeepIfBest(const Replay& replay, std::string& error) const {
-  if (!replay.finished) return true;
+Status ReplayShelf::KeepIfBest(const Replay& replay) const {
+  if (!replay.finished) return {};
   const std::string path = folder + "/" + BEST_FILE_NAME;
   // A best of another version or a damaged one is no longer worth keeping.
-  const replay_file::Decoded best = replay_file::Read(path, VELLORIN_VERSION);
-  if (best.replay && best.replay->score >= replay.score) return true;
-  return replay_file::Write(path, replay, error);
+  const Result<Replay> best = replay_file::Read(path, VELLORIN_VERSION);
+  if (best.Ok() && best.Value().score >= replay.score) return {};
+  return replay_file::Write(path, replay);
 }
 
 }  // namespace vel

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/replay/Replay.h"
+#include "platform/Result.h"
 
 namespace vel {
 
@@ -16,14 +17,14 @@ class ReplayShelf {
   explicit ReplayShelf(std::string folder) : folder(std::move(folder)) {}
   ReplayShelf(const ReplayShelf&) = delete;
   ReplayShelf& operator=(const ReplayShelf&) = delete;
-  // Writes the run, drops the oldest beyond the kept ones; false with a reason when it could not be written.
-  bool Keep(const Replay& replay, std::string& error);
+  // Writes the run and drops the oldest beyond the kept ones, or says why it could not be written.
+  Status Keep(const Replay& replay);
   const std::string& Folder() const { return folder; }
   // The file the last Keep wrote; Keep may run on another thread.
   std::string LastKept() const;
 
  private:
-  bool KeepIfBest(const Replay& replay, std::string& error) const;
+  Status KeepIfBest(const Replay& replay) const;
   std::string folder;
   mutable std::mutex lastKeptMutex;
   std::string lastKept;

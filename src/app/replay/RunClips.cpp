@@ -42,11 +42,13 @@ RecordedRunClips::RecordedRunClips(const RunRecorder& recorder, std::string prog
 
 RecordedRunClips::~RecordedRunClips() {
   ScreenRecordingManager::UseClipMaker(nullptr);
-  if (starting.valid()) renderer = starting.get().renderer;
+  if (starting.valid()) {
+    Result<std::unique_ptr<ChildProcess>> started = starting.get();
+    if (started.Ok()) renderer = std::move(started.Value());
+  }
   renderer.reset();
-  std::string ignored;
-  if (!scratchFile.empty()) files::RemoveFile(scratchFile, ignored);
-  if (!errorFile.empty()) files::RemoveFile(errorFile, ignored);
+  if (!scratchFile.empty()) static_cast<void>(files::RemoveFile(scratchFile));
+  if (!errorFile.empty()) static_cast<void>(files::RemoveFile(errorFile));
 }
 
 bool RecordedRunClips::CanMakeClips() const { return !program.empty() && ClipWriter::EncodersAvailable(); }
@@ -82,33 +84,33 @@ bool RecordedRunClips::StartClip(RunMark from, RunMark to, const std::string& pa
                                       "--from",   Seconds(from.seconds), "--to",     Seconds(to.seconds)};
   // The run's file is flushed to the disk before the renderer reads it: longer than a frame, so not on the
   // game's.
-  starting = std::async(std::launch::async, [this, copy = *run, args]() -> Started {
-    Started started;
-    if (!files::PrepareFolder(scratchFolder, started.error) ||
-        !replay_file::Write(scratchFile, copy, started.error))
-      return started;
-    started.renderer = ChildProcess::Start(program, args, errorFile);
-    if (!started.renderer) started.error = "cannot start " + program + " to render the clip";
-    return started;
-  });
+  starting =
+      std::async(std::launch::async, [this, copy = *run, args]() -> Result<std::unique_ptr<ChildProcess>> {
+        if (Status prepared = files::PrepareFolder(scratchFolder); !prepared.Ok())
+          return Fail(prepared.Reason());
+        if (Status written = replay_file::Write(scratchFile, copy); !written.Ok())
+          return Fail(written.Reason());
+        std::unique_ptr<ChildProcess> started = ChildProcess::Start(program, args, errorFile);
+        if (!started) return Fail("cannot start " + program + " to render the clip");
+        return started;
+      });
   return true;
 }
 
 std::optional<ClipOutcome> RecordedRunClips::PollClip() {
   if (starting.valid()) {
     if (starting.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return std::nullopt;
-    Started started = starting.get();
-    if (!started.renderer) return ClipOutcome{false, started.error};
-    renderer = std::move(started.renderer);
+    Result<std::unique_ptr<ChildProcess>> started = starting.get();
+    if (!started.Ok()) return ClipOutcome{false, started.Reason()};
+    renderer = std::move(started.Value());
   }
   if (!renderer) return std::nullopt;
   const std::optional<int> code = renderer->Poll();
   if (!code) return std::nullopt;
   renderer.reset();
   const std::string said = LastLineOf(errorFile);
-  std::string ignored;
-  files::RemoveFile(scratchFile, ignored);
-  files::RemoveFile(errorFile, ignored);
+  static_cast<void>(files::RemoveFile(scratchFile));
+  static_cast<void>(files::RemoveFile(errorFile));
   if (*code == 0) return ClipOutcome{true, ""};
   std::string why = "the clip could not be rendered (exit code " + std::to_string(*code) + ")";
   if (!said.empty()) why += ": " + said;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/replay/RunRecorder.h"
+#include "platform/Result.h"
 #include "platform/os/ChildProcess.h"
 #include "services/RunClipMaker.h"
 
@@ -33,11 +34,7 @@ class RecordedRunClips : public RunClipMaker {
   std::string scratchFolder;
   std::string scratchFile;
   std::string errorFile;  // what the renderer says on standard error
-  struct Started {
-    std::unique_ptr<ChildProcess> renderer;
-    std::string error;
-  };
-  std::future<Started> starting;
+  std::future<Result<std::unique_ptr<ChildProcess>>> starting;
   std::unique_ptr<ChildProcess> renderer;
 };
 

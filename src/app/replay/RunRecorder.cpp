@@ -142,8 +142,8 @@ void RunRecorder::KeepRunInProgress() {
 void RunRecorder::Keep() {
   WaitForWrites();
   writing = std::async(std::launch::async, [this, run = *replay] {
-    std::string error;
-    if (!shelf.Keep(run, error)) std::cerr << "vellorin: the run's replay was not kept: " << error << '\n';
+    if (const Status kept = shelf.Keep(run); !kept.Ok())
+      std::cerr << "vellorin: the run's replay was not kept: " << kept.Reason() << '\n';
   });
   lastKept = std::move(replay);
   lastKeptSeconds = runSeconds;

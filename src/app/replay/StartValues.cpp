@@ -58,7 +58,7 @@ StartValues GatherStartValues() {
   return values;
 }
 
-bool WriteStartSave(const std::string& folder, const StartValues& values, std::string& error) {
+Status WriteStartSave(const std::string& folder, const StartValues& values) {
   StartValues adjusted = values;
   const auto bootups = std::find_if(adjusted.begin(), adjusted.end(),
                                     [](const auto& entry) { return entry.first == save_keys::BOOTUPS; });
@@ -72,7 +72,7 @@ bool WriteStartSave(const std::string& folder, const StartValues& values, std::s
   }
   std::vector<std::uint8_t> file;
   for (const auto& [key, value] : adjusted) record_file::Append(file, key, value, SaveCipher());
-  return files::WriteFileAtomically(folder + "/" + std::string(GameConfig::SAVE_FILE_NAME), file, error);
+  return files::WriteFileAtomically(folder + "/" + std::string(GameConfig::SAVE_FILE_NAME), file);
 }
 
 }  // namespace vel

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "data/SaveValue.h"
+#include "platform/Result.h"
 
 namespace vel {
 
@@ -15,6 +16,6 @@ StartValues GatherStartValues();
 
 // Writes values as the save file of folder, so a game started there reads
 // them as a player's own. The start count is one short, so that start makes it whole again.
-bool WriteStartSave(const std::string& folder, const StartValues& values, std::string& error);
+Status WriteStartSave(const std::string& folder, const StartValues& values);
 
 }  // namespace vel

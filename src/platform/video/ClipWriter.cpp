@@ -79,26 +79,26 @@ struct ClipWriter::Impl {
   }
 
   // Hands the encoder's finished packets to the muxer.
-  bool Drain(AVCodecContext* codec, AVStream* stream, std::string& error) {
+  Status Drain(AVCodecContext* codec, AVStream* stream) {
     while (true) {
       const int got = avcodec_receive_packet(codec, packet.get());
-      if (got == AVERROR(EAGAIN) || got == AVERROR_EOF) return true;
-      if (got < 0) return error = Why("encoding", got), false;
+      if (got == AVERROR(EAGAIN) || got == AVERROR_EOF) return {};
+      if (got < 0) return Fail(Why("encoding", got));
       av_packet_rescale_ts(packet.get(), codec->time_base, stream->time_base);
       packet->stream_index = stream->index;
       const int written = av_interleaved_write_frame(container, packet.get());
-      if (written < 0) return error = Why("writing the clip", written), false;
+      if (written < 0) return Fail(Why("writing the clip", written));
     }
   }
 
-  bool Send(AVCodecContext* codec, AVStream* stream, AVFrame* frame, std::string& error) {
+  Status Send(AVCodecContext* codec, AVStream* stream, AVFrame* frame) {
     const int sent = avcodec_send_frame(codec, frame);
-    if (sent < 0) return error = Why("encoding", sent), false;
-    return Drain(codec, stream, error);
+    if (sent < 0) return Fail(Why("encoding", sent));
+    return Drain(codec, stream);
   }
 
-  bool SendSound(std::size_t count, std::string& error) {
-    if (av_frame_make_writable(soundFrame.get()) < 0) return error = "no memory for sound", false;
+  Status SendSound(std::size_t count) {
+    if (av_frame_make_writable(soundFrame.get()) < 0) return Fail("no memory for sound");
     // The last frame may be short: Opus ends the track there instead of on silence.
     soundFrame->nb_samples = static_cast<int>(count);
     auto* samples = reinterpret_cast<float*>(soundFrame->data[0]);
@@ -106,7 +106,7 @@ struct ClipWriter::Impl {
     soundWaiting.erase(soundWaiting.begin(), soundWaiting.begin() + static_cast<std::ptrdiff_t>(count));
     soundFrame->pts = soundSamples;
     soundSamples += soundFrame->nb_samples;
-    return Send(sound.get(), soundStream, soundFrame.get(), error);
+    return Send(sound.get(), soundStream, soundFrame.get());
   }
 };
 
@@ -118,30 +118,26 @@ bool ClipWriter::EncodersAvailable() {
          av_guess_format(CONTAINER, nullptr, nullptr);
 }
 
-std::unique_ptr<ClipWriter> ClipWriter::Open(const std::string& path, const ClipFormat& format,
-                                             std::string& error) {
+Result<std::unique_ptr<ClipWriter>> ClipWriter::Open(const std::string& path, const ClipFormat& format) {
   // Failures come back as errors; the libraries' own chatter is not the player's business.
   av_log_set_level(AV_LOG_ERROR);
   const AVCodec* videoCodec = avcodec_find_encoder_by_name(VIDEO_ENCODER);
   const AVCodec* soundCodec = avcodec_find_encoder_by_name(SOUND_ENCODER);
   if (!videoCodec || !soundCodec) {
-    error = "this machine's FFmpeg has no VP9 or Opus encoder";
-    return nullptr;
+    return Fail("this machine's FFmpeg has no VP9 or Opus encoder");
   }
   const int pictureWidth = format.PictureWidth(), pictureHeight = format.PictureHeight();
   if (pictureWidth > format.width || pictureHeight > format.height ||
       (pictureWidth < format.width && pictureWidth % 2 != 0) ||
       (pictureHeight < format.height && pictureHeight % 2 != 0)) {
-    error = "the pictures do not fit the clip on whole chroma samples";
-    return nullptr;
+    return Fail("the pictures do not fit the clip on whole chroma samples");
   }
   auto impl = std::make_unique<Impl>();
   Impl& d = *impl;
   d.format = format;
   int code = avformat_alloc_output_context2(&d.container, nullptr, CONTAINER, path.c_str());
   if (code < 0 || !d.container) {
-    error = Why("starting the clip", code);
-    return nullptr;
+    return Fail(Why("starting the clip", code));
   }
   const bool globalHeader = (d.container->oformat->flags & AVFMT_GLOBALHEADER) != 0;
 
@@ -162,8 +158,7 @@ std::unique_ptr<ClipWriter> ClipWriter::Open(const std::string& path, const Clip
   av_opt_set_int(v.priv_data, "row-mt", 1, 0);
   av_opt_set_int(v.priv_data, "crf", 30, 0);
   if ((code = avcodec_open2(&v, videoCodec, nullptr)) < 0) {
-    error = Why("opening the VP9 encoder", code);
-    return nullptr;
+    return Fail(Why("opening the VP9 encoder", code));
   }
 
   d.sound.reset(avcodec_alloc_context3(soundCodec));
@@ -175,15 +170,13 @@ std::unique_ptr<ClipWriter> ClipWriter::Open(const std::string& path, const Clip
   s.time_base = {1, ClipFormat::SAMPLE_RATE};
   if (globalHeader) s.flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
   if ((code = avcodec_open2(&s, soundCodec, nullptr)) < 0) {
-    error = Why("opening the Opus encoder", code);
-    return nullptr;
+    return Fail(Why("opening the Opus encoder", code));
   }
 
   d.videoStream = avformat_new_stream(d.container, nullptr);
   d.soundStream = avformat_new_stream(d.container, nullptr);
   if (!d.videoStream || !d.soundStream) {
-    error = "no memory for the clip's tracks";
-    return nullptr;
+    return Fail("no memory for the clip's tracks");
   }
   d.videoStream->time_base = v.time_base;
   d.soundStream->time_base = s.time_base;
@@ -201,36 +194,32 @@ std::unique_ptr<ClipWriter> ClipWriter::Open(const std::string& path, const Clip
   d.soundFrameSize = s.frame_size > 0 ? s.frame_size : 960;
   d.soundFrame->nb_samples = d.soundFrameSize;
   if (av_frame_get_buffer(d.picture.get(), 0) < 0 || av_frame_get_buffer(d.soundFrame.get(), 0) < 0) {
-    error = "no memory for the clip's frames";
-    return nullptr;
+    return Fail("no memory for the clip's frames");
   }
   PaintBlack(*d.picture);
   d.scaler = sws_getContext(pictureWidth, pictureHeight, AV_PIX_FMT_RGBA, pictureWidth, pictureHeight,
                             AV_PIX_FMT_YUV420P, SWS_BILINEAR, nullptr, nullptr, nullptr);
   if (!d.scaler) {
-    error = "no colour converter for the clip";
-    return nullptr;
+    return Fail("no colour converter for the clip");
   }
   if ((code = avio_open(&d.container->pb, path.c_str(), AVIO_FLAG_WRITE)) < 0) {
-    error = Why(("cannot write " + path).c_str(), code);
-    return nullptr;
+    return Fail(Why(("cannot write " + path).c_str(), code));
   }
   if ((code = avformat_write_header(d.container, nullptr)) < 0) {
-    error = Why("writing the clip's header", code);
-    return nullptr;
+    return Fail(Why("writing the clip's header", code));
   }
   d.headerWritten = true;
   return std::unique_ptr<ClipWriter>(new ClipWriter(std::move(impl)));
 }
 
-bool ClipWriter::AddFrame(std::span<const std::uint8_t> rgbaBottomUp, std::string& error) {
+Status ClipWriter::AddFrame(std::span<const std::uint8_t> rgbaBottomUp) {
   Impl& d = *impl;
   const int width = d.format.PictureWidth(), height = d.format.PictureHeight();
   const int stride = width * 4;
   if (rgbaBottomUp.size() != static_cast<std::size_t>(stride) * static_cast<std::size_t>(height))
-    return error = "a frame of the wrong size", false;
+    return Fail("a frame of the wrong size");
   // The copy a busy encoder still holds keeps its bars: making it writable copies them along.
-  if (av_frame_make_writable(d.picture.get()) < 0) return error = "no memory for a frame", false;
+  if (av_frame_make_writable(d.picture.get()) < 0) return Fail("no memory for a frame");
   // Read from the last row up with a negative stride: the picture comes out the right way up.
   const std::uint8_t* top = rgbaBottomUp.data() + static_cast<std::size_t>(stride) * (height - 1);
   const int strides[1] = {-stride};
@@ -242,29 +231,31 @@ bool ClipWriter::AddFrame(std::span<const std::uint8_t> rgbaBottomUp, std::strin
                                    p.data[2] + above / 2 * p.linesize[2] + left / 2};
   sws_scale(d.scaler, &top, strides, 0, height, planes, p.linesize);
   d.picture->pts = frames++;
-  return d.Send(d.video.get(), d.videoStream, d.picture.get(), error);
+  return d.Send(d.video.get(), d.videoStream, d.picture.get());
 }
 
-bool ClipWriter::AddSound(std::span<const float> samples, std::string& error) {
+Status ClipWriter::AddSound(std::span<const float> samples) {
   Impl& d = *impl;
   d.soundWaiting.insert(d.soundWaiting.end(), samples.begin(), samples.end());
   const auto size = static_cast<std::size_t>(d.soundFrameSize);
   while (d.soundWaiting.size() >= size) {
-    if (!d.SendSound(size, error)) return false;
+    if (Status sent = d.SendSound(size); !sent.Ok()) return sent;
   }
-  return true;
+  return {};
 }
 
-bool ClipWriter::Finish(std::string& error) {
+Status ClipWriter::Finish() {
   Impl& d = *impl;
-  if (!d.soundWaiting.empty() && !d.SendSound(d.soundWaiting.size(), error)) return false;
-  if (!d.Send(d.video.get(), d.videoStream, nullptr, error) ||
-      !d.Send(d.sound.get(), d.soundStream, nullptr, error))
-    return false;
+  if (!d.soundWaiting.empty()) {
+    if (Status sent = d.SendSound(d.soundWaiting.size()); !sent.Ok()) return sent;
+  }
+  // A null frame flushes each encoder.
+  if (Status flushed = d.Send(d.video.get(), d.videoStream, nullptr); !flushed.Ok()) return flushed;
+  if (Status flushed = d.Send(d.sound.get(), d.soundStream, nullptr); !flushed.Ok()) return flushed;
   const int code = av_write_trailer(d.container);
-  if (code < 0) return error = Why("finishing the clip", code), false;
-  if (d.container->pb && avio_closep(&d.container->pb) < 0) return error = "closing the clip failed", false;
-  return true;
+  if (code < 0) return Fail(Why("finishing the clip", code));
+  if (d.container->pb && avio_closep(&d.container->pb) < 0) return Fail("closing the clip failed");
+  return {};
 }
 
 }  // namespace vel

@@ -4,6 +4,8 @@
 #include <span>
 #include <string>
 
+#include "platform/Result.h"
+
 namespace vel {
 
 struct ClipFormat {
@@ -25,19 +27,18 @@ class ClipWriter {
  public:
   // Whether this machine's libraries have the VP9 and Opus encoders and the WebM muxer.
   static bool EncodersAvailable();
-  // Null and a reason when the clip cannot be started at path.
-  static std::unique_ptr<ClipWriter> Open(const std::string& path, const ClipFormat& format,
-                                          std::string& error);
+  // The writer, or why the clip cannot be started at path.
+  static Result<std::unique_ptr<ClipWriter>> Open(const std::string& path, const ClipFormat& format);
   ~ClipWriter();
   ClipWriter(const ClipWriter&) = delete;
   ClipWriter& operator=(const ClipWriter&) = delete;
 
   // The next video frame: the picture's width × height RGBA pixels, rows from the bottom as GL reads them.
-  bool AddFrame(std::span<const std::uint8_t> rgbaBottomUp, std::string& error);
+  Status AddFrame(std::span<const std::uint8_t> rgbaBottomUp);
   // More of the sound track: mono samples in [-1, 1].
-  bool AddSound(std::span<const float> samples, std::string& error);
+  Status AddSound(std::span<const float> samples);
   // Flushes both encoders and closes the file; without it the file is left half-written.
-  bool Finish(std::string& error);
+  Status Finish();
   long FramesWritten() const { return frames; }
 
  private:

@@ -21,10 +21,11 @@ using ::testing::HasSubstr;
 using ::testing::StartsWith;
 
 TEST(CommandLineTest, OptionsAreReadIntoTheirFields) {
-  const ParseResult parsed = ParseCommandLine({"--headless", "--frames", "12", "--seed", "99", "--data-dir",
-                                               "/tmp/somewhere", "--size", "800x600", "--fullscreen"});
-  ASSERT_EQ("", parsed.error);
-  const Options& o = parsed.options;
+  const Result<Options> parsed =
+      ParseCommandLine({"--headless", "--frames", "12", "--seed", "99", "--data-dir", "/tmp/somewhere",
+                        "--size", "800x600", "--fullscreen"});
+  ASSERT_TRUE(parsed.Ok()) << parsed.Reason();
+  const Options& o = parsed.Value();
   EXPECT_TRUE(o.headless);
   EXPECT_EQ(12, o.frames.value_or(-1));
   EXPECT_EQ(99u, o.seed);
@@ -35,23 +36,23 @@ TEST(CommandLineTest, OptionsAreReadIntoTheirFields) {
   EXPECT_TRUE(o.fullscreen);
   EXPECT_FALSE(o.clockStart) << "the machine's clock unless told";
 
-  const ParseResult clock = ParseCommandLine({"--clock", "1767225600"});
-  ASSERT_EQ("", clock.error);
-  EXPECT_EQ(1767225600, clock.options.clockStart.value_or(-1));
+  const Result<Options> clock = ParseCommandLine({"--clock", "1767225600"});
+  ASSERT_TRUE(clock.Ok()) << clock.Reason();
+  EXPECT_EQ(1767225600, clock.Value().clockStart.value_or(-1));
 
-  const ParseResult defaults = ParseCommandLine({});
-  ASSERT_EQ("", defaults.error);
-  EXPECT_FALSE(defaults.options.headless);
-  EXPECT_FALSE(defaults.options.frames);
-  EXPECT_EQ(1u, defaults.options.seed);
-  EXPECT_EQ(0, defaults.options.width) << "the window fits the screen unless told";
-  EXPECT_EQ(0, defaults.options.height);
-  EXPECT_FALSE(defaults.options.dataDir.empty());
+  const Result<Options> defaults = ParseCommandLine({});
+  ASSERT_TRUE(defaults.Ok()) << defaults.Reason();
+  EXPECT_FALSE(defaults.Value().headless);
+  EXPECT_FALSE(defaults.Value().frames);
+  EXPECT_EQ(1u, defaults.Value().seed);
+  EXPECT_EQ(0, defaults.Value().width) << "the window fits the screen unless told";
+  EXPECT_EQ(0, defaults.Value().height);
+  EXPECT_FALSE(defaults.Value().dataDir.empty());
 
-  const ParseResult script = ParseCommandLine({"--script", "play.txt"});
-  ASSERT_EQ("", script.error);
-  EXPECT_FALSE(script.options.headless) << "a script runs in the window unless told --headless";
-  EXPECT_EQ("play.txt", script.options.script);
+  const Result<Options> script = ParseCommandLine({"--script", "play.txt"});
+  ASSERT_TRUE(script.Ok()) << script.Reason();
+  EXPECT_FALSE(script.Value().headless) << "a script runs in the window unless told --headless";
+  EXPECT_EQ("play.txt", script.Value().script);
 }
 
 TEST(CommandLineTest, QualityIsAutoOrALevelHeldForTheRun) {
@@ -69,9 +70,9 @@ TEST(CommandLineTest, QualityIsAutoOrALevelHeldForTheRun) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.args));
-    const ParseResult parsed = ParseCommandLine(c.args);
-    ASSERT_EQ("", parsed.error);
-    EXPECT_EQ(c.level, parsed.options.qualityLevel);
+    const Result<Options> parsed = ParseCommandLine(c.args);
+    ASSERT_TRUE(parsed.Ok()) << parsed.Reason();
+    EXPECT_EQ(c.level, parsed.Value().qualityLevel);
   }
 }
 
@@ -141,9 +142,9 @@ TEST(CommandLineTest, OnlyAPlayersOwnWindowIsRemembered) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.args));
-    const ParseResult parsed = ParseCommandLine(c.args);
-    ASSERT_EQ("", parsed.error);
-    EXPECT_EQ(c.remembered ? "/config/home/vellorin/window.conf" : "", parsed.options.windowMemoryFile);
+    const Result<Options> parsed = ParseCommandLine(c.args);
+    ASSERT_TRUE(parsed.Ok()) << parsed.Reason();
+    EXPECT_EQ(c.remembered ? "/config/home/vellorin/window.conf" : "", parsed.Value().windowMemoryFile);
   }
 }
 
@@ -151,13 +152,13 @@ TEST(CommandLineTest, OnlyAPlayersOwnWindowIsRemembered) {
 // player's own window asks the desktop whether it animates, so scripted,
 // pictured, measured and exported runs look the same on every desktop.
 TEST(CommandLineTest, AccessibilityFlagsHoldForTheRunAndOnlyAPlayersWindowAsksTheDesktop) {
-  const ParseResult flags = ParseCommandLine({"--colour-safe", "--reduced-motion"});
-  ASSERT_EQ("", flags.error);
-  EXPECT_TRUE(flags.options.colourSafe);
-  EXPECT_TRUE(flags.options.reducedMotion);
-  const ParseResult none = ParseCommandLine({});
-  EXPECT_FALSE(none.options.colourSafe);
-  EXPECT_FALSE(none.options.reducedMotion);
+  const Result<Options> flags = ParseCommandLine({"--colour-safe", "--reduced-motion"});
+  ASSERT_TRUE(flags.Ok()) << flags.Reason();
+  EXPECT_TRUE(flags.Value().colourSafe);
+  EXPECT_TRUE(flags.Value().reducedMotion);
+  const Result<Options> none = ParseCommandLine({});
+  EXPECT_FALSE(none.Value().colourSafe);
+  EXPECT_FALSE(none.Value().reducedMotion);
 
   const struct {
     std::vector<std::string> args;
@@ -172,9 +173,9 @@ TEST(CommandLineTest, AccessibilityFlagsHoldForTheRunAndOnlyAPlayersWindowAsksTh
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.args));
-    const ParseResult parsed = ParseCommandLine(c.args);
-    ASSERT_EQ("", parsed.error);
-    EXPECT_EQ(c.asks, parsed.options.askDesktopForMotion);
+    const Result<Options> parsed = ParseCommandLine(c.args);
+    ASSERT_TRUE(parsed.Ok()) << parsed.Reason();
+    EXPECT_EQ(c.asks, parsed.Value().askDesktopForMotion);
   }
 }
 

@@ -32,8 +32,8 @@ double CrashSecondsIntoTheRun(const Replay& replay) {
   {
     HeadlessDevice device(1.0 / 60.0, replay.clocks.utcSeconds);
     ReplayDriver driver(replay, device);
-    std::string error;
-    EXPECT_TRUE(driver.Start(error)) << error;
+    const Status started = driver.Start();
+    EXPECT_TRUE(started.Ok()) << started.Reason();
     while (driver.Step()) {
       if (driver.Playback().Frame() == replay.runStartFrame) runStart = device.Audio()->Now();
     }
@@ -55,7 +55,8 @@ class ClipExportTest : public testing::Test {
     test::RunGame({"--headless", "--autoplay", "--seed", "5", "--level", "16", "--frames", "900",
                    "--data-dir", folder->File("live"), "--clock", "1767225600"});
     const std::string file = folder->File("live/replays/run-000001.vreplay");
-    replay = replay_file::Read(file, VELLORIN_VERSION).replay.value_or(Replay{});
+    const Result<Replay> read = replay_file::Read(file, VELLORIN_VERSION);
+    if (read.Ok()) replay = read.Value();
     ASSERT_TRUE(replay.finished) << "the seed's first run ends in a crash";
     clip = folder->File("run.webm");
     auto exported = std::async(std::launch::async, [file] {

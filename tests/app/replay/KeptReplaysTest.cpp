@@ -54,11 +54,12 @@ TEST(KeptReplaysTest, NamesTheLastAndBestRunsAndStartsAViewer) {
     recorder.WaitForWrites();
     EXPECT_EQ(data.File("replays/run-000001.vreplay"), replays.LastRun().value_or(""));
     EXPECT_EQ(data.File("replays/best.vreplay"), replays.BestRun().value_or(""));
-    std::string error;
-    EXPECT_TRUE(replays.Watch(*replays.LastRun(), error)) << error;
+    const Status watched = replays.Watch(*replays.LastRun());
+    EXPECT_TRUE(watched.Ok()) << watched.Reason();
     KeptReplays missing(recorder, data.File("no-such-program"));
-    EXPECT_FALSE(missing.Watch(*replays.LastRun(), error));
-    EXPECT_NE(std::string::npos, error.find("no-such-program"));
+    const Status refused = missing.Watch(*replays.LastRun());
+    EXPECT_FALSE(refused.Ok());
+    EXPECT_NE(std::string::npos, refused.Reason().find("no-such-program"));
   }
   EXPECT_EQ(nullptr, RunReplays::Kept());
   GameManager::startLevel = 1;
@@ -104,8 +105,7 @@ TEST(KeptReplaysTest, ReapsAClosedViewerWithoutWaitingForAnOpenOne) {
     RunRecorder recorder(device, data.File("replays"));
     Game game(settings, recorder);
     KeptReplays closing(recorder, "/bin/true");
-    std::string error;
-    ASSERT_TRUE(closing.Watch("run.vreplay", error)) << error;
+    ASSERT_TRUE(closing.Watch("run.vreplay").Ok());
     for (int i = 0; i < 200 && !Children(before).empty(); ++i) {
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
       game.Frame();
@@ -113,7 +113,7 @@ TEST(KeptReplaysTest, ReapsAClosedViewerWithoutWaitingForAnOpenOne) {
     EXPECT_TRUE(Children(before).empty()) << "the closed viewer is reaped, not left a zombie";
 
     KeptReplays open(recorder, lingering);
-    ASSERT_TRUE(open.Watch("run.vreplay", error)) << error;
+    ASSERT_TRUE(open.Watch("run.vreplay").Ok());
     for (int i = 0; i < 10; ++i) game.Frame();
     const auto children = Children(before);
     ASSERT_EQ(1u, children.size());

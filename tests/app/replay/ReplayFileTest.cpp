@@ -43,10 +43,10 @@ Replay SampleReplay() {
 
 TEST(ReplayFileTest, ReadsBackWhatItWrote) {
   const Replay replay = SampleReplay();
-  const replay_file::Decoded decoded = replay_file::Decode(replay_file::Encode(replay), "1.2.3");
-  ASSERT_TRUE(decoded.replay) << decoded.error;
-  EXPECT_EQ(replay, *decoded.replay);
-  EXPECT_EQ(1007u, decoded.replay->FrameCount());
+  const Result<Replay> decoded = replay_file::Decode(replay_file::Encode(replay), "1.2.3");
+  ASSERT_TRUE(decoded.Ok()) << decoded.Reason();
+  EXPECT_EQ(replay, decoded.Value());
+  EXPECT_EQ(1007u, decoded.Value().FrameCount());
 }
 
 TEST(ReplayFileTest, FramesOfOneTimeWithoutInputTakeAFewBytes) {
@@ -111,9 +111,10 @@ const Damage DAMAGES[] = {
 TEST(ReplayFileTest, RefusesDamagedBytesWithAReason) {
   const std::vector<std::uint8_t> good = replay_file::Encode(SampleReplay());
   for (const Damage& damage : DAMAGES) {
-    const replay_file::Decoded decoded = replay_file::Decode(damage.make(good), "1.2.3");
-    EXPECT_FALSE(decoded.replay) << damage.name;
-    EXPECT_NE(std::string::npos, decoded.error.find(damage.says)) << damage.name << ": " << decoded.error;
+    const Result<Replay> decoded = replay_file::Decode(damage.make(good), "1.2.3");
+    EXPECT_FALSE(decoded.Ok()) << damage.name;
+    EXPECT_NE(std::string::npos, decoded.Reason().find(damage.says))
+        << damage.name << ": " << decoded.Reason();
   }
 }
 
@@ -121,32 +122,32 @@ TEST(ReplayFileTest, RefusesEveryCutAndEveryFlippedBit) {
   const std::vector<std::uint8_t> good = replay_file::Encode(SampleReplay());
   for (std::size_t size = 0; size < good.size(); ++size) {
     const std::vector<std::uint8_t> cut(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(size));
-    EXPECT_FALSE(replay_file::Decode(cut, "1.2.3").replay) << "cut at " << size;
+    EXPECT_FALSE(replay_file::Decode(cut, "1.2.3").Ok()) << "cut at " << size;
   }
   for (std::size_t bit = 0; bit < good.size() * 8; ++bit) {
     std::vector<std::uint8_t> flipped = good;
     flipped[bit / 8] ^= static_cast<std::uint8_t>(1u << (bit % 8));
-    EXPECT_FALSE(replay_file::Decode(flipped, "1.2.3").replay) << "bit " << bit;
+    EXPECT_FALSE(replay_file::Decode(flipped, "1.2.3").Ok()) << "bit " << bit;
   }
 }
 
 TEST(ReplayFileTest, NamesTheVersionOfAnotherGame) {
-  const replay_file::Decoded decoded = replay_file::Decode(replay_file::Encode(SampleReplay()), "1.2.4");
-  EXPECT_FALSE(decoded.replay);
-  EXPECT_EQ("recorded by version 1.2.3 of the game; this is 1.2.4", decoded.error);
+  const Result<Replay> decoded = replay_file::Decode(replay_file::Encode(SampleReplay()), "1.2.4");
+  EXPECT_FALSE(decoded.Ok());
+  EXPECT_EQ("recorded by version 1.2.3 of the game; this is 1.2.4", decoded.Reason());
 }
 
 // Bytes with a valid checksum but made up: the reader's own limits stop them.
 TEST(ReplayFileTest, RefusesWellSealedNonsense) {
   Replay replay = SampleReplay();
   replay.runStartFrame = 5000;  // after the last frame
-  EXPECT_FALSE(replay_file::Decode(replay_file::Encode(replay), "1.2.3").replay);
+  EXPECT_FALSE(replay_file::Decode(replay_file::Encode(replay), "1.2.3").Ok());
   replay = SampleReplay();
   replay.AddFrames(0.1, 1, std::vector<ReplayEvent>(300, {InputEvent::Kind::BACK_DOWN}));
-  EXPECT_FALSE(replay_file::Decode(replay_file::Encode(replay), "1.2.3").replay);
+  EXPECT_FALSE(replay_file::Decode(replay_file::Encode(replay), "1.2.3").Ok());
   replay = SampleReplay();
   replay.frames[0].seconds = std::bit_cast<double>(0x7FF8000000000000ull);  // not a number
-  EXPECT_FALSE(replay_file::Decode(replay_file::Encode(replay), "1.2.3").replay);
+  EXPECT_FALSE(replay_file::Decode(replay_file::Encode(replay), "1.2.3").Ok());
 }
 
 }  // namespace

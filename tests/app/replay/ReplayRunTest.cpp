@@ -130,9 +130,9 @@ class DamagedReplayTest : public testing::Test {
 
   // The replay changed and sealed again with a valid checksum.
   static std::vector<std::uint8_t> Resealed(void (*change)(Replay&)) {
-    replay_file::Decoded decoded = replay_file::Decode(bytes, VELLORIN_VERSION);
-    change(*decoded.replay);
-    return replay_file::Encode(*decoded.replay);
+    Result<Replay> decoded = replay_file::Decode(bytes, VELLORIN_VERSION);
+    change(decoded.Value());
+    return replay_file::Encode(decoded.Value());
   }
 
   static inline test::TemporaryFolder* folder = nullptr;

@@ -101,7 +101,8 @@ class ReplayViewerTest : public testing::Test {
     test::TemporaryFolder folder;
     test::RunGame({"--headless", "--autoplay", "--seed", "5", "--level", "16", "--frames", "900",
                    "--data-dir", folder.path, "--clock", "1767225600"});
-    replay = replay_file::Read(folder.File("replays/run-000001.vreplay"), VELLORIN_VERSION).replay;
+    Result<Replay> read = replay_file::Read(folder.File("replays/run-000001.vreplay"), VELLORIN_VERSION);
+    if (read.Ok()) replay = std::move(read.Value());
   }
 
   static Watched Watch(const ViewerCase& c) {
@@ -111,8 +112,8 @@ class ReplayViewerTest : public testing::Test {
       HeadlessDevice headless(1.0 / 60.0, replay->clocks.utcSeconds);
       WatchingDevice device(headless);
       ReplayDriver driver(*replay, device);
-      std::string error;
-      EXPECT_TRUE(driver.Start(error)) << error;
+      const Status started = driver.Start();
+      EXPECT_TRUE(started.Ok()) << started.Reason();
       ReplayViewer viewer(driver.Playback());
       const long waitedBefore = device.waited, drawnBefore = device.drawn;
       for (long frame = 0; !viewer.SkipAsked() && driver.Step(); ++frame) {
