@@ -14,11 +14,6 @@ class AnalyticsLogFile : public AnalyticsSink {
   // Refused with a reason when path cannot be opened for appending or is not
   // a regular file (a FIFO would stall every frame that logs).
   static Result<std::unique_ptr<AnalyticsLogFile>> Open(const std::string& path);
-  // The same for callers still taking the reason in a string: null on failure.
-  static std::unique_ptr<AnalyticsLogFile> Open(const std::string& path, std::string& error) {
-    Result<std::unique_ptr<AnalyticsLogFile>> opened = Open(path);
-    return ReasonInto(opened, error) ? std::move(opened).Value() : nullptr;
-  }
   ~AnalyticsLogFile() override;
   AnalyticsLogFile(const AnalyticsLogFile&) = delete;
   AnalyticsLogFile& operator=(const AnalyticsLogFile&) = delete;

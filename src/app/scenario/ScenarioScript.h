@@ -1,5 +1,4 @@
 #pragma once
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,12 +14,6 @@ inline constexpr std::size_t MAX_SCRIPT_BYTES = 1024 * 1024;
 
 // The script's text, or the reason there is none.
 Result<std::string> ReadScenarioScript(const std::string& path);
-// The same for callers still taking the reason in a string.
-inline std::optional<std::string> ReadScenarioScript(const std::string& path, std::string& why) {
-  Result<std::string> script = ReadScenarioScript(path);
-  if (!ReasonInto(script, why)) return std::nullopt;
-  return std::move(script).Value();
-}
 
 // The words of one line of a script, what follows a "#" left out.
 std::vector<std::string> ScriptWords(std::string_view line);

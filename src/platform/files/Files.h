@@ -57,19 +57,4 @@ Status RemoveFile(const std::string& path);
 // Renames a file within its file system, replacing what stands at to.
 Status RenameFile(const std::string& from, const std::string& to);
 
-// The steps above for callers still taking the reason in a string.
-inline bool PrepareFolder(const std::string& path, std::string& error) {
-  return ReasonInto(PrepareFolder(path), error);
-}
-inline bool WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes,
-                                std::string& error) {
-  return ReasonInto(WriteFileAtomically(path, bytes), error);
-}
-inline bool RemoveFile(const std::string& path, std::string& error) {
-  return ReasonInto(RemoveFile(path), error);
-}
-inline bool RenameFile(const std::string& from, const std::string& to, std::string& error) {
-  return ReasonInto(RenameFile(from, to), error);
-}
-
 }  // namespace vel::files
