@@ -247,8 +247,8 @@ TEST(CommandLineTest, HelpAndVersionExitAtOnce) {
   const test::ProcessResult help = test::RunGame({"--help"});
   EXPECT_EQ(0, help.exitCode);
   EXPECT_THAT(help.out, StartsWith("Usage: vellorin"));
-  for (const char* flag :
-       {"--headless", "--script", "--frames", "--seed", "--data-dir", "--size", "--quality"}) {
+  for (const char* flag : {"--headless", "--script", "--frames", "--seed", "--data-dir", "--size",
+                           "--quality", "--replay", "--export"}) {
     EXPECT_THAT(help.out, HasSubstr(flag));
   }
   for (const char* key : {"Space, left click", "Esc, Backspace", "Enter", "F11, Alt+Enter"}) {
