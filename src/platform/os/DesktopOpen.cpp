@@ -4,7 +4,9 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 #include <vector>
 
 extern char** environ;
@@ -15,6 +17,12 @@ namespace {
 
 // A portal that does not answer within this long is taken as absent.
 constexpr int PORTAL_TIMEOUT_MS = 2000;
+// xdg-open that finds no way to open an address says so by its exit status
+// within moments; one still running after this long has handed the address to
+// a program that stays in front (a browser in a terminal, say) and is taken as
+// having opened it.
+constexpr auto XDG_OPEN_VERDICT = std::chrono::milliseconds(1000);
+constexpr auto XDG_OPEN_LOOK = std::chrono::milliseconds(10);
 
 bool OpenThroughPortal(const std::string& uri) {
   const char* address = std::getenv("DBUS_SESSION_BUS_ADDRESS");
@@ -53,6 +61,12 @@ bool SpawnXdgOpen(const std::string& uri) {
   std::vector<char*> argv{program.data(), const_cast<char*>(uri.c_str()), nullptr};
   pid_t pid = 0;
   if (posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ) != 0) return false;
+  const auto deadline = std::chrono::steady_clock::now() + XDG_OPEN_VERDICT;
+  while (std::chrono::steady_clock::now() < deadline) {
+    int status = 0;
+    if (waitpid(pid, &status, WNOHANG) == pid) return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    std::this_thread::sleep_for(XDG_OPEN_LOOK);
+  }
   Started().push_back(pid);
   return true;
 }
