@@ -140,7 +140,7 @@ Camera& BuildPlayer(GameManager& game) {
   holder.transform.ReserveChildren(1);
   player.deliveryItemGroupInitLocalPosition = holder.transform.localPosition;
 
-  models::BuildCourierRing(&body.transform);
+  player.courierRing = &models::BuildCourierRing(&body.transform);
   SceneObject& endingRing = models::BuildPowerupEndingRing(&body.transform);
   endingRing.SetActive(false);
   player.fxPowerupEnding = &endingRing;

@@ -60,6 +60,7 @@ void PlayerObject::Init() {
 void PlayerObject::InitForNewLevel() {
   playing = false;
   playerObjectTransform->SetPosition({0, 0, 4});
+  if (courierRing) courierRing->SetActive(true);
   for (Transform* t : {playerGroup, playerModelGroup}) {
     if (!t) continue;
     // The death animations may still be moving them.
@@ -92,6 +93,7 @@ void PlayerObject::PauseMovement() {
 void PlayerObject::EndGame() {
   playing = false;
   firstTapDone = false;
+  if (courierRing) courierRing->SetActive(false);
   SetCollider(false);
   DeactivatePowerups(false);
   StopRunningAnimation();

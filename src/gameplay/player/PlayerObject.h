@@ -29,6 +29,8 @@ class PlayerObject : public Component {
   SceneObject* fxSuperPower = nullptr;
   // Shown steadily, with reduced motion, where the running-out power-up would blink.
   SceneObject* fxPowerupEnding = nullptr;
+  // The ring at a live courier's feet: a crash throws the courier off it, so it goes with the run.
+  SceneObject* courierRing = nullptr;
   Transform* drone = nullptr;
 
   bool playing = false;

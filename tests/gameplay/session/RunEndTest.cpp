@@ -31,6 +31,8 @@ class RunEndTest : public RunFixture {
   void ExpectRunStopped() {
     EXPECT_FALSE(Player().playing);
     EXPECT_FALSE(Player().firstTapDone);
+    ASSERT_NE(nullptr, Player().courierRing);
+    EXPECT_FALSE(Player().courierRing->ActiveSelf()) << "the crash throws the courier off its ring";
     EXPECT_FALSE(Player().playerGroupCollider->Enabled()) << "no further hits";
     EXPECT_FALSE(Session().TapsEnabled());
   }
@@ -173,6 +175,7 @@ TEST_F(RunEndTest, ContinuingPutsTheCourierBackOnTheSameStreetAndRefillsAConveyo
   EXPECT_FLOAT_EQ(4.0f, PlayerZ());
   EXPECT_TRUE(Player().playing);
   EXPECT_FALSE(Player().firstTapDone);
+  EXPECT_TRUE(Player().courierRing->ActiveSelf()) << "back under the courier";
   Seconds(0.5);
   EXPECT_FLOAT_EQ(4.0f, PlayerZ()) << "waits for a tap";
   Tap();
