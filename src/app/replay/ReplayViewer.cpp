@@ -1,6 +1,7 @@
 #include "app/replay/ReplayViewer.h"
 
 #include "platform/SceneObject.h"
+#include "platform/Time.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasPointer.h"
 #include "ui/UiBuild.h"
@@ -18,6 +19,9 @@ const Color IDLE_FACE{0.1f, 0.1f, 0.12f, 0.6f};
 const Color FAST_FACE{1.0f, 0.8f, 0.1f, 0.95f};
 const Color IDLE_CAPTION{1, 1, 1, 1};
 const Color FAST_CAPTION{0.1f, 0.1f, 0.12f, 1};
+// A click on a window in the background brings it to the front and arrives
+// with its focus, in that frame or the next: it is not a tap on the replay.
+constexpr long FOCUS_CLICK_FRAMES = 2;
 
 }  // namespace
 
@@ -31,10 +35,13 @@ ReplayViewer::~ReplayViewer() { playback.ListenToViewer(nullptr); }
 void ReplayViewer::OnInput(const InputEvent& event) {
   using K = InputEvent::Kind;
   switch (event.kind) {
+    case K::FOREGROUND:
+      foregroundFrame = Time::frameCount;
+      break;
     case K::TOUCH_DOWN:
       if (CanvasPointer::ScreenRectOf(*button).Contains(event.position)) {
         ToggleSpeed();
-      } else {
+      } else if (Time::frameCount - foregroundFrame >= FOCUS_CLICK_FRAMES) {
         skipAsked = true;
       }
       break;

@@ -10,9 +10,9 @@ class RectTransform;
 class Text;
 
 // A replay in a window as a player watches it: a tap or Escape skips what is
-// left of it, the right arrow or the 2× button in the top corner plays it at
-// twice the speed and back. The button is drawn over the game, which never
-// sees the viewer's input.
+// left of it (not the click that brought the window to the front), the right arrow or the 2× button in the
+// top corner plays it at twice the speed and back. The button is drawn over the game, which never sees the
+// viewer's input.
 class ReplayViewer {
  public:
   // Once the game is started, so the button goes into the scene the run plays in.
@@ -35,6 +35,7 @@ class ReplayViewer {
   Image* face = nullptr;
   Text* caption = nullptr;
   bool skipAsked = false;
+  long foregroundFrame = -1000;
 };
 
 }  // namespace vel

@@ -86,6 +86,13 @@ const ViewerCase CASES[] = {
            {InputEvent::Kind::TOUCH_DOWN, {Screen::width * 0.5f, Screen::height * 0.5f}}};
      },
      0, true},
+    {"the click that brings the window to the front",
+     [] {
+       return std::vector<InputEvent>{
+           {InputEvent::Kind::FOREGROUND},
+           {InputEvent::Kind::TOUCH_DOWN, {Screen::width * 0.5f, Screen::height * 0.5f}}};
+     },
+     1.0, false},
     {"the arrow the other way",
      [] {
        InputEvent back = RightArrow();
