@@ -4,7 +4,8 @@
 # them alike: tools/measure-performance.sh BUILD_DIR...
 # Each BUILD_DIR holds vellorin and bench/vellorin_bench.
 # WINDOW_FRAMES (default 6000) sets the length of each software-renderer run,
-# ROUNDS (default 1) how often the window runs are repeated.
+# ROUNDS (default 1) how often the window runs are repeated, CHANGE_ROUNDS
+# (default 5) how often BM_LevelChange is, each time the median of three.
 set -euo pipefail
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
@@ -23,10 +24,14 @@ for round in $(seq "${ROUNDS:-1}"); do
     done
   done
 done
-for build in "$@"; do
-  echo "== $build level change"
-  "$build/bench/vellorin_bench" --benchmark_filter='BM_LevelChange' --benchmark_repetitions=5 \
-    --benchmark_report_aggregates_only=true 2>/dev/null | grep -E '_median'
+# The level change takes turns too, round by round: one build's five
+# repetitions in a row would meet the load of one stretch of time.
+for round in $(seq "${CHANGE_ROUNDS:-5}"); do
+  for build in "$@"; do
+    echo "== $build level change round $round"
+    "$build/bench/vellorin_bench" --benchmark_filter='BM_LevelChange' --benchmark_repetitions=3 \
+      --benchmark_report_aggregates_only=true 2>/dev/null | grep -E '_median'
+  done
 done
 for build in "$@"; do
   echo "== $build bot"
