@@ -18,7 +18,8 @@ constexpr float CAROUSEL_CENTRE_Y = 60.0f;
 constexpr int BALLS_ON_SCREEN = 3;
 constexpr glm::vec2 LOCK_OFFSET{120, 120};
 
-// The carousel spans the canvas's width; a finger anywhere on it drags it.
+// The carousel spans the canvas's width; a finger anywhere on it drags it,
+// and a tap on a neighbouring ball turns the carousel to that ball.
 UIScrollView& BuildCarousel(SceneObject& menu, RectTransform& canvas) {
   using namespace ui_build;
   RectTransform& viewport =
@@ -43,6 +44,7 @@ UIScrollView& BuildCarousel(SceneObject& menu, RectTransform& canvas) {
   list.arrowKeys = true;
   scrollRect.onBeginDrag = [&list] { list.OnBeginDrag(); };
   scrollRect.onEndDrag = [&list] { list.OnEndDrag(); };
+  scrollRect.onTap = [&list](glm::vec2 screenPoint) { list.FocusOnItemAt(screenPoint); };
   return list;
 }
 

@@ -10,6 +10,7 @@
 #include "platform/SceneObject.h"
 #include "platform/Time.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasPointer.h"
 #include "platform/ui/ScrollRect.h"
 #include "pools/PoolManager.h"
 #include "services/AudioManager.h"
@@ -194,6 +195,16 @@ void UIScrollView::StepFocus(int step) {
   const int next = focused->index + step;
   if (next < 0 || next >= static_cast<int>(scrollviewItems.size())) return;
   FocusOnItemInstantly(*scrollviewItems[static_cast<std::size_t>(next)], true, true);
+}
+
+void UIScrollView::FocusOnItemAt(glm::vec2 screenPoint) {
+  const UIScrollViewItem* focused = GetFocusedItem();
+  if (!focused || !initialized || dragging) return;
+  for (UIScrollViewItem* item : scrollviewItems) {
+    if (item == focused || !item->itemRect) continue;
+    if (CanvasPointer::ScreenRectOf(*item->itemRect).Contains(screenPoint))
+      return FocusOnItemInstantly(*item, true, true);
+  }
 }
 
 float UIScrollView::AxisSpeed() const {

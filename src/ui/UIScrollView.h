@@ -78,6 +78,9 @@ class UIScrollView : public Component {
                                         UIScrollViewItem& senderItem);
   // Focuses the neighbour before (-1) or after (+1) the focused item, if there is one.
   void StepFocus(int direction);
+  // Focuses the item drawn under a screen point, as a tap on a neighbour
+  // asks; a tap on the focused item or between items changes nothing.
+  void FocusOnItemAt(glm::vec2 screenPoint);
   void OnBeginDrag() { dragging = true; }
   void OnEndDrag() { dragging = false; }
 

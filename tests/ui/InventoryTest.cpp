@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <optional>
 #include <string>
@@ -285,6 +286,59 @@ TEST_F(InventoryTest, TheArrowKeysStepOneBallAndStopAtTheEnds) {
     Frames(2);
     EXPECT_EQ(expected[i], FocusedId()) << "step " << i;
   }
+}
+
+struct TapCase {
+  const char* name;
+  int arrowSteps;  // from the first ball, before the tap
+  int tapped;      // the tapped ball's place from the focused one
+  int focused;     // the ball focused after the tap
+};
+
+class InventoryTapTest : public InventoryTest, public ::testing::WithParamInterface<TapCase> {};
+
+// A press and release on a ball, without a drag.
+TEST_P(InventoryTapTest, ATapOnANeighbourTurnsTheCarouselToItAndOnTheFocusedBallChangesNothing) {
+  const TapCase& c = GetParam();
+  ASSERT_TRUE(Open());
+  for (int i = 0; i < c.arrowSteps; ++i) {
+    InputEvent step{InputEvent::Kind::NEXT};
+    step.sideways = true;
+    device.Push(step);
+    Frames(2);
+  }
+  const int before = FocusedId();
+  const int ticks = Ticks();
+  const auto place = static_cast<std::size_t>(Carousel().GetFocusedItem()->index + c.tapped);
+  const glm::vec2 at = CanvasPointer::ScreenCentreOf(*Carousel().scrollviewItems[place]->itemRect);
+  device.TouchDown(at.x, at.y);
+  Frames(1);
+  device.TouchUp(at.x, at.y);
+  Seconds(1);
+  EXPECT_EQ(c.focused, FocusedId());
+  const UIScrollViewItem& middle = *Carousel().GetFocusedItem();
+  EXPECT_EQ(c.focused, middle.itemId);
+  EXPECT_EQ(Carousel().GetItemPosition(middle), Carousel().contentRect->anchoredPosition);
+  EXPECT_EQ(std::abs(c.focused - before), Ticks() - ticks) << "one tick for a turn, none for a stay";
+}
+
+INSTANTIATE_TEST_SUITE_P(Balls, InventoryTapTest,
+                         ::testing::Values(TapCase{"TheNextBall", 0, +1, 2},
+                                           TapCase{"ThePreviousBall", 2, -1, 2},
+                                           TapCase{"TheFocusedBall", 1, 0, 2}),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+// A finger that moves a little further than a tap's shake drags and snaps back.
+TEST_F(InventoryTest, AShortDragOnTheNextBallIsNoTap) {
+  ASSERT_TRUE(Open());
+  const glm::vec2 at = CanvasPointer::ScreenCentreOf(*Carousel().scrollviewItems[1]->itemRect);
+  device.TouchDown(at.x, at.y);
+  Frames(1);
+  device.Push({InputEvent::Kind::TOUCH_MOVE, at + glm::vec2(0, 60)});
+  Frames(1);
+  device.TouchUp(at.x, at.y + 60);
+  Seconds(1);
+  EXPECT_EQ(1, FocusedId());
 }
 
 TEST_F(InventoryTest, BackGivesTheBallsToThePoolsAndTheNextOpeningStartsAgain) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <glm/geometric.hpp>
+
 #include "platform/Input.h"
 #include "platform/SceneObject.h"
 #include "platform/Time.h"
@@ -16,6 +18,8 @@ namespace {
 constexpr float STOP_SPEED = 1.0f;
 // How fast the measured speed follows the finger while it drags.
 constexpr float VELOCITY_FOLLOW = 10.0f;
+// A finger that shakes less than this (canvas units) while it is down taps.
+constexpr float TAP_REACH = 12.0f;
 }  // namespace
 
 void ScrollRect::SetContentPosition(glm::vec2 position) {
@@ -68,7 +72,8 @@ void ScrollRect::Update() {
   const float dt = Time::unscaledDeltaTime;
   if (!dragging && Input::TouchDown() && TouchStartsHere(Input::TouchPosition())) {
     dragging = true;
-    lastPointer = Input::TouchPosition();
+    lastPointer = downPointer = Input::TouchPosition();
+    reach = 0.0f;
     velocity = glm::vec2(0.0f);
     if (onBeginDrag) onBeginDrag();
   }
@@ -77,11 +82,15 @@ void ScrollRect::Update() {
     const glm::vec2 before = ContentPosition();
     MoveContent((pointer - lastPointer) / CanvasScale());
     lastPointer = pointer;
+    reach = std::max(reach, glm::distance(pointer, downPointer) / CanvasScale());
     if (dt > 0) {
       const glm::vec2 measured = (ContentPosition() - before) / dt;
       velocity += (measured - velocity) * std::min(1.0f, dt * VELOCITY_FOLLOW);
     }
-    if (!Input::Touching()) EndDrag();
+    if (!Input::Touching()) {
+      EndDrag();
+      if (reach < TAP_REACH && onTap) onTap(downPointer);
+    }
     return;
   }
   if (velocity == glm::vec2(0.0f)) return;

@@ -13,7 +13,8 @@ class RectTransform;
 // sits on, and keeps it gliding after release, slowing down, until it stops
 // or meets an end. The content never leaves the viewport's span: its position
 // stays between the viewport's size minus its own and zero along x, and
-// between zero and its own height minus the viewport's along y.
+// between zero and its own height minus the viewport's along y. A touch that
+// ends close to where it began is a tap, told apart from a drag.
 class ScrollRect : public Component {
  public:
   RectTransform* viewport = nullptr;
@@ -26,6 +27,9 @@ class ScrollRect : public Component {
   glm::vec2 velocity{0.0f};
   std::function<void()> onBeginDrag;
   std::function<void()> onEndDrag;
+  // After onEndDrag, when the finger stayed within a tap's reach; with the
+  // screen point it came down at.
+  std::function<void(glm::vec2 screenPoint)> onTap;
 
   bool Dragging() const { return dragging; }
   // Moves the content by a distance in canvas units, kept inside its span.
@@ -43,6 +47,9 @@ class ScrollRect : public Component {
   void EndDrag();
   bool dragging = false;
   glm::vec2 lastPointer{0.0f};
+  glm::vec2 downPointer{0.0f};
+  // The farthest the finger has gone from where it came down, in canvas units.
+  float reach = 0.0f;
 };
 
 }  // namespace vel
