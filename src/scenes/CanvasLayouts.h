@@ -23,7 +23,7 @@ void BuildExitQuestion(UIManager& ui, SceneObject& canvas);
 // The settings window with its main, language and credits pages.
 void BuildSettingsMenu(UIManager& ui, SceneObject& canvas);
 // The settings page of the volumes and the comfort switches, inside the
-// settings window; the page's Back button is returned.
+// settings window; the page's first control, where the keys start, is returned.
 Button& BuildComfortPage(UIManager& ui, SceneObject& window);
 void BuildContinueMenu(UIManager& ui, SceneObject& canvas);
 // Under the coin counter; its dimmer reaches over the screen's insets.

@@ -130,11 +130,11 @@ Button& BuildComfortPage(UIManager& ui, SceneObject& window) {
   comfort.switchOnColor = PRIMARY;
   comfort.switchOffColor = MUTED;
   comfort.Connect();
-  Button& back = MakeButton(page, "SettingsMenuComfortBackClicked", BOTTOM, {0, 100}, {360, 120}, MUTED,
-                            icons::ICON_BACK, text_keys::BACK, 50);
-  back.onClick = [&ui] { ui.settings.ComfortBackClicked(); };
+  MakeButton(page, "SettingsMenuComfortBackClicked", BOTTOM, {0, 100}, {360, 120}, MUTED, icons::ICON_BACK,
+             text_keys::BACK, 50)
+      .onClick = [&ui] { ui.settings.ComfortBackClicked(); };
   page.SetActive(false);
-  return back;
+  return *comfort.musicSlider->Object().GetComponent<Button>();
 }
 
 }  // namespace vel

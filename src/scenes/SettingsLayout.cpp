@@ -240,13 +240,14 @@ void BuildSettingsMenu(UIManager& ui, SceneObject& canvas) {
   BuildMainPage(ui, window.Object());
   Button& languagesBack = BuildLanguagePage(ui, window.Object());
   Button& creditsBack = BuildCreditsPage(ui, window.Object());
-  Button& comfortBack = BuildComfortPage(ui, window.Object());
+  Button& comfortFirst = BuildComfortPage(ui, window.Object());
   Button& close = MakeButton(window.Object(), "SettingsMenuCloseClicked", TOP_RIGHT, {-20, -20}, {90, 90},
                              MUTED, icons::ICON_CLOSE, {}, 44);
   Bind(close, ui, &UIManager::SettingsMenuCloseClicked);
-  // Enter closes the window rather than pressing Play under it; on a page it
-  // goes back to the main page, as Escape does.
-  ui.mainButtons.insert(ui.mainButtons.begin(), {&languagesBack, &creditsBack, &comfortBack, &close});
+  // Enter closes the window rather than pressing Play under it; on the
+  // language and credits pages it goes back to the main page, as Escape does;
+  // the comfort page's keys start on its first slider.
+  ui.mainButtons.insert(ui.mainButtons.begin(), {&languagesBack, &creditsBack, &comfortFirst, &close});
   root.Object().SetActive(false);
   ui.settings.window = &popup;
 }

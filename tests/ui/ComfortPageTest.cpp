@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -20,7 +21,7 @@ namespace {
 
 // The settings window open on its page of the volumes and the comfort switches.
 class ComfortPageTest : public MenuFixture {
- protected:
+ public:
   void OpenPage() {
     ASSERT_TRUE(Press("MainMenuSettingsClicked"));
     Seconds(0.5);
@@ -104,6 +105,45 @@ TEST_F(ComfortPageTest, TheKeysReachThePageAndLeaveIt) {
   Back();
   EXPECT_TRUE(Shows(Ui().settings.mainPage));
 }
+
+struct LeaveCase {
+  const char* name;
+  std::function<void(ComfortPageTest&)> leave;
+};
+
+class ComfortPageFocusTest : public ComfortPageTest, public ::testing::WithParamInterface<LeaveCase> {};
+
+// Opened with the keys, the page's focus starts on its first control, and
+// going back puts it on the button that opened the page, not the window's
+// close button.
+TEST_P(ComfortPageFocusTest, TheKeysStartOnTheFirstSliderAndComeBackToTheOpener) {
+  ASSERT_TRUE(Press("MainMenuSettingsClicked"));
+  Seconds(0.5);
+  for (int i = 0; i < 20 && Ui().focus.Focused()->handler != "SettingsMenuComfortClicked"; ++i)
+    Key(InputEvent::Kind::NEXT);
+  ASSERT_EQ("SettingsMenuComfortClicked", Ui().focus.Focused()->handler);
+  Key(InputEvent::Kind::SUBMIT);
+  Frames(1);
+  ASSERT_TRUE(Shows(Page().page));
+  EXPECT_EQ("SettingsMenuMusicVolume", Ui().focus.Focused()->handler);
+  GetParam().leave(*this);
+  Frames(1);
+  ASSERT_TRUE(Shows(Ui().settings.mainPage));
+  EXPECT_EQ("SettingsMenuComfortClicked", Ui().focus.Focused()->handler);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, ComfortPageFocusTest,
+                         ::testing::Values(LeaveCase{"TheBackKey",
+                                                     [](ComfortPageTest& page) { page.Back(); }},
+                                           LeaveCase{"ThePagesBackButtonByTheKeys",
+                                                     [](ComfortPageTest& page) {
+                                                       page.Key(InputEvent::Kind::PREVIOUS);
+                                                       page.Key(InputEvent::Kind::PREVIOUS);
+                                                       ASSERT_EQ("SettingsMenuComfortBackClicked",
+                                                                 page.Ui().focus.Focused()->handler);
+                                                       page.Key(InputEvent::Kind::SUBMIT);
+                                                     }}),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 struct DragCase {
   const char* name;

@@ -43,9 +43,11 @@ void FocusOrder::Sort(std::vector<Place>& places, std::span<Button* const> mainB
     start = end;
   }
   if (places.empty()) return;
+  // From the main button the keys read on down the screen, and what stands
+  // above it (the coin counter over Play) comes last.
   const auto main =
       places.begin() + static_cast<std::ptrdiff_t>(MainIndex(places, mainButtons, firstHandlers));
-  std::rotate(places.begin(), main, main + 1);
+  std::rotate(places.begin(), main, places.end());
 }
 
 }  // namespace vel

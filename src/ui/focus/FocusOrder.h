@@ -10,7 +10,8 @@ namespace vel {
 class Button;
 
 // The order the keys step through a menu's buttons: reading order, rows from
-// the top and each row from the left, with the menu's main button first.
+// the top and each row from the left, starting at the menu's main button and
+// coming round to the buttons above it last.
 class FocusOrder {
  public:
   struct Place {

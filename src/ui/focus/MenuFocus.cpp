@@ -80,6 +80,22 @@ void MenuFocus::Gather() {
   FocusOrder::Sort(places, mainButtons, FIRST_HANDLERS);
 }
 
+bool MenuFocus::Shows(const Button* button) const {
+  return std::any_of(places.begin(), places.end(), [&](const auto& p) { return p.button == button; });
+}
+
+Button* MenuFocus::FocusForNewMenu(const Button* main) {
+  const auto under = std::find_if(left.begin(), left.end(), [&](const Left& l) { return l.main == main; });
+  if (under != left.end()) {
+    Button* before = under->focused;
+    left.erase(under, left.end());
+    if (Shows(before)) return before;
+  } else if (lastMain) {
+    left.push_back({lastMain, focused});
+  }
+  return main ? places.front().button : nullptr;
+}
+
 void MenuFocus::Step(int step) {
   if (places.empty()) return;
   const auto at =
@@ -94,16 +110,20 @@ void MenuFocus::Update(bool menuOpen, bool carouselTakesSideSteps) {
     places.clear();
     focused = nullptr;
     lastMain = nullptr;
+    left.clear();
     Input::keysPressFocus = false;
     if (ring) ring->Object().SetActive(false);
     return;
   }
   Gather();
-  // A new menu on top, or the focused button gone: the focus starts again at the main button.
+  // Another menu, or the focused button gone: the focus starts again at the
+  // main button, or goes back to where it stood in the menu come back to.
   const Button* main = places.empty() ? nullptr : places.front().button;
-  const bool focusedShows =
-      std::any_of(places.begin(), places.end(), [&](const auto& p) { return p.button == focused; });
-  if (main != lastMain || !focusedShows) focused = main ? places.front().button : nullptr;
+  if (main != lastMain) {
+    focused = FocusForNewMenu(main);
+  } else if (!Shows(focused)) {
+    focused = main ? places.front().button : nullptr;
+  }
   lastMain = main;
 
   const int step = carouselTakesSideSteps && Input::SideStepPressed() != 0 ? 0 : Input::StepPressed();

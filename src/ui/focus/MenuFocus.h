@@ -16,7 +16,9 @@ class RectTransform;
 // The keyboard's and the pad's focus over the buttons of the open menu: the
 // buttons a touch would press now, in FocusOrder. The steps move it round,
 // the press key clicks it, and a ring drawn on the canvas shows it once the
-// keys are used, until the pointer is.
+// keys are used, until the pointer is. A menu that opens starts at its main
+// button; when it closes, the focus goes back to where it stood under it,
+// the button that opened it.
 class MenuFocus {
  public:
   // Buttons that come first where no main button shows (the exit question's No).
@@ -46,11 +48,20 @@ class MenuFocus {
   std::vector<FocusOrder::Place> places;
   Button* focused = nullptr;
   const Button* lastMain = nullptr;
+  // Where the focus stood in each menu under the open one, bottom first.
+  struct Left {
+    const Button* main;
+    Button* focused;
+  };
+  std::vector<Left> left;
   bool ringWanted = false;
   Canvas* canvas = nullptr;
   RectTransform* ring = nullptr;
 
   void Gather();
+  bool Shows(const Button* button) const;
+  // The focus when another menu's main button has become the main one.
+  Button* FocusForNewMenu(const Button* main);
   void Step(int step);
   void PlaceRing();
 };

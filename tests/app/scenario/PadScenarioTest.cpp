@@ -22,8 +22,10 @@ TEST(PadScenarioTest, ScriptsPlayWithThePadTheFocusKeysAndM) {
       {"A plays, Start pauses and resumes, B pauses",
        "pad a\nwait-state PLAYING 10\npad start\nexpect gameState == PAUSED\npad start\n"
        "wait-state PLAYING 2\npad b\nexpect gameState == PAUSED\n"},
-      {"the second focus of the main menu is the coin counter",
-       "arrow down\nenter\nseconds 1\nexpect gameState == LOADING_INVENTORY_MENU\n"},
+      {"down from Play goes to the gift under it",
+       "arrow down\nenter\nseconds 1\nexpect gameState == GIFT_MENU\n"},
+      {"up from Play comes round to the coin counter above it",
+       "arrow up\nenter\nseconds 1\nexpect gameState == LOADING_INVENTORY_MENU\n"},
       {"Space in a menu presses the focused button", "space\nwait-state PLAYING 10\n"},
       {"M mutes both and brings both back",
        "mute\nexpect settings.sound == false\nexpect settings.music == false\nmute\n"

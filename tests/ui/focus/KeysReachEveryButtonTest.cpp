@@ -73,8 +73,10 @@ struct MenuCase {
 
 class FocusOrderTest : public KeysFixture, public ::testing::WithParamInterface<MenuCase> {};
 
-// Every menu: the order the keys walk, starting at its main button; Tab walks
-// it all and comes round; Shift+Tab walks back; Enter presses what is focused.
+// Every menu: the order the keys walk, starting at its main button and going
+// on down the screen, what stands above the main button last; Tab (and Down,
+// the same step) walks it all and comes round; Shift+Tab walks back; Enter
+// presses what is focused.
 TEST_P(FocusOrderTest, TheKeysWalkEveryButtonFromTheMainOne) {
   const MenuCase& c = GetParam();
   c.open(*this);
@@ -101,8 +103,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         MenuCase{"MainMenu",
                  [](KeysFixture&) {},
-                 {"MainMenuPlayClicked", "CurrencyAmountClicked", "MainMenuGiftClicked",
-                  "MainMenuSettingsClicked", "MainMenuSocialClicked"}},
+                 {"MainMenuPlayClicked", "MainMenuGiftClicked", "MainMenuSettingsClicked",
+                  "MainMenuSocialClicked", "CurrencyAmountClicked"}},
         MenuCase{"ExitQuestion",
                  [](KeysFixture& f) { f.Back(); },
                  {"ExitGameMenuNoClicked", "ExitGameMenuYesClicked"}},
@@ -127,8 +129,8 @@ INSTANTIATE_TEST_SUITE_P(
         MenuCase{
             "SettingsComfortPage",
             [](KeysFixture& f) { f.OpenSettingsPage("SettingsMenuComfortClicked"); },
-            {"SettingsMenuComfortBackClicked", "SettingsMenuCloseClicked", "SettingsMenuMusicVolume",
-             "SettingsMenuSoundVolume", "SettingsMenuReduceMotionClicked", "SettingsMenuColourSafeClicked"}},
+            {"SettingsMenuMusicVolume", "SettingsMenuSoundVolume", "SettingsMenuReduceMotionClicked",
+             "SettingsMenuColourSafeClicked", "SettingsMenuComfortBackClicked", "SettingsMenuCloseClicked"}},
         MenuCase{"Gift",
                  [](KeysFixture& f) {
                    ASSERT_TRUE(f.Press("MainMenuGiftClicked"));
@@ -140,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
                    ASSERT_TRUE(f.Press("CurrencyAmountClicked"));
                    f.Seconds(1);
                  },
-                 {"InventoryMenuSelectButtonClicked", "CurrencyAmountClicked", "InventoryBackClicked"}},
+                 {"InventoryMenuSelectButtonClicked", "InventoryBackClicked", "CurrencyAmountClicked"}},
         MenuCase{"Pause",
                  [](KeysFixture& f) {
                    f.StartRun();
@@ -150,10 +152,40 @@ INSTANTIATE_TEST_SUITE_P(
                  {"PauseMenuUnpauseClicked"}},
         MenuCase{"GameEnd",
                  [](KeysFixture& f) { f.OpenGameEnd(); },
-                 {"GameEndMenuPlayAgainClicked", "CurrencyAmountClicked", "GameEndMenuHomeClicked",
-                  "GameEndMenuShareScoreClicked", "GameEndMenuLeaderboardsClicked",
-                  "GameEndMenuAchievementsClicked", "GameEndMenuRateGameClicked", "GameEndMenuGiftClicked"}}),
+                 {"GameEndMenuPlayAgainClicked", "GameEndMenuHomeClicked", "GameEndMenuShareScoreClicked",
+                  "GameEndMenuLeaderboardsClicked", "GameEndMenuAchievementsClicked",
+                  "GameEndMenuRateGameClicked", "GameEndMenuGiftClicked", "CurrencyAmountClicked"}}),
     [](const ::testing::TestParamInfo<MenuCase>& param) { return std::string(param.param.name); });
+
+struct OpenerCase {
+  const char* name;
+  const char* opener;  // reached with Tab from the main menu's first focus
+  std::function<void(KeysFixture&)> close;
+};
+
+class OpenerFocusTest : public KeysFixture, public ::testing::WithParamInterface<OpenerCase> {};
+
+// A menu opened with the keys and closed again hands the focus back to the
+// button that opened it, so the keys go on from where the player was.
+TEST_P(OpenerFocusTest, ClosingAMenuPutsTheFocusBackOnItsOpener) {
+  const OpenerCase& c = GetParam();
+  Frames(2);
+  for (int i = 0; i < 10 && Focused() != c.opener; ++i) Key(K::NEXT);
+  ASSERT_EQ(c.opener, Focused());
+  Key(K::SUBMIT);
+  Seconds(1);
+  ASSERT_NE(c.opener, Focused());
+  c.close(*this);
+  Seconds(1);
+  EXPECT_EQ(c.opener, Focused());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Menus, OpenerFocusTest,
+    ::testing::Values(OpenerCase{"Settings", "MainMenuSettingsClicked", [](KeysFixture& f) { f.Back(); }},
+                      OpenerCase{"Inventory", "CurrencyAmountClicked",
+                                 [](KeysFixture& f) { ASSERT_TRUE(f.Press("InventoryBackClicked")); }}),
+    [](const ::testing::TestParamInfo<OpenerCase>& param) { return std::string(param.param.name); });
 
 struct PadCase {
   const char* name;
