@@ -141,7 +141,7 @@ void BuildGameEndMenu(UIManager& ui, SceneObject& safeArea) {
                   icons::ICON_SHARE, text_keys::SHARE, 48),
        ui, &UIManager::GameEndMenuShareScoreClicked);
   BuildWatchButton(ui, menu.Object(), "GameEndMenuWatchClicked", &UIManager::GameEndMenuWatchClicked,
-                   WatchButton::Run::LAST, CENTRE, {0, -590}, {300, 100}, text_keys::WATCH);
+                   WatchButton::Run::LAST, CENTRE, {0, -590}, {380, 100}, text_keys::WATCH);
 
   // The round buttons under the window: leaderboards, achievements, rate, gift.
   struct Round {

@@ -7,8 +7,11 @@
 #include <vector>
 
 #include "MenuFixture.h"
+#include "platform/ui/FontMetrics.h"
+#include "platform/ui/TextFit.h"
 #include "services/LocalGamesService.h"
 #include "services/RunReplays.h"
+#include "text/LocalizationManager.h"
 #include "text/TextKeys.h"
 #include "ui/MenuActions.h"
 
@@ -63,6 +66,26 @@ TEST_F(WatchRunTest, TheGameEndMenuPlaysTheRunJustEndedAndStaysAsItWas) {
   EXPECT_TRUE(Shows(Ui().gameEnd.root));
   EXPECT_EQ("", Said());
   EXPECT_TRUE(Press("GameEndMenuPlayAgainClicked")) << "the menu's other buttons still answer";
+}
+
+// The caption is drawn near the size it asks for in every language, not
+// shrunk to fit a button too narrow for the longest word of Watch.
+TEST_F(WatchRunTest, TheGameEndCaptionKeepsItsSizeInEveryLanguage) {
+  replays.last = "/data/replays/run-7.vrun";
+  EndRun();
+  const Button* watch = CanvasPointer::FindPressable("GameEndMenuWatchClicked");
+  ASSERT_TRUE(watch);
+  const Text& caption = *watch->Object().FindChild("Caption")->GetComponent<Text>();
+  const CanvasRect box = TextFitter::LayoutBox(*caption.Object().GetComponent<RectTransform>());
+  TextFitter fitter;
+  for (int language = 0; language < static_cast<int>(LocalizationManager::Instance().GetLanguages().size());
+       ++language) {
+    LocalizationManager::Instance().SetActiveLanguage(language);
+    Ui().ApplyLanguage(language);
+    Frames(1);
+    const float drawn = fitter.Drawn(caption, box, FontMetrics::System()).fontSize;
+    EXPECT_GE(drawn, caption.fontSize * 0.9f) << caption.text;
+  }
 }
 
 TEST_F(WatchRunTest, WithoutAKeptRunTheButtonIsHidden) {
