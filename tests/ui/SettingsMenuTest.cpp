@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -17,7 +18,9 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/RecordingAudioBackend.h"
 #include "platform/os/Links.h"
+#include "platform/ui/FontMetrics.h"
 #include "platform/ui/ScrollRect.h"
+#include "platform/ui/TextFit.h"
 #include "services/AudioManager.h"
 #include "services/NotificationManager.h"
 #include "services/SocialManager.h"
@@ -439,6 +442,28 @@ TEST_F(SettingsMenuTest, TheCreditsListScrollsWithoutRunningPastItsBands) {
   ASSERT_TRUE(above && below);
   EXPECT_LE(overflow, above->sizeDelta.y);
   EXPECT_LE(overflow, below->sizeDelta.y);
+}
+
+// Scrolled to its end, the list shows its last line whole in every language:
+// its content is as tall as its lines laid out in the font as drawn.
+TEST_F(SettingsMenuTest, TheCreditsListScrollsFarEnoughToShowItsLastLineWhole) {
+  const Text& list = *Ui().settings.creditsListLabel;
+  const auto& content = *list.Object().GetComponent<RectTransform>();
+  GlyphMetrics& font = FontMetrics::System();
+  TextFitter fitter;
+  for (int language = 0; language < static_cast<int>(LocalizationManager::Instance().GetLanguages().size());
+       ++language) {
+    Ui().ApplyLanguage(language);
+    Open();
+    ASSERT_TRUE(Press("SettingsMenuCreditsClicked"));
+    const float size = fitter.Drawn(list, TextFitter::LayoutBox(content), font).fontSize;
+    const auto lines = static_cast<float>(std::count(list.text.begin(), list.text.end(), '\n') + 1);
+    const float tall = (lines - 1) * (font.Ascent() + font.Descent() + font.LineGap()) * size +
+                       (font.Ascent() + font.Descent()) * size;
+    EXPECT_GE(content.sizeDelta.y, tall) << "language " << language;
+    ASSERT_TRUE(Press("SettingsMenuCreditsBackClicked"));
+    Close();
+  }
 }
 }  // namespace
 }  // namespace vel::test
