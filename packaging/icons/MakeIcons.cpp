@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -88,13 +89,14 @@ int main(int argc, char** argv) {
     return 2;
   }
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
-  std::string error;
   // Portrait, as the game's area always is; the square is cut from its middle.
-  auto device = vel::SdlDevice::Open({DRAWN, DRAWN * 16 / 9, false, "Vellorin icon", 1.0 / 60.0}, error);
-  if (!device) {
-    std::cerr << "vellorin-make-icons: " << error << '\n';
+  vel::Result<std::unique_ptr<vel::SdlDevice>> opened =
+      vel::SdlDevice::Open({DRAWN, DRAWN * 16 / 9, false, "Vellorin icon", 1.0 / 60.0});
+  if (!opened.Ok()) {
+    std::cerr << "vellorin-make-icons: " << opened.Reason() << '\n';
     return 1;
   }
+  const std::unique_ptr<vel::SdlDevice> device = std::move(opened).Value();
   vel::Screen::width = DRAWN;
   vel::Screen::height = DRAWN * 16 / 9;
   BuildStage();

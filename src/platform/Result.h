@@ -62,12 +62,4 @@ class [[nodiscard]] Result<void> {
 
 using Status = Result<void>;
 
-// For a caller still taking the reason in a string beside a bool: whether it
-// is ok, with the reason put in error when it is not.
-template <typename T>
-bool ReasonInto(const Result<T>& result, std::string& error) {
-  if (!result.Ok()) error = result.Reason();
-  return result.Ok();
-}
-
 }  // namespace vel

@@ -2,6 +2,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/Result.h"
+
 namespace vel {
 
 // A moment of a run: which run, and how many seconds into it.
@@ -27,8 +29,8 @@ class RunClipMaker {
   virtual std::optional<RunMark> MarkNow() const = 0;
   // Where the last run that ended stopped; none before the first.
   virtual std::optional<RunMark> LastRunEnd() const = 0;
-  // Starts making the clip of from.run between the two marks into path; false with a reason when it cannot.
-  virtual bool StartClip(RunMark from, RunMark to, const std::string& path, std::string& error) = 0;
+  // Starts making the clip of from.run between the two marks into path, or says why it cannot.
+  virtual Status StartClip(RunMark from, RunMark to, const std::string& path) = 0;
   // Once the clip started last is done, how it went; none while it is being made.
   virtual std::optional<ClipOutcome> PollClip() = 0;
 };

@@ -61,9 +61,8 @@ void ScreenRecordingManager::SaveClip(RunMark to) {
   localtime_r(&now, &local);
   std::strftime(name, sizeof name, "vellorin-%Y%m%d-%H%M%S.webm", &local);
   clipPath = folder + "/" + name;
-  std::string error;
-  if (!clipMaker->StartClip(recordingFrom, to, clipPath, error)) {
-    OnScreenRecordingFailed.Raise(error);
+  if (const Status started = clipMaker->StartClip(recordingFrom, to, clipPath); !started.Ok()) {
+    OnScreenRecordingFailed.Raise(started.Reason());
     return;
   }
   savingClip = true;

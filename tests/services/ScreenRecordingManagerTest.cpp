@@ -76,9 +76,9 @@ class FakeClipMaker : public RunClipMaker {
   bool CanMakeClips() const override { return canMake; }
   std::optional<RunMark> MarkNow() const override { return now; }
   std::optional<RunMark> LastRunEnd() const override { return lastEnd; }
-  bool StartClip(RunMark from, RunMark to, const std::string& path, std::string&) override {
+  Status StartClip(RunMark from, RunMark to, const std::string& path) override {
     started.push_back({from, to, path});
-    return true;
+    return {};
   }
   std::optional<ClipOutcome> PollClip() override { return std::exchange(outcome, std::nullopt); }
 };

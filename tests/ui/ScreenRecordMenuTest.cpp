@@ -32,10 +32,10 @@ class HandClipMaker : public RunClipMaker {
   bool CanMakeClips() const override { return canMake; }
   std::optional<RunMark> MarkNow() const override { return now; }
   std::optional<RunMark> LastRunEnd() const override { return now; }
-  bool StartClip(RunMark from, RunMark to, const std::string& path, std::string&) override {
+  Status StartClip(RunMark from, RunMark to, const std::string& path) override {
     clips.emplace_back(from, to);
     paths.push_back(path);
-    return true;
+    return {};
   }
   std::optional<ClipOutcome> PollClip() override { return std::exchange(outcome, std::nullopt); }
 };

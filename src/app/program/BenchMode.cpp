@@ -208,10 +208,10 @@ int Measure(const Options& options, Device& device, const char* deviceName, std:
 int RunBench(const Options& given, std::ostream& out, std::ostream& err) {
   Options options = given;
   if (WindowWanted(options)) {
-    std::string error;
-    auto window = SdlDevice::Open({options.width, options.height, false, "Vellorin", 0.0, false}, error);
-    if (window) return Measure(options, *window, "window", out, err);
-    err << "vellorin: " << error << "; measuring headless\n";
+    Result<std::unique_ptr<SdlDevice>> window =
+        SdlDevice::Open({options.width, options.height, false, "Vellorin", 0.0, false});
+    if (window.Ok()) return Measure(options, *window.Value(), "window", out, err);
+    err << "vellorin: " << window.Reason() << "; measuring headless\n";
   }
   // The headless device's recorder keeps every sound request for tests; a
   // player's device keeps none, so the headless bench plays silently.

@@ -193,16 +193,15 @@ int ExportClip(const Replay& replay, const Options& options, std::ostream& out, 
     err << "vellorin: " << options.exportClip << ": " << why << '\n';
     return 1;
   };
-  std::string error;
-  auto window = SdlDevice::Open(
-      {format.PictureWidth(), format.PictureHeight(), false, "Vellorin clip", 0.0, false}, error);
-  if (!window) return fail(error);
+  Result<std::unique_ptr<SdlDevice>> window =
+      SdlDevice::Open({format.PictureWidth(), format.PictureHeight(), false, "Vellorin clip", 0.0, false});
+  if (!window.Ok()) return fail(window.Reason());
   Result<std::unique_ptr<ClipWriter>> writer = ClipWriter::Open(partial, format);
   if (!writer.Ok()) return fail(writer.Reason());
   const ClipSpan span = SpanOf(replay, options);
   ProgressLine progress(err, span.Ticks());
   const Status recorded =
-      ClipRecording(replay, *window, *writer.Value(), span, format.framesPerSecond).Record(progress);
+      ClipRecording(replay, *window.Value(), *writer.Value(), span, format.framesPerSecond).Record(progress);
   progress.End();
   writer.Value().reset();
   if (!recorded.Ok()) {

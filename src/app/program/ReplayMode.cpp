@@ -56,15 +56,15 @@ int RunReplay(const Options& options, std::ostream& out, std::ostream& err) {
     HeadlessDevice device(1.0 / 60.0, replay.clocks.utcSeconds);
     return Play(replay, device, false, options, out, err);
   }
-  std::string error;
   const int width = options.width > 0 ? options.width : replay.screenWidth;
   const int height = options.height > 0 ? options.height : replay.screenHeight;
-  auto window = SdlDevice::Open({width, height, options.fullscreen, "Vellorin replay", 0.0}, error);
-  if (!window) {
-    err << "vellorin: " << error << '\n';
+  Result<std::unique_ptr<SdlDevice>> window =
+      SdlDevice::Open({width, height, options.fullscreen, "Vellorin replay", 0.0});
+  if (!window.Ok()) {
+    err << "vellorin: " << window.Reason() << '\n';
     return 1;
   }
-  return Play(replay, *window, true, options, out, err);
+  return Play(replay, *window.Value(), true, options, out, err);
 }
 
 }  // namespace vel

@@ -143,18 +143,18 @@ int RunHeadless(const vel::Options& options, const std::optional<std::string>& s
 
 int RunWindow(const vel::Options& options, const std::optional<std::string>& script) {
   if (options.clockStart) vel::UtcClock::StartAt(static_cast<double>(*options.clockStart));
-  std::string error;
   // Screenshot and script runs step fixed 1/60 s frames, so frame N always shows the same moment.
   const bool fixedSteps = !options.screenshot.empty() || !options.script.empty();
   const double frameSeconds = fixedSteps ? 1.0 / 60.0 : 0.0;
   vel::WindowOptions windowOptions{options.width, options.height, options.fullscreen, "Vellorin",
                                    frameSeconds};
   windowOptions.memoryFile = options.windowMemoryFile;
-  auto device = vel::SdlDevice::Open(windowOptions, error);
-  if (!device) {
-    std::cerr << "vellorin: " << error << '\n';
+  vel::Result<std::unique_ptr<vel::SdlDevice>> opened = vel::SdlDevice::Open(windowOptions);
+  if (!opened.Ok()) {
+    std::cerr << "vellorin: " << opened.Reason() << '\n';
     return 1;
   }
+  const std::unique_ptr<vel::SdlDevice> device = std::move(opened).Value();
   vel::BotFinger finger(*device);
   vel::RunRecorder recorder(finger, ReplaysFolder(options));
   const vel::RecordedRunClips clips(recorder, vel::OwnExecutable(), ReplaysFolder(options));

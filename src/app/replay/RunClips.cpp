@@ -63,21 +63,15 @@ std::optional<RunMark> RecordedRunClips::LastRunEnd() const {
   return RunMark{recorder.LastKeptNumber(), recorder.LastKeptSeconds()};
 }
 
-bool RecordedRunClips::StartClip(RunMark from, RunMark to, const std::string& path, std::string& error) {
-  if (renderer || starting.valid()) {
-    error = "a clip is being made already";
-    return false;
-  }
+Status RecordedRunClips::StartClip(RunMark from, RunMark to, const std::string& path) {
+  if (renderer || starting.valid()) return Fail("a clip is being made already");
   const Replay* run = nullptr;
   if (recorder.Current() && from.run == recorder.RunNumber()) {
     run = recorder.Current();
   } else if (const std::optional<RunMark> last = LastRunEnd(); last && last->run == from.run) {
     run = &*recorder.LastKept();
   }
-  if (!run) {
-    error = "that run is no longer kept";
-    return false;
-  }
+  if (!run) return Fail("that run is no longer kept");
   scratchFile = scratchFolder + "/clip-" + std::to_string(from.run) + ".vreplay";
   errorFile = scratchFolder + "/clip-" + std::to_string(from.run) + ".log";
   const std::vector<std::string> args{"--replay", scratchFile,           "--export", path,
@@ -94,7 +88,7 @@ bool RecordedRunClips::StartClip(RunMark from, RunMark to, const std::string& pa
         if (!started) return Fail("cannot start " + program + " to render the clip");
         return started;
       });
-  return true;
+  return {};
 }
 
 std::optional<ClipOutcome> RecordedRunClips::PollClip() {

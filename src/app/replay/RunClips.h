@@ -25,7 +25,7 @@ class RecordedRunClips : public RunClipMaker {
   bool CanMakeClips() const override;
   std::optional<RunMark> MarkNow() const override;
   std::optional<RunMark> LastRunEnd() const override;
-  bool StartClip(RunMark from, RunMark to, const std::string& path, std::string& error) override;
+  Status StartClip(RunMark from, RunMark to, const std::string& path) override;
   std::optional<ClipOutcome> PollClip() override;
 
  private:

@@ -225,7 +225,9 @@ ScenarioRunner::Step ScenarioRunner::BadLine(std::string& message, std::string w
 }
 
 ScenarioRunner::Step ScenarioRunner::Outcome(const Status& done, std::string& message) {
-  return ReasonInto(done, message) ? Step::OK : Step::FAILED;
+  if (done.Ok()) return Step::OK;
+  message = done.Reason();
+  return Step::FAILED;
 }
 
 glm::vec2 ScenarioRunner::Centre() { return {Screen::width * 0.5f, Screen::height * 0.5f}; }

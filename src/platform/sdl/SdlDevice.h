@@ -44,11 +44,6 @@ class SdlDevice : public Device {
  public:
   // The device with its window, or why no window can be opened.
   static Result<std::unique_ptr<SdlDevice>> Open(const WindowOptions& options);
-  // The same for callers still taking the reason in a string: null on failure.
-  static std::unique_ptr<SdlDevice> Open(const WindowOptions& options, std::string& error) {
-    Result<std::unique_ptr<SdlDevice>> opened = Open(options);
-    return ReasonInto(opened, error) ? std::move(opened).Value() : nullptr;
-  }
   ~SdlDevice() override;
 
   void WaitForNextFrame() override;

@@ -151,9 +151,9 @@ TEST(RecordedRunClipsTest, AStretchOfTheLastRunBecomesAClip) {
     const std::optional<RunMark> end = clips.LastRunEnd();
     ASSERT_TRUE(end);
     EXPECT_GT(end->seconds, 2.0);
-    std::string error;
     const std::string clip = data.File("clip.webm");
-    ASSERT_TRUE(clips.StartClip({end->run, 1.0}, {end->run, 2.0}, clip, error)) << error;
+    const Status started = clips.StartClip({end->run, 1.0}, {end->run, 2.0}, clip);
+    ASSERT_TRUE(started.Ok()) << started.Reason();
     std::optional<ClipOutcome> outcome;
     for (int i = 0; i < 6000 && !outcome; ++i) {
       outcome = clips.PollClip();
