@@ -85,19 +85,27 @@ BENCHMARK(BM_DecodeOnWorker)
     ->Iterations(1)
     ->Repetitions(5);
 
-// The same pictures decoded inside the frame: the frame is as long as the decode.
-void BM_DecodeInTheFrame(benchmark::State& state) {
+// Decodes each picture inside one frame, which is as long as the decode.
+template <typename Decode>
+void MeasureInTheFrame(benchmark::State& state, Decode decode) {
   const std::vector<std::uint8_t> bytes = Picture(static_cast<int>(state.range(0)));
   double longestFrame = 0, peakAbove = 0;
   for (auto _ : state) {
     ResetPeakMemory();
     const double before = ResidentMiB("VmRSS:");
     const auto start = Clock::now();
-    benchmark::DoNotOptimize(DecodeImage(bytes, MAX_SIDE));
+    decode(bytes);
     longestFrame = std::max(longestFrame, std::chrono::duration<double>(Clock::now() - start).count());
     peakAbove = std::max(peakAbove, ResidentMiB("VmHWM:") - before);
   }
   Report(state, longestFrame, peakAbove);
+}
+
+// The game's decoder inside the frame, for comparison with the worker.
+void BM_DecodeInTheFrame(benchmark::State& state) {
+  MeasureInTheFrame(state, [](const std::vector<std::uint8_t>& bytes) {
+    benchmark::DoNotOptimize(DecodeImage(bytes, MAX_SIDE));
+  });
 }
 BENCHMARK(BM_DecodeInTheFrame)
     ->DenseRange(0, 3)
@@ -108,22 +116,15 @@ BENCHMARK(BM_DecodeInTheFrame)
 
 // The decoder the game used before, for the record: stb_image inside the
 // frame. It is not made for untrusted input; the game's own assets alone
-// still go through it.
+// still go through it. Its free is inside the measured frame.
 void BM_StbInTheFrame(benchmark::State& state) {
-  const std::vector<std::uint8_t> bytes = Picture(static_cast<int>(state.range(0)));
-  double longestFrame = 0, peakAbove = 0;
-  for (auto _ : state) {
-    ResetPeakMemory();
-    const double before = ResidentMiB("VmRSS:");
-    const auto start = Clock::now();
+  MeasureInTheFrame(state, [](const std::vector<std::uint8_t>& bytes) {
     int width = 0, height = 0, channels = 0;
     stbi_uc* pixels =
         stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height, &channels, 4);
-    longestFrame = std::max(longestFrame, std::chrono::duration<double>(Clock::now() - start).count());
-    peakAbove = std::max(peakAbove, ResidentMiB("VmHWM:") - before);
+    benchmark::DoNotOptimize(pixels);
     stbi_image_free(pixels);
-  }
-  Report(state, longestFrame, peakAbove);
+  });
 }
 BENCHMARK(BM_StbInTheFrame)
     ->DenseRange(0, 3)
