@@ -20,8 +20,10 @@ using namespace ui_look;
 constexpr float ROW_WIDTH = 560.0f;
 constexpr float TRACK_WIDTH = 400.0f;
 constexpr float TRACK_HEIGHT = 22.0f;
-// The track takes touches over more than its drawn bar, so a finger need not hit the thin line.
-constexpr float TRACK_TOUCH_HEIGHT = 90.0f;
+// The track takes touches over more than its drawn bar, so a finger need not hit the thin line;
+// it sits far enough under its caption that the keys' ring round it leaves the caption clear.
+constexpr float TRACK_TOUCH_HEIGHT = 70.0f;
+constexpr float TRACK_UNDER_CAPTION = 110.0f;
 constexpr float KNOB_SIZE = 54.0f;
 constexpr glm::vec2 SWITCH_SIZE{130, 70};
 constexpr glm::vec2 SWITCH_ROW{ROW_WIDTH, 110};
@@ -46,7 +48,7 @@ Slider& MakeSlider(SceneObject& page, const std::string& handler, std::string_vi
   using namespace ui_build;
   AddCaption(page, key, y);
   const float trackX = (TRACK_WIDTH - ROW_WIDTH) * 0.5f;
-  RectTransform& track = MakeRect(handler, page, TOP, TOP, CENTRE, {trackX, y - 100},
+  RectTransform& track = MakeRect(handler, page, TOP, TOP, CENTRE, {trackX, y - TRACK_UNDER_CAPTION},
                                   {TRACK_WIDTH + KNOB_SIZE, TRACK_TOUCH_HEIGHT});
   AddImage(track, {0, 0, 0, 0});
   track.Object().AddComponent<Button>().handler = handler;
@@ -65,8 +67,9 @@ Slider& MakeSlider(SceneObject& page, const std::string& handler, std::string_vi
   Image& knobImage = AddImage(knob, SECONDARY);
   knobImage.cornerRadius = KNOB_SIZE * 0.5f;
   knobImage.raycastTarget = false;
-  RectTransform& valueRect = MakeRect("Value", page, TOP, TOP, CENTRE, {ROW_WIDTH * 0.5f - 60.0f, y - 100},
-                                      {120, TRACK_TOUCH_HEIGHT});
+  RectTransform& valueRect =
+      MakeRect("Value", page, TOP, TOP, CENTRE, {ROW_WIDTH * 0.5f - 60.0f, y - TRACK_UNDER_CAPTION},
+               {120, TRACK_TOUCH_HEIGHT});
   Text& value = AddText(valueRect, "", 36, INK);
   value.align = Text::Align::RIGHT;
   value.wrap = false;
