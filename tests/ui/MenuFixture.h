@@ -79,6 +79,15 @@ class MenuFixture : public RunFixture {
     return RunUntil([] { return State() == GAMESTATE::CONTINUE_MENU || State() == GAMESTATE::GAMEEND_MENU; },
                     5);
   }
+  // A run with no coins for a continue, crashed, to its game-end menu with its buttons pressable.
+  void GoToGameEndMenu() {
+    SetCoins(0);
+    StartRun();
+    Crash();
+    ASSERT_TRUE(WaitForEndOfRun());
+    ASSERT_TRUE(
+        RunUntil([] { return CanvasPointer::FindPressable("GameEndMenuHomeClicked") != nullptr; }, 5));
+  }
 };
 
 }  // namespace vel::test

@@ -25,14 +25,6 @@ class MenuScreensTest : public MenuFixture {
     ASSERT_TRUE(Press(handler)) << handler;
   }
   // To a run's end, where the game-end menu can be pressed.
-  void EndRun() {
-    SetCoins(0);
-    StartRun();
-    Crash();
-    ASSERT_TRUE(WaitForEndOfRun());
-    ASSERT_TRUE(
-        RunUntil([] { return CanvasPointer::FindPressable("GameEndMenuHomeClicked") != nullptr; }, 5));
-  }
   void InventoryBack() {
     PressAfter("CurrencyAmountClicked", 0);
     PressAfter("InventoryBackClicked", 1);
@@ -43,7 +35,7 @@ class MenuScreensTest : public MenuFixture {
     PressAfter("InventoryMenuSelectButtonClicked", 1);
   }
   void InventoryAfterRun() {
-    EndRun();
+    GoToGameEndMenu();
     PressAfter("CurrencyAmountClicked", 0.5);
     PressAfter("InventoryBackClicked", 1);
   }
@@ -59,13 +51,13 @@ class MenuScreensTest : public MenuFixture {
     PressAfter("NotificationMenuCloseClicked", 0.6);
   }
   void LeaderboardsAfterRun() {
-    EndRun();
+    GoToGameEndMenu();
     PressAfter("GameEndMenuLeaderboardsClicked", 0.5);
     PressAfter("GamesServiceScreenCloseClicked", 0.5);
     PressAfter("GameEndMenuHomeClicked", 0.5);
   }
   void RunAndGoHome() {
-    EndRun();
+    GoToGameEndMenu();
     ASSERT_TRUE(Press("GameEndMenuHomeClicked"));
   }
 

@@ -92,14 +92,7 @@ class OverlappingPressesTest : public test::MenuFixture, public ::testing::WithP
 
 TEST_P(OverlappingPressesTest, LeaveOneMenuShowingNoCoverAndAWayBack) {
   const auto& [start, first, second, gap] = GetParam();
-  if (start == GAMESTATE::GAMEEND_MENU) {
-    SetCoins(0);
-    StartRun();
-    Crash();
-    ASSERT_TRUE(WaitForEndOfRun());
-    ASSERT_TRUE(
-        RunUntil([] { return CanvasPointer::FindPressable("GameEndMenuHomeClicked") != nullptr; }, 5));
-  }
+  if (start == GAMESTATE::GAMEEND_MENU) GoToGameEndMenu();
   ASSERT_EQ(start, State());
   ASSERT_TRUE(Click(first)) << first << " is not on the screen";
   Frames(gap);

@@ -52,10 +52,7 @@ class ShareTest : public MenuFixture {
     Links::UseOpener(nullptr);
   }
   void EndRun() {
-    StartRun();
-    Crash();
-    ASSERT_TRUE(WaitForEndOfRun());
-    ASSERT_TRUE(RunUntil([] { return State() == GAMESTATE::GAMEEND_MENU; }, 15));
+    GoToGameEndMenu();
     Seconds(1);
   }
   static std::string PicturePath() { return Ui().gameEnd.nativeShare->storagePath; }

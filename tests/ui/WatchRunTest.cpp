@@ -45,10 +45,7 @@ class WatchRunTest : public MenuFixture {
     RunReplays::UseKept(nullptr);
   }
   void EndRun() {
-    StartRun();
-    Crash();
-    ASSERT_TRUE(WaitForEndOfRun());
-    ASSERT_TRUE(RunUntil([] { return State() == GAMESTATE::GAMEEND_MENU; }, 15));
+    GoToGameEndMenu();
     Seconds(1);
   }
   static bool Offered(const char* handler) { return CanvasPointer::FindPressable(handler) != nullptr; }

@@ -55,11 +55,7 @@ class KeysFixture : public MenuFixture {
     Seconds(0.5);
   }
   void OpenGameEnd() {
-    SetCoins(0);
-    StartRun();
-    Crash();
-    ASSERT_TRUE(WaitForEndOfRun());
-    ASSERT_TRUE(RunUntil([] { return CanvasPointer::FindPressable("GameEndMenuPlayAgainClicked"); }, 3));
+    GoToGameEndMenu();
     Frames(2);
   }
 };
