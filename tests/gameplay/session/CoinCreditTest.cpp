@@ -27,10 +27,7 @@ class CoinCreditTest : public MenuFixture {
   }
   static int Wallet() { return DataManager::Instance().GetCurrencyAmount(CURRENCY_TYPE::COINS); }
   static void PickUpCoin() {
-    StreetObject* lane = nullptr;
-    for (StreetObject* row : Rows()) {
-      if (row->IsLane()) lane = row;
-    }
+    StreetObject* lane = LastLane();
     ASSERT_NE(nullptr, lane);
     CollectibleObject* coin = lane->CreateCollectible(INGAME_OBJECT::COLLECTIBLE_COIN);
     ASSERT_NE(nullptr, coin);

@@ -194,10 +194,7 @@ TEST_F(RunEndTest, ContinuingWithoutAHeldItemKeepsTheConveyor) {
 }
 
 TEST_F(RunEndTest, CoinsAndPowerupPickupsAreConsumed) {
-  StreetObject* lane = nullptr;
-  for (StreetObject* row : Rows()) {
-    if (row->IsLane()) lane = row;
-  }
+  StreetObject* lane = LastLane();
   ASSERT_NE(nullptr, lane);
   CollectibleObject* coin = lane->CreateCollectible(INGAME_OBJECT::COLLECTIBLE_COIN);
   ASSERT_NE(nullptr, coin);

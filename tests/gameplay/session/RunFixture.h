@@ -117,6 +117,14 @@ class RunFixture : public ::testing::Test {
     }
     return nullptr;
   }
+  // The street's last lane, where a test may make a pickup.
+  static StreetObject* LastLane() {
+    StreetObject* lane = nullptr;
+    for (StreetObject* row : Rows()) {
+      if (row->IsLane()) lane = row;
+    }
+    return lane;
+  }
   static StreetObject* AnyRiver() {
     for (StreetObject* row : Rows()) {
       if (row->IsRiver()) return row;
